@@ -1,0 +1,64 @@
+#include "AppFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace jov {
+namespace {
+
+// The existing entry of folder whose name equals component without regard to case.
+QString MatchEntry(const QDir& folder, const QString& component) {
+    if (folder.exists(component)) return component;
+    const auto entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(component, Qt::CaseInsensitive) == 0) return entry;
+    return {};
+}
+
+}  // namespace
+
+QString AppFolder::Root() {
+    const QString home = qEnvironmentVariable("JOV_HOME");
+    if (!home.isEmpty()) return QDir::cleanPath(home);
+    return QCoreApplication::applicationDirPath();
+}
+
+QString AppFolder::Resolve(const QString& systemName) {
+    return ResolveUnder(Root(), systemName);
+}
+
+QString AppFolder::ResolveUnder(const QString& base, const QString& systemName) {
+    QString name = systemName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString path = base;
+    bool matching = true;
+    const auto components = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& component : components) {
+        QString entry = component;
+        if (matching && component != QLatin1String(".") && component != QLatin1String("..")) {
+            const QString found = MatchEntry(QDir(path), component);
+            if (found.isEmpty())
+                matching = false;  // nothing below a missing entry can exist
+            else
+                entry = found;
+        }
+        path += QLatin1Char('/') + entry;
+    }
+    return QDir::cleanPath(path);
+}
+
+bool AppFolder::MakeDataFolder(const QString& path) {
+    QDir dir(path);
+    if (!dir.exists() && !QDir().mkpath(path)) return false;
+    return QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool AppFolder::ProtectDataFile(const QString& path) {
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace jov

@@ -1,0 +1,121 @@
+#include "MessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace jov {
+namespace {
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgAnswer FromQt(int button) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        default:
+            return MsgAnswer::Ok;
+    }
+}
+
+MsgAnswer ShowDialog(const MessageRequest& request) {
+    QMessageBox box(ToQt(request.icon),
+                    request.title.isEmpty() ? MessageService::kProgramTitle : request.title,
+                    request.text, ToQt(request.buttons), QApplication::activeWindow());
+    return FromQt(box.exec());
+}
+
+MessageService::Handler& Installed() {
+    static MessageService::Handler handler = ShowDialog;
+    return handler;
+}
+
+MsgAnswer FirstButton(MsgButtons buttons) {
+    return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok
+                                                                        : MsgAnswer::Yes;
+}
+
+}  // namespace
+
+MsgAnswer MessageService::Show(const MessageRequest& request) {
+    return Installed()(request);
+}
+
+void MessageService::Aviso(const QString& text, const QString& title) {
+    Show({title, MsgIcon::Warning, text, MsgButtons::Ok});
+}
+
+void MessageService::Erro(const QString& text, const QString& title) {
+    Show({title, MsgIcon::Critical, text, MsgButtons::Ok});
+}
+
+bool MessageService::Pergunta(const QString& text, const QString& title, MsgIcon icon) {
+    return Show({title, icon, text, MsgButtons::YesNo}) == MsgAnswer::Yes;
+}
+
+MessageService::Handler MessageService::Current() {
+    return Installed();
+}
+
+MessageService::Handler MessageService::Swap(Handler handler) {
+    std::swap(Installed(), handler);
+    return handler;
+}
+
+ScopedMessageHandler::ScopedMessageHandler(MessageService::Handler handler)
+    : previous_(MessageService::Swap(std::move(handler))) {}
+
+ScopedMessageHandler::~ScopedMessageHandler() {
+    MessageService::Swap(std::move(previous_));
+}
+
+ScopedMessageRecorder::ScopedMessageRecorder()
+    : scope_([this](const MessageRequest& r) { return Answer(r); }) {}
+
+MsgAnswer ScopedMessageRecorder::Answer(const MessageRequest& request) {
+    requests_.push_back(request);
+    if (answers_.empty()) return FirstButton(request.buttons);
+    const MsgAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+QStringList ScopedMessageRecorder::Texts() const {
+    QStringList texts;
+    for (const auto& r : requests_) texts << r.text;
+    return texts;
+}
+
+}  // namespace jov

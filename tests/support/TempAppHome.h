@@ -1,0 +1,65 @@
+#pragma once
+// A fresh application folder for one test: $JOV_HOME points at a new temporary folder for the
+// lifetime of the object and is put back afterwards.
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace jov::test {
+
+class TempAppHome {
+  public:
+    TempAppHome()
+        : hadPrevious_(qEnvironmentVariableIsSet("JOV_HOME")), previous_(qgetenv("JOV_HOME")) {
+        qputenv("JOV_HOME", dir_.path().toLocal8Bit());
+    }
+    ~TempAppHome() {
+        if (hadPrevious_)
+            qputenv("JOV_HOME", previous_);
+        else
+            qunsetenv("JOV_HOME");
+    }
+    TempAppHome(const TempAppHome&) = delete;
+    TempAppHome& operator=(const TempAppHome&) = delete;
+
+    QString Path() const { return dir_.path(); }
+    QString File(const QString& relative) const {
+        return dir_.path() + QLatin1Char('/') + relative;
+    }
+
+    // Copies a folder tree (for example the built install tree's tabelas_genericas) into the
+    // application folder under the same name.
+    bool CopyTree(const QString& from, const QString& name) const {
+        const QString source = from + QLatin1Char('/') + name;
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target =
+                File(name + QLatin1Char('/') + QDir(source).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(target).path());
+            if (!QFile::copy(file, target)) return false;
+        }
+        return true;
+    }
+
+#ifdef JOV_BIN_DIR
+    // The application folder as an installation makes it: the built install tree.
+    bool CopyInstallTree() const {
+        for (const char* name : {"tabelas_genericas", "doc", "Icones"})
+            if (!CopyTree(QStringLiteral(JOV_BIN_DIR), QString::fromLatin1(name))) return false;
+        return true;
+    }
+#endif
+
+  private:
+    QTemporaryDir dir_;
+    bool hadPrevious_;
+    QByteArray previous_;
+};
+
+}  // namespace jov::test
