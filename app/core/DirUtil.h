@@ -1,0 +1,24 @@
+#pragma once
+// Folder names of the platform, the module DirUtil.
+//
+// The system asks for "the Windows folder" and "the system folder" to find programs that come
+// with the operating system, and for the short form of a path to put it on a command line.
+// Here the programs of the operating system live in /usr/bin, and a path needs no short form:
+// programs are started with an argument list, never through a command interpreter.
+
+#include <QString>
+
+namespace DirUtil {
+
+// The folder of the operating system's programs, without a trailing slash.
+QString DiretorioWindows();
+QString DiretorioSistema();
+
+// The text before its first NUL character, or the whole text when it has none.
+QString TiraNulo(const QString& texto);
+
+// The form of an existing path to hand to another program: the path itself; a path that does
+// not exist gives an empty text.
+QString CaminhoCurto(const QString& caminho);
+
+}  // namespace DirUtil
