@@ -9,11 +9,20 @@ struct UpperCase {
 };
 
 TEST(Cp1252, UpperCasesAccentedLettersByTheCodePage) {
-    const UpperCase cases[] = {
-        {'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'1', '1'},   {0xE1, 0xC1} /* á */,
-        {0xE7, 0xC7} /* ç */,       {0xE3, 0xC3} /* ã */,       {0xFA, 0xDA} /* ú */,
-        {0xF7, 0xF7} /* ÷ stays */, {0xFF, 0x9F} /* ÿ */,       {0x9A, 0x8A} /* š */,
-        {0xDF, 0xDF} /* ß stays */, {0xB5, 0xB5} /* µ stays */, {0xC1, 0xC1}};
+    const UpperCase cases[] = {{'a', 'A'},
+                               {'z', 'Z'},
+                               {'A', 'A'},
+                               {'1', '1'},
+                               {0xE1, 0xC1} /* á */,
+                               {0xE7, 0xC7} /* ç */,
+                               {0xE3, 0xC3} /* ã */,
+                               {0xFA, 0xDA} /* ú */,
+                               {0xF7, 0xF7} /* ÷ stays */,
+                               {0xFF, 0x9F} /* ÿ */,
+                               {0x9A, 0x8A} /* š */,
+                               {0xDF, 0xDF} /* ß stays */,
+                               {0xB5, 0xB5} /* µ stays */,
+                               {0xC1, 0xC1}};
     for (const auto& c : cases) EXPECT_EQ(cp1252::Upper(c.in), c.out) << int(c.in);
     EXPECT_EQ(cp1252::Upper(std::string("s\xe3o Jo\xe3o")), "S\xc3O JO\xc3O");
 }

@@ -1,0 +1,102 @@
+#include "FieldCodec.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "TableFormat.h"
+
+namespace velmor {
+namespace {
+
+template <class T>
+T Load(const unsigned char* at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);  // the format is little-endian, as is every host we build on
+    return v;
+}
+
+template <class T>
+void Save(unsigned char* at, T v) {
+    std::memcpy(at, &v, sizeof v);
+}
+
+void StoreText(unsigned char* at, int16_t width, std::string_view text) {
+    const size_t w = static_cast<size_t>(width);
+    std::string_view kept = TrimSpaces(text.substr(0, std::min(text.size(), w)));
+    std::memcpy(at, kept.data(), kept.size());
+    std::memset(at + kept.size(), ' ', w - kept.size());
+}
+
+}  // namespace
+
+std::string_view TrimSpaces(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::string_view ReadText(const unsigned char* at, int16_t width) {
+    return TrimSpaces(
+        std::string_view(reinterpret_cast<const char*>(at), std::max<int16_t>(width, 0)));
+}
+
+Variant ReadField(const unsigned char* at, int16_t typeCode, int16_t width) {
+    namespace t = format::type;
+    switch (typeCode) {
+        case t::Text:
+            return std::string(ReadText(at, width));
+        case t::Integer:
+            return Load<int16_t>(at);
+        case t::Long:
+            return Load<int32_t>(at);
+        case t::Single:
+            return Load<float>(at);
+        case t::Double:
+            return Load<double>(at);
+        case t::Currency:
+            return Currency{Load<int64_t>(at)};
+        case t::Date:
+            return Date{Load<double>(at)};
+        case t::Byte:
+            return Load<uint8_t>(at);
+        default:
+            return std::monostate{};
+    }
+}
+
+void StoreField(unsigned char* at, int16_t typeCode, int16_t width, const Variant& value) {
+    namespace t = format::type;
+    switch (typeCode) {
+        case t::Text:
+            if (auto s = std::get_if<std::string>(&value))
+                StoreText(at, width, *s);
+            else
+                StoreText(at, width, ToText(value));
+            break;
+        case t::Integer:
+            Save(at, ToInt16(value));
+            break;
+        case t::Long:
+            Save(at, ToInt32(value));
+            break;
+        case t::Single:
+            Save(at, ToSingle(value));
+            break;
+        case t::Double:
+            Save(at, ToDouble(value));
+            break;
+        case t::Currency:
+            Save(at, ToCurrency(value).TenThousandths);
+            break;
+        case t::Date:
+            Save(at, ToDate(value).Days);
+            break;
+        case t::Byte:
+            Save(at, ToByte(value));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace velmor

@@ -1,0 +1,25 @@
+#pragma once
+// A field's value to and from its stored bytes. Text is cut to the width first and then
+// stripped of surrounding blanks, so a stored text never keeps leading blanks; reading
+// gives the stored characters without surrounding blanks.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Variant.h"
+
+namespace velmor {
+
+Variant ReadField(const unsigned char* at, int16_t typeCode, int16_t width);
+
+// The stored text of a text field, blanks stripped: no copy, a view of the bytes.
+std::string_view ReadText(const unsigned char* at, int16_t width);
+
+// Converts first and writes only when the conversion succeeded; a failed conversion
+// leaves the bytes as they were.
+void StoreField(unsigned char* at, int16_t typeCode, int16_t width, const Variant& value);
+
+std::string_view TrimSpaces(std::string_view s);
+
+}  // namespace velmor

@@ -1,0 +1,58 @@
+#pragma once
+// One open table file, shared by every control of the process that has it open.
+//
+// Controls must see each other's writes at once and keep no records between calls, yet
+// a walk over a table must not cost a system call per field. So each file is opened once
+// per process: reads and in-place writes go through one shared memory map of the file,
+// and appends go through pwrite, which on Linux lands in the same page cache as the map.
+// The file length is kept here and updated by every append of any control, so it is
+// never stale within the process.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace velmor {
+
+class SharedTableFile {
+  public:
+    SharedTableFile(const SharedTableFile&) = delete;
+    SharedTableFile& operator=(const SharedTableFile&) = delete;
+    ~SharedTableFile();
+
+    uint64_t Length() const { return length_; }
+
+    // The file's bytes; valid for [0, Length()) until the next Append.
+    const unsigned char* Bytes() const { return map_; }
+    unsigned char* MutableBytes() { return map_; }
+
+    // Writes bytes at offset, which may lie at or past the end of the file; a failed
+    // write leaves the file at its former length.
+    void Append(uint64_t offset, const void* data, size_t size);
+
+    // Opens an existing regular file for reading and writing; never creates one.
+    static std::shared_ptr<SharedTableFile> Open(const std::string& path);
+
+    // True when some control of this process has the file at path open.
+    static bool IsOpen(const std::string& path);
+
+  private:
+    struct Key {
+        dev_t device;
+        ino_t inode;
+        auto operator<=>(const Key&) const = default;
+    };
+    SharedTableFile(int fd, Key key, uint64_t length);
+    void MapAtLeast(uint64_t length);
+    static auto& Registry();
+
+    int fd_;
+    Key key_;
+    uint64_t length_;
+    unsigned char* map_ = nullptr;
+    size_t mapped_ = 0;
+};
+
+}  // namespace velmor

@@ -1,0 +1,134 @@
+#pragma once
+// Velmor: the table-file engine's control. One control is one cursor on at most one open
+// table file; several controls may have the same file open and see each other's writes
+// at once. Member names are the system's own; every failure is a VelmorError.
+//
+// Names that C++ does not allow as the system spells them:
+//   EOF                      -> EOF_        (EOF is a macro of the C library)
+//   Fieldtype::Fieldtype     -> Fieldtype_  (a member may not share its class's name)
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Variant.h"
+#include "VelmorError.h"
+
+namespace velmor {
+
+class SharedTableFile;
+
+// The class identifier the application creates controls by.
+constexpr std::string_view kClassId = "VelmorOCX6.Velmor";
+
+// One entry of a control's field list.
+class Fieldtype {
+  public:
+    std::string Name;        // upper-cased when read from a file
+    int16_t Fieldtype_ = 0;  // the type code
+    int16_t Length = 0;      // the width in bytes
+    int32_t Offset = 0;      // within the record; set when read from a file
+};
+
+// One criterion of a multiple search.
+class clsNewSearch {
+  public:
+    std::string SearchField;
+    std::string Comparison;
+    Variant SearchItem;
+};
+
+// Part of the library's public classes; nothing in the engine uses it.
+class clsIndex {
+  public:
+    Variant Data;
+    int32_t Index = 0;
+    int32_t Variation = 0;
+};
+
+// How a late-bound call reaches a member.
+enum class InvokeKind { Method, PropertyGet, PropertyPut };
+
+class Velmor {
+  public:
+    Velmor();
+    ~Velmor();
+    Velmor(const Velmor&) = delete;
+    Velmor& operator=(const Velmor&) = delete;
+
+    // Public variables: the control sets them, the host may read and write them.
+    int16_t NoMatch = False;
+    int16_t DBOpen = False;
+    int16_t Deleted = False;
+    int16_t EOF_ = False;
+    int16_t BOF = False;
+    int16_t ShowProgress = False;
+    int32_t ProgressTop = 0;
+    int32_t ProgressLeft = 0;
+    std::string Message;
+
+    // The event ProgressChange(Value): the share of a sort or compact done, in percent.
+    std::function<void(int16_t Value)> ProgressChange;
+
+    // Defining tables, files and the field list.
+    void StartCreate();
+    void AddField(const Variant& fname, const Variant& ftype,
+                  const std::optional<Variant>& flength = std::nullopt);
+    int16_t CreateDb(std::string_view DbName);
+    Variant FileExists(const Variant& temp) const;
+    int16_t KillDB(std::string_view Db);
+    std::string DatabaseName() const { return databaseName_; }
+    Variant Path(std::string_view x) const;
+    int16_t FieldCount() const { return static_cast<int16_t>(fields_.size()); }
+    std::string FieldName(const Variant& FieldNm) const;
+    int16_t FieldLength(const Variant& FieldNm) const;
+    int16_t Fieldtype(const Variant& FieldNm) const;
+    int32_t RecordLength() const { return recordLength_; }
+
+    // Opening a table, the cursor and field values.
+    Variant StartDb(std::string_view DbName);
+    void StopDb();
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    int32_t Record() const;
+    void Record(int32_t recordNumber);
+    int32_t RecordCount() const;
+    Variant Field(std::string_view Name) const;
+    void Field(std::string_view Name, const Variant& value);
+    void AddNew();
+    void Delete();
+
+    // Late-bound access by dispatch identifier; unknown identifiers fail with 438.
+    Variant Invoke(int32_t dispid, InvokeKind kind, const std::vector<Variant>& args = {});
+
+  private:
+    void RequireOpen() const;
+    int64_t Count() const;
+    bool HasCurrent() const;
+    const unsigned char* RecordAt(int64_t index) const;
+    void ReadStatus();
+    void SetMoveFlags();
+    const velmor::Fieldtype* FindField(std::string_view name) const;
+    const velmor::Fieldtype& Lookup(const Variant& FieldNm) const;
+    const velmor::Fieldtype& FieldOfCurrent(std::string_view Name) const;
+
+    std::vector<velmor::Fieldtype> fields_;
+    bool defining_ = false;
+    std::string databaseName_;
+    int32_t recordLength_ = 0;
+
+    std::shared_ptr<SharedTableFile> file_;
+    uint64_t first_ = 0;   // where record 0 starts: the header's length
+    int64_t current_ = 0;  // the current record; Count() when there is none
+};
+
+// Creates a control by its class identifier; any other identifier fails with 429.
+std::unique_ptr<Velmor> CreateObject(std::string_view classId);
+
+}  // namespace velmor

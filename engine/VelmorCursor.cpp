@@ -1,0 +1,175 @@
+// Opening a table, moving over its records, and reading and writing fields.
+//
+// The cursor is a record number; the file's length is asked afresh on every call, so
+// records appended by another control are seen at once. Only whole records count: a
+// partial record at the end of a file is neither visited nor counted, and the next
+// append overwrites it.
+
+#include "Cp1252.h"
+#include "FieldCodec.h"
+#include "SharedTableFile.h"
+#include "TableFormat.h"
+#include "Velmor.h"
+
+namespace velmor {
+namespace {
+
+[[noreturn]] void NoCurrentRecord() {
+    throw VelmorError(err::InputPastEnd, "No current record.");
+}
+
+}  // namespace
+
+Velmor::Velmor() = default;
+Velmor::~Velmor() = default;
+
+void Velmor::RequireOpen() const {
+    if (!DBOpen || !file_) throw VelmorError(err::BadFileName);
+}
+
+int64_t Velmor::Count() const {
+    const uint64_t length = file_->Length();
+    return length <= first_ ? 0 : static_cast<int64_t>((length - first_) / recordLength_);
+}
+
+bool Velmor::HasCurrent() const {
+    return current_ < Count();
+}
+
+const unsigned char* Velmor::RecordAt(int64_t index) const {
+    return file_->Bytes() + first_ + static_cast<uint64_t>(index) * recordLength_;
+}
+
+void Velmor::ReadStatus() {
+    Deleted = Bool16(HasCurrent() && RecordAt(current_)[0] == format::kFlagged);
+}
+
+void Velmor::SetMoveFlags() {
+    BOF = Bool16(current_ == 0);
+    EOF_ = Bool16(current_ + 1 >= Count());
+    ReadStatus();
+}
+
+Variant Velmor::StartDb(std::string_view DbName) {
+    if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
+    databaseName_ = std::string(TrimSpaces(DbName));
+    fields_.clear();
+    recordLength_ = 0;
+    auto file = SharedTableFile::Open(databaseName_);
+    const auto header = format::TableHeader::Decode(file->Bytes(), file->Length());
+    std::vector<velmor::Fieldtype> fields;
+    int32_t offset = 0;
+    for (const auto& entry : header.Fields) {
+        velmor::Fieldtype f{cp1252::Upper(entry.Name), entry.Type, entry.Width, offset};
+        for (const auto& earlier : fields)
+            if (earlier.Name == f.Name) throw VelmorError(err::KeyExists);
+        offset += f.Length;
+        fields.push_back(std::move(f));
+    }
+    fields_ = std::move(fields);
+    recordLength_ = offset;
+    file_ = std::move(file);
+    first_ = header.Length();
+    current_ = 0;
+    DBOpen = True;
+    BOF = True;
+    EOF_ = Bool16(Count() <= 1);
+    return true;
+}
+
+void Velmor::StopDb() {
+    RequireOpen();
+    file_.reset();
+    DBOpen = False;
+    databaseName_.clear();
+    fields_.clear();
+}
+
+void Velmor::MoveFirst() {
+    RequireOpen();
+    current_ = 0;
+    SetMoveFlags();
+}
+
+void Velmor::MoveLast() {
+    RequireOpen();
+    // On an empty table there is no last record: the cursor stays past the header.
+    current_ = std::max<int64_t>(Count() - 1, 0);
+    SetMoveFlags();
+    EOF_ = True;
+}
+
+void Velmor::MoveNext() {
+    RequireOpen();
+    if (current_ + 1 >= Count()) throw VelmorError(err::MovePastEof, "Attempted to move past eof.");
+    ++current_;
+    SetMoveFlags();
+}
+
+void Velmor::MovePrevious() {
+    RequireOpen();
+    if (current_ - 1 < 0) throw VelmorError(err::InputPastEnd);
+    --current_;
+    SetMoveFlags();
+}
+
+int32_t Velmor::Record() const {
+    RequireOpen();
+    return static_cast<int32_t>(current_);
+}
+
+void Velmor::Record(int32_t recordNumber) {
+    RequireOpen();
+    if (recordNumber < 0 || recordNumber >= Count()) return;
+    current_ = recordNumber;
+    BOF = Bool16(recordNumber == 0);
+    EOF_ = False;
+}
+
+int32_t Velmor::RecordCount() const {
+    RequireOpen();
+    return static_cast<int32_t>(Count());
+}
+
+const velmor::Fieldtype& Velmor::FieldOfCurrent(std::string_view Name) const {
+    RequireOpen();
+    const std::string_view name = TrimSpaces(Name);
+    const velmor::Fieldtype* f = FindField(name);
+    if (!f) throw VelmorError(err::InvalidFieldName, "FieldName is invalid.");
+    if (!HasCurrent()) NoCurrentRecord();
+    return *f;
+}
+
+Variant Velmor::Field(std::string_view Name) const {
+    const velmor::Fieldtype& f = FieldOfCurrent(Name);
+    return ReadField(RecordAt(current_) + f.Offset, f.Fieldtype_, f.Length);
+}
+
+void Velmor::Field(std::string_view Name, const Variant& value) {
+    const velmor::Fieldtype& f = FieldOfCurrent(Name);
+    StoreField(
+        file_->MutableBytes() + first_ + static_cast<uint64_t>(current_) * recordLength_ + f.Offset,
+        f.Fieldtype_, f.Length, value);
+}
+
+void Velmor::AddNew() {
+    RequireOpen();
+    const int64_t index = Count();
+    std::string blank(static_cast<size_t>(recordLength_), ' ');
+    blank[0] = static_cast<char>(format::kLive);
+    file_->Append(first_ + static_cast<uint64_t>(index) * recordLength_, blank.data(),
+                  blank.size());
+    current_ = index;
+    EOF_ = True;
+    BOF = Bool16(index == 0);
+}
+
+void Velmor::Delete() {
+    RequireOpen();
+    if (!HasCurrent()) NoCurrentRecord();
+    file_->MutableBytes()[first_ + static_cast<uint64_t>(current_) * recordLength_] =
+        format::kFlagged;
+    Deleted = True;
+}
+
+}  // namespace velmor

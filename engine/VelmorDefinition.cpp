@@ -1,0 +1,170 @@
+// Defining a table, creating and deleting table files, and the field list.
+
+#include <fcntl.h>
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Cp1252.h"
+#include "FieldCodec.h"
+#include "SharedTableFile.h"
+#include "TableFormat.h"
+#include "Velmor.h"
+
+namespace velmor {
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (cp1252::Upper(static_cast<unsigned char>(a[i])) !=
+            cp1252::Upper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Writes all of bytes or fails with the system's error.
+void WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ThrowSystemError(n < 0 ? errno : ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
+    for (const auto& f : fields_)
+        if (SameNameIgnoringCase(f.Name, name)) return &f;
+    return nullptr;
+}
+
+void Velmor::StartCreate() {
+    if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
+    fields_.assign(1, {std::string(format::kStatusFieldName), format::kStatusType, 1, 0});
+    defining_ = true;
+}
+
+void Velmor::AddField(const Variant& fname, const Variant& ftype,
+                      const std::optional<Variant>& flength) {
+    if (!defining_)
+        throw VelmorError(err::NoDefinition,
+                          "Attempted add field with no createdb process started.");
+    // A field added while a table is open would sit at offset 0 of its records.
+    if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
+    velmor::Fieldtype f;
+    f.Name = ToText(fname);
+    f.Fieldtype_ = ToInt16(ftype);
+    const int fixed = format::FixedWidth(f.Fieldtype_);
+    if (fixed == -2) throw VelmorError(err::InvalidFieldType, "Invalid field type in addfield.");
+    if (fixed == -1) {
+        if (!flength) throw VelmorError(err::TypeMismatch);
+        f.Length = ToInt16(*flength);
+        if (f.Length < 0) throw VelmorError(err::InvalidCall, "Invalid field width in addfield.");
+    } else {
+        f.Length = static_cast<int16_t>(fixed);
+    }
+    // A name the file cannot give back unchanged would break every later lookup.
+    if (f.Name.empty() || f.Name.size() > format::kNameWidth || TrimSpaces(f.Name) != f.Name)
+        throw VelmorError(err::InvalidCall, "Invalid field name in addfield.");
+    if (FindField(f.Name))
+        throw VelmorError(err::KeyExists,
+                          "Field name: " + f.Name + ", already exists in this collection.");
+    fields_.push_back(std::move(f));
+}
+
+int16_t Velmor::CreateDb(std::string_view DbName) {
+    databaseName_ = std::string(TrimSpaces(DbName));
+    if (fields_.empty())
+        throw VelmorError(err::InvalidCall, "Attempted createdb with no fields defined.");
+    format::TableHeader header;
+    for (const auto& f : fields_) header.Fields.push_back({f.Name, f.Fieldtype_, f.Length});
+    const std::string bytes = header.Encode();
+
+    int fd = open(databaseName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) ThrowSystemError(errno);
+    try {
+        WriteAll(fd, bytes);
+        if (close(fd) != 0) {
+            fd = -1;
+            ThrowSystemError(errno);
+        }
+    } catch (...) {
+        // A table that was not written whole is no table: leave nothing behind.
+        if (fd >= 0) close(fd);
+        unlink(databaseName_.c_str());
+        throw;
+    }
+    return True;
+}
+
+Variant Velmor::FileExists(const Variant& temp) const {
+    const std::string pattern = ToText(temp);
+    if (pattern.empty()) return false;
+    // Only * and ? are wildcards here; a bracket is an ordinary character.
+    std::string escaped;
+    for (char c : pattern) escaped += c == '[' ? std::string("[[]") : std::string(1, c);
+    glob_t found{};
+    const int rc = glob(escaped.c_str(), GLOB_NOESCAPE | GLOB_NOSORT, nullptr, &found);
+    bool any = false;
+    if (rc == 0) {
+        for (size_t i = 0; i < found.gl_pathc && !any; ++i) {
+            struct stat st {};
+            any = stat(found.gl_pathv[i], &st) == 0 && S_ISREG(st.st_mode);
+        }
+    }
+    globfree(&found);
+    return any;
+}
+
+int16_t Velmor::KillDB(std::string_view Db) {
+    if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
+    StartDb(Db);  // a missing or damaged file fails here, and nothing is deleted
+    const std::string path = databaseName_;
+    // Another control with the file open would go on writing into a deleted file.
+    const bool openElsewhere = file_.use_count() > 1;
+    StopDb();
+    if (openElsewhere) throw VelmorError(err::PathFileAccess);
+    if (unlink(path.c_str()) != 0) ThrowSystemError(errno);
+    return True;
+}
+
+Variant Velmor::Path(std::string_view x) const {
+    // This platform has no Windows folders; callers get the conventional ones.
+    const std::string key = cp1252::Upper(x);
+    if (key == "WIN" || key == "WINDOW" || key == "W" || key == "WINDOWS")
+        return std::string("C:\\WINDOWS\\");
+    if (key == "S" || key == "SYSTEM" || key == "SYS")
+        return std::string("C:\\WINDOWS\\SYSTEM32\\");
+    return std::string(x);
+}
+
+const velmor::Fieldtype& Velmor::Lookup(const Variant& FieldNm) const {
+    RequireOpen();
+    if (auto name = std::get_if<std::string>(&FieldNm)) {
+        if (auto f = FindField(*name)) return *f;
+        throw VelmorError(err::InvalidFieldName, "FieldName is invalid.");
+    }
+    if (!IsNumeric(FieldNm)) throw VelmorError(err::TypeMismatch);
+    const int32_t position = ToInt32(FieldNm);
+    if (position < 1 || position > static_cast<int32_t>(fields_.size()))
+        throw VelmorError(err::SubscriptOutOfRange);
+    return fields_[static_cast<size_t>(position - 1)];
+}
+
+std::string Velmor::FieldName(const Variant& FieldNm) const {
+    return Lookup(FieldNm).Name;
+}
+int16_t Velmor::FieldLength(const Variant& FieldNm) const {
+    return Lookup(FieldNm).Length;
+}
+int16_t Velmor::Fieldtype(const Variant& FieldNm) const {
+    return Lookup(FieldNm).Fieldtype_;
+}
+
+}  // namespace velmor
