@@ -325,6 +325,29 @@ TEST_F(UnboundGridTest, AValueLetThroughWhenLeavingForAButtonIsCheckedAgainBefor
     EXPECT_EQ(w->grid->currentRow(), 0);
 }
 
+TEST_F(UnboundGridTest, RefreshingTheRowsKeepsWhatIsBeingTyped) {
+    typeInFirstRow();
+    w->grid->setCurrentCell(0, 3);
+    w->type("4");
+    // The window changes its rows (another row was rebuilt): nothing typed is lost,
+    // even when the number of rows changes under the open cell.
+    w->rows[1][2] = "8";
+    w->rows.insert(w->rows.begin() + 3, QStringList{"4", "Nova", "", ""});
+    w->grid->refresh();
+    EXPECT_EQ(w->grid->gridModel()->rowCount(), 5);
+    EXPECT_EQ(w->grid->model()->index(1, 2).data().toString(), "8,00");
+    EXPECT_TRUE(w->grid->isPending());
+    EXPECT_EQ(w->grid->currentRow(), 0);
+    EXPECT_EQ(w->grid->cellText(2), "7");
+    EXPECT_EQ(w->grid->cellText("val_b"), "4");
+
+    // Replaced rows (another locality) start clean on the first row.
+    w->grid->reload();
+    EXPECT_FALSE(w->grid->isPending());
+    EXPECT_EQ(w->grid->currentRow(), 0);
+    EXPECT_EQ(w->grid->cellText(2), "10");
+}
+
 TEST_F(UnboundGridTest, AnOverLimitCellKeepsItsTextAndTheFocus) {
     w->type("10000000000");
     w->press(Qt::Key_Down);

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "UnboundGridDelegate.h"
 #include "UnboundGridModel.h"
@@ -328,48 +329,29 @@ bool UnboundGrid::event(QEvent* event) {
 }
 
 void UnboundGrid::keyPressEvent(QKeyEvent* event) {
-    CursorAction action;
-    switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            event->accept();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            enterPressed();
-            event->accept();
-            return;
-        case Qt::Key_Up:
-            action = MoveUp;
-            break;
-        case Qt::Key_Down:
-            action = MoveDown;
-            break;
-        case Qt::Key_Left:
-            action = MoveLeft;
-            break;
-        case Qt::Key_Right:
-            action = MoveRight;
-            break;
-        case Qt::Key_PageUp:
-            action = MovePageUp;
-            break;
-        case Qt::Key_PageDown:
-            action = MovePageDown;
-            break;
-        case Qt::Key_Home:
-            action = MoveHome;
-            break;
-        case Qt::Key_End:
-            action = MoveEnd;
-            break;
-        default:
-            QTableView::keyPressEvent(event);
-            return;
+    static constexpr std::pair<int, CursorAction> kMoves[] = {
+        {Qt::Key_Up, MoveUp},       {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+        {Qt::Key_Home, MoveHome},   {Qt::Key_End, MoveEnd}};
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        event->accept();
+        return;
     }
-    const QModelIndex to = moveCursor(action, event->modifiers());
-    if (to.isValid() && to != currentIndex()) setCurrentCell(to.row(), to.column());
-    event->accept();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        enterPressed();
+        event->accept();
+        return;
+    }
+    for (const auto& [moveKey, action] : kMoves) {
+        if (key != moveKey) continue;
+        // Every move goes through the commit, so a refusal keeps the cursor.
+        const QModelIndex to = moveCursor(action, event->modifiers());
+        if (to.isValid() && to != currentIndex()) setCurrentCell(to.row(), to.column());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void UnboundGrid::mousePressEvent(QMouseEvent* event) {
