@@ -128,6 +128,7 @@ class Velmor {
   private:
     void RequireOpen() const;
     int64_t Count() const;
+    bool RecordExists(int64_t index) const;
     bool HasCurrent() const;
     const unsigned char* RecordAt(int64_t index) const;
     void ReadStatus();
@@ -147,8 +148,10 @@ class Velmor {
     int32_t recordLength_ = 0;
 
     std::shared_ptr<SharedTableFile> file_;
-    uint64_t first_ = 0;   // where record 0 starts: the header's length
-    int64_t current_ = 0;  // the current record; Count() when there is none
+    uint64_t first_ = 0;             // where record 0 starts: the header's length
+    int64_t current_ = 0;            // the current record; Count() when there is none
+    std::string blankRecord_;        // what AddNew appends: a live status byte and blanks
+    mutable size_t lookupHint_ = 0;  // where the next name lookup starts: callers go field by field
 
     // The remembered search of the last FindFirst, the criteria list of MultiSearch.
     std::string searchField_;

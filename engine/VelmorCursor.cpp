@@ -32,8 +32,13 @@ int64_t Velmor::Count() const {
     return length <= first_ ? 0 : static_cast<int64_t>((length - first_) / recordLength_);
 }
 
+bool Velmor::RecordExists(int64_t index) const {
+    return index >= 0 &&
+           first_ + static_cast<uint64_t>(index + 1) * recordLength_ <= file_->Length();
+}
+
 bool Velmor::HasCurrent() const {
-    return current_ < Count();
+    return RecordExists(current_);
 }
 
 const unsigned char* Velmor::RecordAt(int64_t index) const {
@@ -46,7 +51,7 @@ void Velmor::ReadStatus() {
 
 void Velmor::SetMoveFlags() {
     BOF = Bool16(current_ == 0);
-    EOF_ = Bool16(current_ + 1 >= Count());
+    EOF_ = Bool16(!RecordExists(current_ + 1));
     ReadStatus();
 }
 
@@ -69,6 +74,8 @@ Variant Velmor::StartDb(std::string_view DbName) {
     fields_ = std::move(fields);
     recordLength_ = offset;
     file_ = std::move(file);
+    blankRecord_.assign(static_cast<size_t>(recordLength_), ' ');
+    blankRecord_[0] = static_cast<char>(format::kLive);
     first_ = header.Length();
     current_ = 0;
     DBOpen = True;
@@ -101,7 +108,8 @@ void Velmor::MoveLast() {
 
 void Velmor::MoveNext() {
     RequireOpen();
-    if (current_ + 1 >= Count()) throw VelmorError(err::MovePastEof, "Attempted to move past eof.");
+    if (!RecordExists(current_ + 1))
+        throw VelmorError(err::MovePastEof, "Attempted to move past eof.");
     ++current_;
     SetMoveFlags();
 }

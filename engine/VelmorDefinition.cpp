@@ -17,11 +17,11 @@
 namespace velmor {
 namespace {
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+bool SameNameIgnoringCase(std::string_view a, std::string_view b,
+                          const std::array<unsigned char, 256>& upper) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (cp1252::Upper(static_cast<unsigned char>(a[i])) !=
-            cp1252::Upper(static_cast<unsigned char>(b[i])))
+        if (upper[static_cast<unsigned char>(a[i])] != upper[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
@@ -29,8 +29,15 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
-    for (const auto& f : fields_)
-        if (SameNameIgnoringCase(f.Name, name)) return &f;
+    const auto& upper = cp1252::UpperTable();
+    const size_t n = fields_.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (lookupHint_ + k) % n;
+        if (SameNameIgnoringCase(fields_[i].Name, name, upper)) {
+            lookupHint_ = i + 1 < n ? i + 1 : 0;
+            return &fields_[i];
+        }
+    }
     return nullptr;
 }
 

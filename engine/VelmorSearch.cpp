@@ -27,13 +27,19 @@ class RecordTest {
     }
 
     bool Matches(const unsigned char* record) {
+        const auto& upper = cp1252::UpperTable();
         if (op_ == SearchOperator::Unknown) throw VelmorError(err::UnknownOperator);
         const unsigned char* at = record + field_.Offset;
         if (!numeric_) {
             if (field_.Fieldtype_ != format::type::Text) return TextMatches(op_, {}, {});
-            upper_.assign(ReadText(at, field_.Length));
-            for (char& c : upper_)
-                c = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(c)));
+            const std::string_view stored = ReadText(at, field_.Length);
+            // Texts of other lengths are never equal: no need to upper-case them.
+            if ((op_ == SearchOperator::Equal || op_ == SearchOperator::NotEqual) &&
+                stored.size() != text_.size())
+                return op_ == SearchOperator::NotEqual;
+            upper_.resize(stored.size());
+            for (size_t i = 0; i < stored.size(); ++i)
+                upper_[i] = static_cast<char>(upper[static_cast<unsigned char>(stored[i])]);
             return TextMatches(op_, upper_, text_);
         }
         const Variant f = ReadField(at, field_.Fieldtype_, field_.Length);
