@@ -142,7 +142,11 @@ class Velmor {
     int16_t Find(int64_t start, int direction, int32_t noted);
     int16_t Rewrite(std::string_view DbName, const std::string* keyField);
 
+    void ClearFields();
+    void AppendField(velmor::Fieldtype field);
+
     std::vector<velmor::Fieldtype> fields_;
+    std::vector<std::string> fieldKeys_;  // the names upper-cased, for lookups
     bool defining_ = false;
     std::string databaseName_;
     int32_t recordLength_ = 0;

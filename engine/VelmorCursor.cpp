@@ -58,7 +58,7 @@ void Velmor::SetMoveFlags() {
 Variant Velmor::StartDb(std::string_view DbName) {
     if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
     databaseName_ = std::string(TrimSpaces(DbName));
-    fields_.clear();
+    ClearFields();
     recordLength_ = 0;
     auto file = SharedTableFile::Open(databaseName_);
     const auto header = format::TableHeader::Decode(file->Bytes(), file->Length());
@@ -71,7 +71,7 @@ Variant Velmor::StartDb(std::string_view DbName) {
         offset += f.Length;
         fields.push_back(std::move(f));
     }
-    fields_ = std::move(fields);
+    for (auto& f : fields) AppendField(std::move(f));
     recordLength_ = offset;
     file_ = std::move(file);
     blankRecord_.assign(static_cast<size_t>(recordLength_), ' ');
@@ -89,7 +89,7 @@ void Velmor::StopDb() {
     file_.reset();
     DBOpen = False;
     databaseName_.clear();
-    fields_.clear();
+    ClearFields();
 }
 
 void Velmor::MoveFirst() {
@@ -136,6 +136,7 @@ void Velmor::Record(int32_t recordNumber) {
 
 int32_t Velmor::RecordCount() const {
     RequireOpen();
+    file_->Refresh();
     return static_cast<int32_t>(Count());
 }
 
@@ -162,6 +163,7 @@ void Velmor::Field(std::string_view Name, const Variant& value) {
 
 void Velmor::AddNew() {
     RequireOpen();
+    file_->Refresh();
     const int64_t index = Count();
     std::string blank(static_cast<size_t>(recordLength_), ' ');
     blank[0] = static_cast<char>(format::kLive);

@@ -17,23 +17,34 @@
 namespace velmor {
 namespace {
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b,
-                          const std::array<unsigned char, 256>& upper) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upper[static_cast<unsigned char>(a[i])] != upper[static_cast<unsigned char>(b[i])])
+// Whether name, upper-cased, is key (a name already upper-cased).
+bool IsKey(std::string_view name, std::string_view key,
+           const std::array<unsigned char, 256>& upper) {
+    if (name.size() != key.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (upper[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(key[i]))
             return false;
     return true;
 }
 
 }  // namespace
 
+void Velmor::ClearFields() {
+    fields_.clear();
+    fieldKeys_.clear();
+}
+
+void Velmor::AppendField(velmor::Fieldtype field) {
+    fieldKeys_.push_back(cp1252::Upper(field.Name));
+    fields_.push_back(std::move(field));
+}
+
 const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
     const auto& upper = cp1252::UpperTable();
     const size_t n = fields_.size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = (lookupHint_ + k) % n;
-        if (SameNameIgnoringCase(fields_[i].Name, name, upper)) {
+        if (IsKey(name, fieldKeys_[i], upper)) {
             lookupHint_ = i + 1 < n ? i + 1 : 0;
             return &fields_[i];
         }
@@ -43,7 +54,8 @@ const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
 
 void Velmor::StartCreate() {
     if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
-    fields_.assign(1, {std::string(format::kStatusFieldName), format::kStatusType, 1, 0});
+    ClearFields();
+    AppendField({std::string(format::kStatusFieldName), format::kStatusType, 1, 0});
     defining_ = true;
 }
 
@@ -72,7 +84,7 @@ void Velmor::AddField(const Variant& fname, const Variant& ftype,
     if (FindField(f.Name))
         throw VelmorError(err::KeyExists,
                           "Field name: " + f.Name + ", already exists in this collection.");
-    fields_.push_back(std::move(f));
+    AppendField(std::move(f));
 }
 
 int16_t Velmor::CreateDb(std::string_view DbName) {
