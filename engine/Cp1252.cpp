@@ -60,9 +60,19 @@ unsigned char Upper(unsigned char b) {
     }
 }
 
+const std::array<unsigned char, 256>& UpperTable() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = Upper(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}
+
 std::string Upper(std::string_view bytes) {
+    const auto& upper = UpperTable();
     std::string out(bytes);
-    for (char& c : out) c = static_cast<char>(Upper(static_cast<unsigned char>(c)));
+    for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Windows-1252, the one byte encoding of every file the system reads or writes.
 // Widths and columns are counted in these bytes; text on screen is Unicode.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ unsigned char FromUnicode(char32_t codePoint);
 // Upper-casing as Windows does it for this code page: accented letters included.
 unsigned char Upper(unsigned char byte);
 std::string Upper(std::string_view bytes);
+// The same for every byte at once, for loops that upper-case many bytes.
+const std::array<unsigned char, 256>& UpperTable();
 
 // Conversions between Windows-1252 bytes and UTF-8 text.
 std::string ToUtf8(std::string_view bytes);

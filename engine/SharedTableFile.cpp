@@ -56,6 +56,16 @@ void SharedTableFile::MapAtLeast(uint64_t length) {
     mapped_ = size;
 }
 
+void SharedTableFile::Refresh() {
+    const off_t end = lseek(fd_, 0, SEEK_END);
+    if (end < 0) ThrowSystemError(errno);
+    const auto length = static_cast<uint64_t>(end);
+    if (length > length_) {
+        MapAtLeast(length);
+        length_ = length;
+    }
+}
+
 void SharedTableFile::Append(uint64_t offset, const void* data, size_t size) {
     const auto* bytes = static_cast<const char*>(data);
     size_t done = 0;

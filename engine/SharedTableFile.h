@@ -6,7 +6,8 @@
 // per process: reads and in-place writes go through one shared memory map of the file,
 // and appends go through pwrite, which on Linux lands in the same page cache as the map.
 // The file length is kept here and updated by every append of any control, so it is
-// never stale within the process.
+// never stale within the process; appends and record counts ask the file system again,
+// so that records another program appended are counted and never overwritten.
 
 #include <sys/types.h>
 
@@ -23,6 +24,9 @@ class SharedTableFile {
     ~SharedTableFile();
 
     uint64_t Length() const { return length_; }
+
+    // Asks the file system for the length again: another program may have appended.
+    void Refresh();
 
     // The file's bytes; valid for [0, Length()) until the next Append.
     const unsigned char* Bytes() const { return map_; }

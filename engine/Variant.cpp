@@ -190,7 +190,8 @@ std::string FormatCurrency(Currency c) {
     const bool negative = c.TenThousandths < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(c.TenThousandths)
                                         : static_cast<uint64_t>(c.TenThousandths);
-    std::string out = (negative ? "-" : "") + std::to_string(magnitude / 10000);
+    std::string out = negative ? "-" : "";
+    out += std::to_string(magnitude / 10000);
     uint64_t fraction = magnitude % 10000;
     if (fraction != 0) {
         std::string digits = std::to_string(fraction);
@@ -222,7 +223,8 @@ std::string FormatDate(Date d) {
     if (seconds != 0) {
         std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
                       static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-        out += (out.empty() ? "" : " ") + std::string(buf);
+        if (!out.empty()) out += ' ';
+        out += buf;
     }
     return out;
 }

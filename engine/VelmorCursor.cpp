@@ -32,8 +32,13 @@ int64_t Velmor::Count() const {
     return length <= first_ ? 0 : static_cast<int64_t>((length - first_) / recordLength_);
 }
 
+bool Velmor::RecordExists(int64_t index) const {
+    return index >= 0 &&
+           first_ + static_cast<uint64_t>(index + 1) * recordLength_ <= file_->Length();
+}
+
 bool Velmor::HasCurrent() const {
-    return current_ < Count();
+    return RecordExists(current_);
 }
 
 const unsigned char* Velmor::RecordAt(int64_t index) const {
@@ -46,14 +51,14 @@ void Velmor::ReadStatus() {
 
 void Velmor::SetMoveFlags() {
     BOF = Bool16(current_ == 0);
-    EOF_ = Bool16(current_ + 1 >= Count());
+    EOF_ = Bool16(!RecordExists(current_ + 1));
     ReadStatus();
 }
 
 Variant Velmor::StartDb(std::string_view DbName) {
     if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
     databaseName_ = std::string(TrimSpaces(DbName));
-    fields_.clear();
+    ClearFields();
     recordLength_ = 0;
     auto file = SharedTableFile::Open(databaseName_);
     const auto header = format::TableHeader::Decode(file->Bytes(), file->Length());
@@ -66,9 +71,11 @@ Variant Velmor::StartDb(std::string_view DbName) {
         offset += f.Length;
         fields.push_back(std::move(f));
     }
-    fields_ = std::move(fields);
+    for (auto& f : fields) AppendField(std::move(f));
     recordLength_ = offset;
     file_ = std::move(file);
+    blankRecord_.assign(static_cast<size_t>(recordLength_), ' ');
+    blankRecord_[0] = static_cast<char>(format::kLive);
     first_ = header.Length();
     current_ = 0;
     DBOpen = True;
@@ -82,7 +89,7 @@ void Velmor::StopDb() {
     file_.reset();
     DBOpen = False;
     databaseName_.clear();
-    fields_.clear();
+    ClearFields();
 }
 
 void Velmor::MoveFirst() {
@@ -101,7 +108,8 @@ void Velmor::MoveLast() {
 
 void Velmor::MoveNext() {
     RequireOpen();
-    if (current_ + 1 >= Count()) throw VelmorError(err::MovePastEof, "Attempted to move past eof.");
+    if (!RecordExists(current_ + 1))
+        throw VelmorError(err::MovePastEof, "Attempted to move past eof.");
     ++current_;
     SetMoveFlags();
 }
@@ -128,6 +136,7 @@ void Velmor::Record(int32_t recordNumber) {
 
 int32_t Velmor::RecordCount() const {
     RequireOpen();
+    file_->Refresh();
     return static_cast<int32_t>(Count());
 }
 
@@ -154,6 +163,7 @@ void Velmor::Field(std::string_view Name, const Variant& value) {
 
 void Velmor::AddNew() {
     RequireOpen();
+    file_->Refresh();
     const int64_t index = Count();
     std::string blank(static_cast<size_t>(recordLength_), ' ');
     blank[0] = static_cast<char>(format::kLive);

@@ -9,6 +9,7 @@
 
 #include "Cp1252.h"
 #include "FieldCodec.h"
+#include "FileIo.h"
 #include "SharedTableFile.h"
 #include "TableFormat.h"
 #include "Velmor.h"
@@ -16,37 +17,45 @@
 namespace velmor {
 namespace {
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (cp1252::Upper(static_cast<unsigned char>(a[i])) !=
-            cp1252::Upper(static_cast<unsigned char>(b[i])))
+// Whether name, upper-cased, is key (a name already upper-cased).
+bool IsKey(std::string_view name, std::string_view key,
+           const std::array<unsigned char, 256>& upper) {
+    if (name.size() != key.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (upper[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(key[i]))
             return false;
     return true;
 }
 
-// Writes all of bytes or fails with the system's error.
-void WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ThrowSystemError(n < 0 ? errno : ENOSPC);
-        done += static_cast<size_t>(n);
-    }
-}
-
 }  // namespace
 
+void Velmor::ClearFields() {
+    fields_.clear();
+    fieldKeys_.clear();
+}
+
+void Velmor::AppendField(velmor::Fieldtype field) {
+    fieldKeys_.push_back(cp1252::Upper(field.Name));
+    fields_.push_back(std::move(field));
+}
+
 const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
-    for (const auto& f : fields_)
-        if (SameNameIgnoringCase(f.Name, name)) return &f;
+    const auto& upper = cp1252::UpperTable();
+    const size_t n = fields_.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (lookupHint_ + k) % n;
+        if (IsKey(name, fieldKeys_[i], upper)) {
+            lookupHint_ = i + 1 < n ? i + 1 : 0;
+            return &fields_[i];
+        }
+    }
     return nullptr;
 }
 
 void Velmor::StartCreate() {
     if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
-    fields_.assign(1, {std::string(format::kStatusFieldName), format::kStatusType, 1, 0});
+    ClearFields();
+    AppendField({std::string(format::kStatusFieldName), format::kStatusType, 1, 0});
     defining_ = true;
 }
 
@@ -75,7 +84,7 @@ void Velmor::AddField(const Variant& fname, const Variant& ftype,
     if (FindField(f.Name))
         throw VelmorError(err::KeyExists,
                           "Field name: " + f.Name + ", already exists in this collection.");
-    fields_.push_back(std::move(f));
+    AppendField(std::move(f));
 }
 
 int16_t Velmor::CreateDb(std::string_view DbName) {
@@ -89,7 +98,7 @@ int16_t Velmor::CreateDb(std::string_view DbName) {
     int fd = open(databaseName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) ThrowSystemError(errno);
     try {
-        WriteAll(fd, bytes);
+        WriteAll(fd, bytes.data(), bytes.size());
         if (close(fd) != 0) {
             fd = -1;
             ThrowSystemError(errno);

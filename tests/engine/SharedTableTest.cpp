@@ -5,11 +5,6 @@
 namespace enginetest {
 namespace {
 
-using velmor::False;
-using velmor::True;
-using velmor::Variant;
-using velmor::Velmor;
-
 class SharedTable : public EngineTest {};
 
 TEST_F(SharedTable, WritesAndAppendsOfOneControlAreSeenByAnotherAtOnce) {
@@ -74,6 +69,23 @@ TEST_F(SharedTable, ADeletedAndRecreatedFileIsANewTable) {
     EXPECT_EQ(a.RecordCount(), 2);
     b.StopDb();
     EXPECT_EQ(b.DBOpen, False);
+}
+
+TEST_F(SharedTable, RecordsAppendedByAnotherProgramAreCountedAndNeverOverwritten) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"mine"});
+    {
+        std::ofstream other(path, std::ios::binary | std::ios::app);
+        other << std::string(1, '\0') + "theirs";
+    }
+    EXPECT_EQ(v.RecordCount(), 2);
+    v.AddNew();
+    v.Field("k", std::string("next"));
+    EXPECT_EQ(v.Record(), 2);
+    v.Record(1);
+    EXPECT_EQ(v.Field("k"), Variant(std::string("theirs")));
+    v.MoveLast();
+    EXPECT_EQ(v.Field("k"), Variant(std::string("next")));
 }
 
 }  // namespace
