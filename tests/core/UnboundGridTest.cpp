@@ -79,6 +79,9 @@ class GridWindow : public QWidget {
         grid->reload();
         resize(600, 300);
     }
+    // The rows die before QWidget deletes its children: the grid must go first, or a late
+    // repaint would read rows that are gone.
+    ~GridWindow() override { delete grid; }
 
     void record(const QString& event) {
         // Every keystroke is a Change; one entry per typed cell reads better.
