@@ -26,6 +26,7 @@ constexpr std::string_view kRegistro = "Tabelas_genericas\\jov.vlm";
 struct Estado {
     Controle entradas;
     bool recriar = false;
+    bool carregado = false;  // the start-up loaded the entries
 };
 
 Estado& Modulo() {
@@ -258,6 +259,7 @@ void IniciarTabelaControle(velmor::Velmor& controle) {
         }
         Modulo().entradas = Le(LeArquivo(path)).entradas;
         GravaArquivo(Texto("A", Modulo().entradas));
+        Modulo().carregado = true;
     });
 }
 
@@ -337,6 +339,9 @@ void MarcaCompact(std::string_view chave) {
 }
 
 void Shutdown() {
+    // Without the entries of this run there is nothing to write: an empty list would pass every
+    // check of the next start.
+    if (!Modulo().carregado) return;
     try {
         if (Modulo().recriar) {
             const QString path = CaminhoControle();

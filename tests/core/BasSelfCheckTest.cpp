@@ -177,6 +177,10 @@ TEST_F(SelfCheck, AnUnexpectedFailureShowsItsGenericMessageAndEndsTheProgram) {
     EXPECT_EQ(mensagens.Requests()[0].text,
               QStringLiteral("ERRO SF03: Genérico em CriarSelfCheck. [75]"));
     EXPECT_EQ(mensagens.Requests()[0].icon, jov::MsgIcon::Critical);
+    // A start that did not load the entries leaves Shutdown nothing to write.
+    Shutdown();
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_TRUE(QFileInfo(CaminhoControle()).isDir());
 }
 
 TEST_F(SelfCheck, EverySystemFileButTheFourTheMainWindowCreatesMustExist) {
