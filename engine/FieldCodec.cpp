@@ -99,4 +99,42 @@ void StoreField(unsigned char* at, int16_t typeCode, int16_t width, const Varian
     }
 }
 
+Variant ConvertTo(int16_t typeCode, const Variant& value) {
+    namespace t = format::type;
+    switch (typeCode) {
+        case t::Text:
+            return ToText(value);
+        case t::Integer:
+            return ToInt16(value);
+        case t::Long:
+            return ToInt32(value);
+        case t::Single:
+            return ToSingle(value);
+        case t::Double:
+            return ToDouble(value);
+        case t::Currency:
+            return ToCurrency(value);
+        case t::Date:
+            return ToDate(value);
+        case t::Byte:
+            return ToByte(value);
+        default:
+            return std::monostate{};
+    }
+}
+
+long double NumberOf(const Variant& value) {
+    if (auto c = std::get_if<Currency>(&value)) return static_cast<long double>(c->TenThousandths);
+    if (auto d = std::get_if<Date>(&value)) return d->Days;
+    if (auto b = std::get_if<bool>(&value)) return *b ? -1 : 0;
+    return std::visit(
+        [](const auto& x) -> long double {
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(x)>>)
+                return static_cast<long double>(x);
+            else
+                return 0;
+        },
+        value);
+}
+
 }  // namespace velmor

@@ -20,6 +20,13 @@ std::string_view ReadText(const unsigned char* at, int16_t width);
 // leaves the bytes as they were.
 void StoreField(unsigned char* at, int16_t typeCode, int16_t width, const Variant& value);
 
+// A value converted to the kind a type code stores (empty for the codes without one).
+Variant ConvertTo(int16_t typeCode, const Variant& value);
+
+// A stored number kind as one comparable number (currency in ten-thousandths, dates in
+// days); exact for every kind.
+long double NumberOf(const Variant& value);
+
 std::string_view TrimSpaces(std::string_view s);
 
 }  // namespace velmor

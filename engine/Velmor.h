@@ -104,6 +104,24 @@ class Velmor {
     void AddNew();
     void Delete();
 
+    // Search.
+    int16_t FindFirst(std::string_view FieldName, std::string_view Comparison,
+                      const Variant& SearchFor);
+    int16_t FindNext();
+    int16_t FindPrevious();
+    int16_t MultiSearch(const int32_t& StartingRecord);
+    void ClearSearchFields();
+    void AddSearchFields(std::string_view SearchField, std::string_view Comparison,
+                         const Variant& SearchItem);
+    int16_t SearchFieldCount() const;
+
+    // Sorting and compacting: the table is rewritten without its flagged records and left
+    // closed on this control.
+    int16_t SortDB(std::string_view DbName, std::string_view FieldName);
+    int16_t CompactDB(std::string_view DbName);
+    void SetProgressBar(const int32_t& Left, const int32_t& Top, const std::string& Text,
+                        const int16_t& Visible);
+
     // Late-bound access by dispatch identifier; unknown identifiers fail with 438.
     Variant Invoke(int32_t dispid, InvokeKind kind, const std::vector<Variant>& args = {});
 
@@ -118,6 +136,11 @@ class Velmor {
     const velmor::Fieldtype& Lookup(const Variant& FieldNm) const;
     const velmor::Fieldtype& FieldOfCurrent(std::string_view Name) const;
 
+    bool ProcuraRegistro(std::string_view fieldName, std::string_view comparison,
+                         const std::string& text, int64_t start, int direction);
+    int16_t Find(int64_t start, int direction, int32_t noted);
+    int16_t Rewrite(std::string_view DbName, const std::string* keyField);
+
     std::vector<velmor::Fieldtype> fields_;
     bool defining_ = false;
     std::string databaseName_;
@@ -126,6 +149,13 @@ class Velmor {
     std::shared_ptr<SharedTableFile> file_;
     uint64_t first_ = 0;   // where record 0 starts: the header's length
     int64_t current_ = 0;  // the current record; Count() when there is none
+
+    // The remembered search of the last FindFirst, the criteria list of MultiSearch.
+    std::string searchField_;
+    std::string searchComparison_;
+    Variant searchValue_;
+    std::vector<clsNewSearch> criteria_;
+    int64_t lastExamined_ = 0;
 };
 
 // Creates a control by its class identifier; any other identifier fails with 429.

@@ -9,6 +9,7 @@
 
 #include "Cp1252.h"
 #include "FieldCodec.h"
+#include "FileIo.h"
 #include "SharedTableFile.h"
 #include "TableFormat.h"
 #include "Velmor.h"
@@ -23,17 +24,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
             cp1252::Upper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
-}
-
-// Writes all of bytes or fails with the system's error.
-void WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ThrowSystemError(n < 0 ? errno : ENOSPC);
-        done += static_cast<size_t>(n);
-    }
 }
 
 }  // namespace
@@ -89,7 +79,7 @@ int16_t Velmor::CreateDb(std::string_view DbName) {
     int fd = open(databaseName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) ThrowSystemError(errno);
     try {
-        WriteAll(fd, bytes);
+        WriteAll(fd, bytes.data(), bytes.size());
         if (close(fd) != 0) {
             fd = -1;
             ThrowSystemError(errno);

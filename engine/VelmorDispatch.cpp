@@ -52,6 +52,27 @@ const std::unordered_map<int32_t, Member>& Members() {
         {0x40030009, {true, VELMOR_MEMBER({ return Variable(v.ProgressTop, kind, a); })}},
         {0x4003000a, {true, VELMOR_MEMBER({ return Variable(v.ProgressLeft, kind, a); })}},
         {0x4003000b, {true, VELMOR_MEMBER({ return Variable(v.Message, kind, a); })}},
+        {0x6003000a, {false, VELMOR_MEMBER({
+                          v.ClearSearchFields();
+                          return {};
+                      })}},
+        {0x6003000b, {false, VELMOR_MEMBER({
+                          v.AddSearchFields(Text(a, 0), Text(a, 1), Arg(a, 2));
+                          return {};
+                      })}},
+        {0x68030009, {false, VELMOR_MEMBER({ return v.SearchFieldCount(); })}},
+        {0x60030014,
+         {false, VELMOR_MEMBER({ return v.FindFirst(Text(a, 0), Text(a, 1), Arg(a, 2)); })}},
+        {0x60030015, {false, VELMOR_MEMBER({ return v.MultiSearch(ToInt32(Arg(a, 0))); })}},
+        {0x60030016, {false, VELMOR_MEMBER({ return v.FindNext(); })}},
+        {0x60030017, {false, VELMOR_MEMBER({ return v.FindPrevious(); })}},
+        {0x6003001c, {false, VELMOR_MEMBER({ return v.SortDB(Text(a, 0), Text(a, 1)); })}},
+        {0x6003001d, {false, VELMOR_MEMBER({
+                          v.SetProgressBar(ToInt32(Arg(a, 0)), ToInt32(Arg(a, 1)), Text(a, 2),
+                                           ToInt16(Arg(a, 3)));
+                          return {};
+                      })}},
+        {0x6003001e, {false, VELMOR_MEMBER({ return v.CompactDB(Text(a, 0)); })}},
         {0x6003000c, {false, VELMOR_MEMBER({ return v.Path(Text(a, 0)); })}},
         {0x6003000f, {false, VELMOR_MEMBER({
                           v.AddNew();

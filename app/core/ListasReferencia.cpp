@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppFolder.h"
+#include "CaminhoMotor.h"
 #include "Texto.h"
 
 namespace BasGeral {
@@ -88,6 +89,21 @@ ListaMunicipios LeMunicipios(std::string_view bytes) {
         lista.push_back({jov::FromCp1252(Parte(item, 7, std::string_view::npos)),
                          CodigoSemZeros(Parte(item, 2, 5)), jov::FromCp1252(Parte(item, 0, 2))});
     return lista;
+}
+
+void CarregaUF(velmor::Velmor& cursor) {
+    ListaUF lista;
+    jov::TabelaAberta tabela(
+        cursor,
+        jov::AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\unidade_federacao.vlm")));
+    const int32_t total = tabela->RecordCount();
+    if (total > 0) tabela->MoveFirst();
+    for (int32_t i = 0; i < total; ++i) {
+        lista.push_back({jov::FromCp1252(velmor::ToText(tabela->Field("sig_unid_federacao"))),
+                         jov::FromCp1252(velmor::ToText(tabela->Field("des_unid_federacao")))});
+        if (!tabela->EOF_) tabela->MoveNext();
+    }
+    UFs() = std::move(lista);
 }
 
 bool CarregaMunicipios() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Velmor.h"
+
 namespace BasGeral {
 
 struct UnidadeFederacao {
@@ -25,6 +27,11 @@ using ListaMunicipios = std::vector<Municipio>;
 
 const ListaUF& TabelaUF();
 const ListaMunicipios& TabelaMunicipios();
+
+// Fills TabelaUF from tabelas_genericas\unidade_federacao.vlm in stored order (flagged records
+// included: the shipped file is never written), read on the main window's shared cursor.
+// Engine errors reach the caller, the list unchanged.
+void CarregaUF(velmor::Velmor& cursor);
 
 // Fills TabelaMunicipios from tabelas_genericas\municipio.txt; false (list left empty) when the
 // file cannot be read.

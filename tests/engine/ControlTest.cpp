@@ -7,9 +7,6 @@ namespace enginetest {
 namespace {
 
 using velmor::InvokeKind;
-using velmor::True;
-using velmor::Variant;
-using velmor::Velmor;
 
 class Control : public EngineTest {};
 

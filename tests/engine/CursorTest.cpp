@@ -6,10 +6,6 @@
 namespace enginetest {
 namespace {
 
-using velmor::False;
-using velmor::True;
-using velmor::Velmor;
-
 class Cursor : public EngineTest {};
 
 struct Flags {

@@ -3,7 +3,9 @@
 // and the raw bytes of a file.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -14,6 +16,11 @@
 #include "Velmor.h"
 
 namespace enginetest {
+
+using velmor::False;
+using velmor::True;
+using velmor::Variant;
+using velmor::Velmor;
 
 struct FieldDef {
     const char* name;
@@ -34,6 +41,27 @@ inline void Define(velmor::Velmor& v, std::initializer_list<FieldDef> fields) {
     v.StartCreate();
     for (const auto& f : fields) v.AddField(std::string(f.name), f.type, velmor::Variant(f.width));
 }
+
+// A disk that fills up: while it lives, no file may grow past the given size, and a
+// write past it fails with "file too large" rather than ending the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    struct rlimit old_ {};
+    void (*oldHandler_)(int);
+};
 
 class EngineTest : public ::testing::Test {
   protected:

@@ -9,9 +9,6 @@
 namespace enginetest {
 namespace {
 
-using velmor::Variant;
-using velmor::Velmor;
-
 class FieldValue : public EngineTest {
   protected:
     void SetUp() override {

@@ -5,11 +5,6 @@
 namespace enginetest {
 namespace {
 
-using velmor::False;
-using velmor::True;
-using velmor::Variant;
-using velmor::Velmor;
-
 class TableDefinition : public EngineTest {};
 
 TEST_F(TableDefinition, AddFieldNeedsAStartedDefinition) {

@@ -1,16 +1,10 @@
 // The table file's bytes: the header written by a definition, and headers the engine
 // must refuse.
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "EngineFixture.h"
 
 namespace enginetest {
 namespace {
-
-using velmor::Velmor;
 
 std::string Blanks(size_t n) {
     return std::string(n, ' ');
@@ -111,15 +105,10 @@ TEST_F(TableFileFormat, FailedCreateDbLeavesNoPartialFile) {
     EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
 
     // A disk that fills up half-way through the header.
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_VELMOR_ERROR(v.CreateDb(PathOf("full.vlm")), 61);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit full(100);
+        EXPECT_VELMOR_ERROR(v.CreateDb(PathOf("full.vlm")), 61);
+    }
     EXPECT_FALSE(std::filesystem::exists(PathOf("full.vlm")));
 }
 

@@ -1,0 +1,158 @@
+// SortDB and CompactDB: the table is rewritten without its flagged records, in file
+// order or in key order, and the new file replaces the old one only once it is whole.
+
+#include <algorithm>
+#include <cmath>
+
+#include "Cp1252.h"
+#include "FieldCodec.h"
+#include "ProgressDisplay.h"
+#include "ReplacementFile.h"
+#include "SelectionOrder.h"
+#include "SharedTableFile.h"
+#include "TableFormat.h"
+#include "Velmor.h"
+
+namespace velmor {
+namespace {
+
+// The progress count: a single-precision percentage advanced by a fixed step, reported
+// to the event and the window as a whole number (halves to even).
+class ProgressCount {
+  public:
+    ProgressCount(double step, const std::function<void(int16_t)>& event, ProgressDisplay* window)
+        : step_(step), event_(event), window_(window) {}
+
+    void Step(bool raiseEvent) {
+        count_ = static_cast<float>(static_cast<double>(count_) + step_);
+        const auto whole = static_cast<int16_t>(std::nearbyint(count_));
+        if (raiseEvent && whole != lastReported_) {
+            lastReported_ = whole;
+            if (event_) event_(whole);
+        }
+        // Showing an unchanged gauge again would only repaint it.
+        if (window_ && whole != lastShown_) {
+            lastShown_ = whole;
+            window_->SetValue(whole);
+        }
+    }
+
+  private:
+    float count_ = 0;
+    double step_;
+    int16_t lastReported_ = 0;
+    int16_t lastShown_ = -1;
+    const std::function<void(int16_t)>& event_;
+    ProgressDisplay* window_;
+};
+
+double StepFor(int64_t records, int passes) {
+    if (records == 0) throw VelmorError(err::DivisionByZero);
+    return 100.0 / static_cast<double>(records) / passes;
+}
+
+}  // namespace
+
+void Velmor::SetProgressBar(const int32_t& Left, const int32_t& Top, const std::string& Text,
+                            const int16_t& Visible) {
+    ProgressLeft = Left;
+    ProgressTop = Top;
+    Message = Text;
+    ShowProgress = Visible;
+}
+
+int16_t Velmor::CompactDB(std::string_view DbName) {
+    return Rewrite(DbName, nullptr);
+}
+
+int16_t Velmor::SortDB(std::string_view DbName, std::string_view FieldName) {
+    const std::string key(FieldName);
+    return Rewrite(DbName, &key);
+}
+
+int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
+    std::unique_ptr<ProgressDisplay> window;  // unloaded on every way out
+    try {
+        if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
+        const std::string path(TrimSpaces(DbName));
+        // Another control would go on writing into the replaced file: its writes would be lost.
+        if (SharedTableFile::IsOpen(path)) throw VelmorError(err::PathFileAccess);
+        StartDb(path);
+        const velmor::Fieldtype* key = nullptr;
+        if (keyField) {
+            key = &Lookup(*keyField);
+            const int width = format::FixedWidth(key->Fieldtype_);
+            if (width == 0) throw VelmorError(err::InvalidCall, "The sort field holds no value.");
+        }
+        ReplacementFile replacement(path);
+        replacement.Write(file_->Bytes(), first_);
+        MoveFirst();
+        if (ShowProgress) window = LoadProgressWindow(ProgressLeft, ProgressTop, Message);
+
+        const int64_t count = Count();
+        const auto copy = [&](int64_t record) {
+            replacement.Write(RecordAt(record), static_cast<size_t>(recordLength_));
+        };
+        const auto live = [&](int64_t record) { return RecordAt(record)[0] != format::kFlagged; };
+
+        if (!key) {
+            ProgressCount progress(StepFor(count, 1), ProgressChange, window.get());
+            for (int64_t r = 0; r < count; ++r) {
+                progress.Step(true);
+                if (live(r)) copy(r);
+            }
+        } else if (key->Fieldtype_ == format::type::Text) {
+            // Ascending by the key text with letter case ignored; equal keys keep file order.
+            ProgressCount progress(StepFor(count, 2), ProgressChange, window.get());
+            std::vector<std::pair<std::string, int32_t>> items;
+            for (int64_t r = 0; r < count; ++r) {
+                progress.Step(true);
+                if (live(r))
+                    items.emplace_back(
+                        cp1252::Upper(ReadText(RecordAt(r) + key->Offset, key->Length)),
+                        static_cast<int32_t>(r));
+            }
+            std::stable_sort(items.begin(), items.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& item : items) {
+                if (window) progress.Step(false);
+                copy(item.second);
+            }
+        } else {
+            ProgressCount progress(StepFor(count, 2), ProgressChange, window.get());
+            std::vector<long double> keys;
+            std::vector<int32_t> records;
+            for (int64_t r = 0; r < count; ++r) {
+                if (window) progress.Step(false);
+                if (!live(r)) continue;
+                long double k =
+                    NumberOf(ReadField(RecordAt(r) + key->Offset, key->Fieldtype_, key->Length));
+                if (key->Fieldtype_ == format::type::Date) k = std::trunc(k);  // the day alone
+                keys.push_back(k);
+                records.push_back(static_cast<int32_t>(r));
+            }
+            if (window) window->SetMessage("Sorting Values");
+            SelectionSortOrder(keys, records);
+            if (window) window->SetMessage(Message);
+            for (int32_t r : records) {
+                if (window) progress.Step(false);
+                copy(r);
+            }
+        }
+        replacement.Commit();
+        StopDb();
+        return True;
+    } catch (...) {
+        if (DBOpen) StopDb();
+        try {
+            throw;
+        } catch (const VelmorError& e) {
+            // Raised again under the engine's name, with the standard text of its number.
+            throw VelmorError(e.Number);
+        } catch (const std::bad_alloc&) {
+            throw VelmorError(7);
+        }
+    }
+}
+
+}  // namespace velmor

@@ -1,0 +1,289 @@
+// SortDB and CompactDB: the orders, the progress events, the errors, and that the table
+// is never lost, not even when the process dies half-way.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "EngineFixture.h"
+
+namespace enginetest {
+namespace {
+
+class SortCompact : public EngineTest {
+  protected:
+    // The values of field k in file order.
+    std::vector<std::string> Keys(const std::string& path) {
+        Velmor r;
+        r.StartDb(path);
+        std::vector<std::string> keys;
+        for (int32_t i = 0; i < r.RecordCount(); ++i) {
+            r.Record(i);
+            keys.push_back(velmor::ToText(r.Field("k")));
+        }
+        return keys;
+    }
+
+    // The files of the test folder: a replacement left behind would show here.
+    size_t FilesInFolder() {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+    }
+};
+
+TEST_F(SortCompact, CompactKeepsLiveRecordsInFileOrderByteForByte) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a", "b", "c", "d"});
+    v.Record(1);
+    v.Delete();
+    v.Record(3);
+    v.Delete();
+    v.StopDb();
+    std::string before = ReadBytes(path);
+    before.replace(0, 4, "\x78\x56\x34\x12");  // the reserved integer is kept as it is
+    WriteBytes(path, before);
+    EXPECT_EQ(v.CompactDB(" " + path + " "), True);
+    EXPECT_EQ(ReadBytes(path),
+              before.substr(0, 168) + before.substr(168, 7) + before.substr(168 + 14, 7));
+    EXPECT_EQ(v.DBOpen, False);
+    EXPECT_VELMOR_ERROR(v.RecordCount(), 52);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SortCompact, EveryRecordFlaggedLeavesTheHeaderAlone) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a", "b"});
+    v.Record(0);
+    v.Delete();
+    v.Record(1);
+    v.Delete();
+    v.StopDb();
+    EXPECT_EQ(v.SortDB(path, "k"), True);
+    EXPECT_EQ(ReadBytes(path).size(), 168u);
+}
+
+TEST_F(SortCompact, EmptyTableFailsWithDivisionByZeroAndStaysAsItWas) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {});
+    v.StopDb();
+    const std::string before = ReadBytes(path);
+    EXPECT_VELMOR_ERROR(v.CompactDB(path), 11);
+    EXPECT_VELMOR_ERROR(v.SortDB(path, "k"), 11);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(v.DBOpen, False);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SortCompact, TextKeysSortAscendingIgnoringCaseAndKeepEqualKeysInFileOrder) {
+    Velmor v;
+    MakeTable(v, "t.vlm", {{"k", 0, 6}, {"tag", 1}});
+    const std::pair<const char*, int> rows[] = {{"B", 0},    {"a", 1}, {"C", 2}, {"b", 3},
+                                                {"\xe1", 4}, {"A", 5}, {"z", 6}};
+    for (const auto& [k, tag] : rows) {
+        v.AddNew();
+        v.Field("k", std::string(k));
+        v.Field("tag", tag);
+    }
+    v.StopDb();
+    EXPECT_EQ(v.SortDB(PathOf("t.vlm"), "K"), True);
+    v.StartDb(PathOf("t.vlm"));
+    std::vector<int> tags;
+    for (int32_t i = 0; i < v.RecordCount(); ++i) {
+        v.Record(i);
+        tags.push_back(std::get<int16_t>(v.Field("tag")));
+    }
+    EXPECT_EQ(tags, (std::vector<int>{1, 5, 0, 3, 2, 6, 4}));  // a A B b C z á
+}
+
+TEST_F(SortCompact, OtherKeysFollowTheSelectionSortExchanges) {
+    Velmor v;
+    const std::string path = MakeTable(v, "n.vlm", {{"k", 1}, {"d", 6}});
+    for (int k : {3, 1, 3, 2}) {
+        v.AddNew();
+        v.Field("k", k);
+    }
+    v.StopDb();
+    EXPECT_EQ(v.SortDB(path, "k"), True);
+    EXPECT_EQ(Keys(path), (std::vector<std::string>{"1", "2", "3", "3"}));
+    EXPECT_EQ(ReadBytes(path).size(), 6 + 54 * 4 + 4u * 11);
+
+    // Dates sort by the day alone; two records of one day stay as the exchanges leave them.
+    Velmor d;
+    const std::string dates = MakeTable(d, "d.vlm", {{"when", 6}, {"k", 1}});
+    const velmor::Date day = velmor::MakeDate(2012, 3, 10);
+    const double at[] = {day.Days + 0.7, day.Days + 0.2, day.Days - 1};
+    for (int i = 0; i < 3; ++i) {
+        d.AddNew();
+        d.Field("when", velmor::Date{at[i]});
+        d.Field("k", i);
+    }
+    d.StopDb();
+    d.SortDB(dates, "when");
+    EXPECT_EQ(Keys(dates), (std::vector<std::string>{"2", "1", "0"}));
+}
+
+TEST_F(SortCompact, IntegerSortKeepsWhichRecordIsWhich) {
+    Velmor v;
+    const std::string path = MakeTable(v, "n.vlm", {{"k", 1}, {"tag", 0, 1}});
+    const char* tags[] = {"a", "b", "c", "d"};
+    int keys[] = {3, 1, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        v.AddNew();
+        v.Field("k", keys[i]);
+        v.Field("tag", std::string(tags[i]));
+    }
+    v.StopDb();
+    v.SortDB(path, "k");
+    v.StartDb(path);
+    std::string order;
+    for (int32_t i = 0; i < 4; ++i) {
+        v.Record(i);
+        order += std::get<std::string>(v.Field("tag"));
+    }
+    EXPECT_EQ(order, "bdca");  // records 1, 3, 2, 0
+}
+
+TEST_F(SortCompact, ProgressEvents) {
+    Velmor v;
+    const std::string four = MakeKeyTable(v, {"d", "c", "b", "a"});
+    v.StopDb();
+    std::vector<int16_t> events;
+    v.ProgressChange = [&events](int16_t value) { events.push_back(value); };
+    v.CompactDB(four);
+    EXPECT_EQ(events, (std::vector<int16_t>{25, 50, 75, 100}));
+    events.clear();
+    v.SortDB(four, "k");
+    EXPECT_EQ(events, (std::vector<int16_t>{12, 25, 38, 50}));  // a text key: reading pass only
+
+    Velmor big;
+    const std::string path = MakeTable(big, "big.vlm", {{"k", 1}});
+    for (int i = 0; i < 200; ++i) {
+        big.AddNew();
+        big.Field("k", 200 - i);
+    }
+    big.StopDb();
+    events.clear();
+    v.CompactDB(path);
+    std::vector<int16_t> everyPercent;
+    for (int16_t p = 1; p <= 100; ++p) everyPercent.push_back(p);
+    EXPECT_EQ(events, everyPercent);
+    events.clear();
+    v.SortDB(path, "k");
+    EXPECT_TRUE(events.empty());  // no event for a key that is not text
+}
+
+TEST_F(SortCompact, Errors) {
+    Velmor v;
+    const std::string path = MakeTable(v, "t.vlm", {{"k", 0, 4}, {"none", 8}});
+    v.AddNew();
+    v.StopDb();
+    const std::string before = ReadBytes(path);
+
+    v.StartDb(path);
+    EXPECT_VELMOR_ERROR(v.CompactDB(path), 55);
+    EXPECT_EQ(v.DBOpen, False);  // the failure closes the control's table
+    v.StartDb(PathOf("t.vlm"));
+    EXPECT_VELMOR_ERROR(v.SortDB("elsewhere.vlm", "k"), 55);
+    EXPECT_EQ(v.DBOpen, False);
+
+    const auto e = ErrorOf([&] { v.SortDB(path, "nope"); });
+    EXPECT_EQ(e.Number, 93);
+    EXPECT_EQ(e.Source, "Velmor");
+    EXPECT_EQ(e.Description, "Invalid pattern string");  // raised again with the standard text
+    EXPECT_EQ(v.DBOpen, False);
+    EXPECT_VELMOR_ERROR(v.SortDB(path, "none"), 5);
+    EXPECT_VELMOR_ERROR(v.CompactDB(PathOf("missing.vlm")), 53);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("missing.vlm")));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SortCompact, ATableOpenInAnotherControlIsNotRewritten) {
+    Velmor other, v;
+    const std::string path = MakeKeyTable(other, {"b", "a"});
+    EXPECT_VELMOR_ERROR(v.SortDB(path, "k"), 75);
+    EXPECT_VELMOR_ERROR(v.CompactDB(path), 75);
+    other.StopDb();
+    EXPECT_EQ(v.SortDB(path, "k"), True);
+    EXPECT_EQ(Keys(path), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(SortCompact, AFailedWriteKeepsTheOldTableWholeAndLeavesNoTemporaryFile) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {});
+    for (int i = 0; i < 2000; ++i) {
+        v.AddNew();
+        v.Field("k", std::to_string(i % 7));
+    }
+    v.StopDb();
+    const std::string before = ReadBytes(path);
+    {
+        FileSizeLimit full(4096);  // the new table would be about 14 KB
+        EXPECT_VELMOR_ERROR(v.SortDB(path, "k"), 61);
+        EXPECT_VELMOR_ERROR(v.CompactDB(path), 61);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FilesInFolder(), 1u);
+    EXPECT_EQ(v.DBOpen, False);
+}
+
+TEST_F(SortCompact, ProcessKilledDuringACompactLeavesTheOldTableOrTheNewOne) {
+    // A large table with every third record flagged, written straight in its format.
+    Velmor v;
+    const std::string path = MakeTable(v, "big.vlm", {{"k", 0, 49}});
+    v.StopDb();
+    const std::string header = ReadBytes(path);
+    const size_t records = 600000, length = 50;
+    std::string old = header, compacted = header;
+    old.reserve(header.size() + records * length);
+    for (size_t i = 0; i < records; ++i) {
+        std::string record(1, i % 3 == 0 ? '\x01' : '\0');
+        std::string key = std::to_string(i);
+        record += key + std::string(length - 1 - key.size(), ' ');
+        old += record;
+        if (i % 3 != 0) compacted += record;
+    }
+    int caughtMidWay = 0;
+    for (double share : {0.0, 0.1, 0.5, 0.9, 2.0}) {
+        WriteBytes(path, old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Velmor c;
+            c.CompactDB(path);
+            _exit(0);
+        }
+        // Kill the child once its new table has reached the given share of its size.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool killed = false;
+        while (!killed && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                const std::string name = entry.path().filename().string();
+                std::error_code ec;
+                const auto size = std::filesystem::file_size(entry.path(), ec);
+                if (name.rfind(".big.vlm.", 0) == 0 && !ec && size >= share * compacted.size()) {
+                    kill(child, SIGKILL);
+                    killed = true;
+                    break;
+                }
+            }
+            int status = 0;
+            if (!killed && waitpid(child, &status, WNOHANG) == child) break;  // it finished
+        }
+        if (killed) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (WIFSIGNALED(status)) ++caughtMidWay;
+        }
+        const std::string after = ReadBytes(path);
+        EXPECT_TRUE(after == old || after == compacted)
+            << "share " << share << ": a table of " << after.size() << " bytes";
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path() != path) std::filesystem::remove(entry.path());
+    }
+    EXPECT_GT(caughtMidWay, 0);
+}
+
+}  // namespace
+}  // namespace enginetest
