@@ -36,6 +36,7 @@ JOV_Sobre::JOV_Sobre(QWidget* dono)
     negrito.setBold(true);
     lblSistema_->setFont(negrito);
     lblSistema_->setWordWrap(true);
+    lblSistema_->setMinimumWidth(380);
 
     auto* icone = new QLabel(this);
     icone->setPixmap(IconePrograma().pixmap(48, 48));

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,7 +14,10 @@
 #include "AppFolder.h"
 #include "AreaFilhas.h"
 #include "ArquivoIni.h"
+#include "BasSelfCheck.h"
+#include "CaminhoMotor.h"
 #include "DeclaracaoAtual.h"
+#include "Esquemas.h"
 #include "IconesBarra.h"
 #include "JanelaAjuda.h"
 #include "MessageService.h"
@@ -31,7 +34,20 @@ std::unique_ptr<JOV_mdi>& Unica() {
 
 const QString kRegistro = QStringLiteral("tabelas_genericas\\jov.vlm");
 
+// Creates the main window on its first use.
+class PrincipalSobDemanda : public JanelaPrincipal {
+  public:
+    velmor::Velmor& vlmMDI() override { return JOV_mdi::Instance().vlmMDI(); }
+    void DesabilitaMenusVerificacao() override { JOV_mdi::Instance().DesabilitaMenusVerificacao(); }
+    void Mostra() override { JOV_mdi::Instance().Mostra(); }
+};
+
 }  // namespace
+
+JanelaPrincipal& JOV_mdi::SobDemanda() {
+    static PrincipalSobDemanda principal;
+    return principal;
+}
 
 JOV_mdi& JOV_mdi::Instance() {
     auto& instancia = Unica();
@@ -84,27 +100,20 @@ void JOV_mdi::Carrega() {
     setWindowTitle(Settings::TituloDeclaracao() + QStringLiteral(" (JOV) ") + VersaoPontuada());
     arquivoAjuda_ = PastaAjuda();
     Compartilhado().PastaPadrao = LeDiretorioIni();
+    BasVelmor::CriaTabelasGenericas(*vlmMDI_);
     estado_.Carrega(RegistroTemRegistros(), Atual().InscricaoAtual.isEmpty());
     AtualizaMenus();
 }
 
 bool JOV_mdi::RegistroTemRegistros() {
-    const QString caminho = AppFolder::Resolve(kRegistro);
-    if (!QFile::exists(caminho)) return false;
     // Records flagged deleted count too: the register is only compacted at the next start.
-    std::unique_ptr<velmor::Velmor> proprio;
-    velmor::Velmor* cursor = vlmMDI_.get();
-    if (cursor->DBOpen) {
-        proprio = velmor::CreateObject(velmor::kClassId);
-        cursor = proprio.get();
-    }
-    cursor->StartDb(QFile::encodeName(caminho).toStdString());
-    const int32_t registros = cursor->RecordCount();
-    cursor->StopDb();
-    return registros > 0;
+    TabelaAberta registro(*vlmMDI_, AppFolder::Resolve(kRegistro));
+    return registro->RecordCount() > 0;
 }
 
 void JOV_mdi::Mostra() {
+    // Filled in first, so that the window covers the screen where nothing maximises it.
+    if (const QScreen* tela = screen()) setGeometry(tela->availableGeometry());
     showMaximized();
 }
 
@@ -250,8 +259,11 @@ bool JOV_mdi::Finaliza(const QString& pergunta, bool focoEmFechar) {
         if (focoEmFechar) Botao(EstadoMenus::NomeBotao(Item::Fechar))->setFocus();
         return false;
     }
+    BasSelfCheck::Shutdown();
     encerrado_ = true;
     emit Encerrado();
+    // Closing the main window ends the program, whatever other windows are open.
+    QCoreApplication::quit();
     return true;
 }
 

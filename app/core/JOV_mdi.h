@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "EstadoMenus.h"
+#include "JanelaPrincipal.h"
 #include "Velmor.h"
 
 class QAction;
@@ -28,7 +29,7 @@ namespace jov {
 class AreaFilhas;
 class JanelaAjuda;
 
-class JOV_mdi : public QMainWindow {
+class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     Q_OBJECT
   public:
     using Item = EstadoMenus::Item;
@@ -36,17 +37,20 @@ class JOV_mdi : public QMainWindow {
     // The one main window; the first call creates it and runs its load step.
     static JOV_mdi& Instance();
     static bool Existe();
+    // The main window as the start-up sequence sees it: nothing is created until the sequence
+    // first uses it, so that its load step runs after the control file has been checked.
+    static JanelaPrincipal& SobDemanda();
     // Destroys the main window with everything it owns (the end of the program, and tests).
     static void Descarta();
 
     ~JOV_mdi() override;
 
     // Shows the window maximised.
-    void Mostra();
+    void Mostra() override;
 
     // The shared engine cursors: a user opens its table when the cursor has none open and
     // closes it after use.
-    velmor::Velmor& vlmMDI() { return *vlmMDI_; }
+    velmor::Velmor& vlmMDI() override { return *vlmMDI_; }
     velmor::Velmor& vlmMDI2() { return *vlmMDI2_; }
     velmor::Velmor& vlmMDI3() { return *vlmMDI3_; }
 
@@ -72,7 +76,7 @@ class JOV_mdi : public QMainWindow {
     const EstadoMenus& Estado() const { return estado_; }
     void HabilitaMenusJOV(bool comMovimento);
     void DesabilitaCadastro();
-    void DesabilitaMenusVerificacao();
+    void DesabilitaMenusVerificacao() override;
     void DesabilitaMenusRestaura();
     void AposImportacao();
     // A declaration becomes the working declaration: the second toolbar shows its registration
@@ -96,7 +100,7 @@ class JOV_mdi : public QMainWindow {
     void AbreCalculadora(const QStringList& pastas);
 
   signals:
-    // The user ended the program: the self-check has been closed down.
+    // The user ended the program: the self-check control file has been closed down.
     void Encerrado();
 
   protected:

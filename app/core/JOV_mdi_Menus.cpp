@@ -1,11 +1,13 @@
 // Building the main window's commands, menus and toolbars.
 
 #include <QAction>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "IconesBarra.h"
 #include "JOV_mdi.h"
@@ -74,6 +76,7 @@ const BotaoCadastro kBarra2[] = {
 
 QAction* JOV_mdi::NovaAcao(Item item, const QString& texto) {
     auto* acao = new QAction(texto, this);
+    acao->setIconVisibleInMenu(false);
     const QString menu = EstadoMenus::NomeMenu(item);
     acao->setObjectName(menu.isEmpty() ? EstadoMenus::NomeBotao(item) : menu);
     acoes_[item] = acao;
@@ -224,29 +227,41 @@ void JOV_mdi::CriaBarras() {
     pctToolbarCadastro_->setObjectName(QStringLiteral("PctToolbarCadastro"));
     pctToolbarCadastro_->setMovable(false);
     pctToolbarCadastro_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A slightly smaller font keeps the eleven two-line buttons on one row on wide screens;
+    // on narrower ones the last buttons go behind the toolbar's extension button (the menu
+    // "&JOV" holds them all), while the open declaration, first, always shows.
+    QFont pequena = pctToolbarCadastro_->font();
+    pequena.setPixelSize(std::max(9, QFontInfo(pequena).pixelSize() * 9 / 10));
+    pctToolbarCadastro_->setFont(pequena);
+
+    auto* declaracao = new QWidget(pctToolbarCadastro_);
+    auto* grade = new QGridLayout(declaracao);
+    grade->setContentsMargins(4, 0, 6, 0);
+    grade->setVerticalSpacing(0);
+    const auto rotulo = [&](int linha, const QString& texto, const QString& nome) {
+        grade->addWidget(new QLabel(texto, declaracao), linha, 0);
+        auto* valor = new QLabel(declaracao);
+        valor->setObjectName(nome);
+        QFont negrito = valor->font();
+        negrito.setBold(true);
+        valor->setFont(negrito);
+        grade->addWidget(valor, linha, 1);
+        return valor;
+    };
+    lblInsc_ = rotulo(0, QStringLiteral("Insc.:"), QStringLiteral("lblInsc"));
+    lblMesAno_ = rotulo(1, QStringLiteral("Mês/Ano:"), QStringLiteral("lblMesAno"));
+    pctToolbarCadastro_->addWidget(declaracao);
+    pctToolbarCadastro_->addSeparator();
+
     for (const BotaoCadastro& b : kBarra2) {
         QAction* acao = acoes_.at(b.item);
         acao->setIconText(QString::fromUtf8(b.legenda));
         acao->setToolTip(QString::fromUtf8(b.dica));
         pctToolbarCadastro_->addAction(acao);
-        pctToolbarCadastro_->widgetForAction(acao)->setObjectName(EstadoMenus::NomeBotao(b.item));
+        QWidget* botao = pctToolbarCadastro_->widgetForAction(acao);
+        botao->setObjectName(EstadoMenus::NomeBotao(b.item));
+        botao->setFont(pequena);
     }
-    pctToolbarCadastro_->addSeparator();
-    const auto rotulo = [this](const QString& texto, const QString& nome) {
-        auto* label = new QLabel(texto, pctToolbarCadastro_);
-        label->setObjectName(nome);
-        label->setContentsMargins(6, 0, 2, 0);
-        pctToolbarCadastro_->addWidget(label);
-        return label;
-    };
-    rotulo(QStringLiteral("Insc.:"), QString());
-    lblInsc_ = rotulo(QString(), QStringLiteral("lblInsc"));
-    rotulo(QStringLiteral("Mês/Ano:"), QString());
-    lblMesAno_ = rotulo(QString(), QStringLiteral("lblMesAno"));
-    QFont negrito = lblInsc_->font();
-    negrito.setBold(true);
-    lblInsc_->setFont(negrito);
-    lblMesAno_->setFont(negrito);
 }
 
 }  // namespace jov

@@ -14,8 +14,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "TabelasTeste.h"
 #include "Velmor.h"
 #include "core/AreaFilhas.h"
+#include "core/BasSelfCheck.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/JOV_Sobre.h"
 #include "core/JOV_mdi.h"
@@ -38,29 +40,16 @@ const QString kTelasAbertas = QStringLiteral("Existe uma ou mais telas abertas. 
 
 class JanelaPrincipal : public ::testing::Test {
   protected:
-    void SetUp() override { jov::LimpaEstadoGlobal(); }
+    void SetUp() override {
+        jov::LimpaEstadoGlobal();
+        ASSERT_TRUE(home.CopyInstallTree());
+    }
     void TearDown() override { JOV_mdi::Descarta(); }
 
-    // A register of declarations holding the given number of records, the first flagged
-    // deleted.
-    void CriaRegistro(int registros) {
-        ASSERT_TRUE(QDir().mkpath(home.File(QStringLiteral("tabelas_genericas"))));
-        const std::string caminho =
-            QFile::encodeName(home.File(QStringLiteral("tabelas_genericas/jov.vlm"))).toStdString();
-        auto v = velmor::CreateObject(velmor::kClassId);
-        v->StartCreate();
-        v->AddField(std::string("num_inscricao_estad"), int16_t{0}, velmor::Variant(int16_t{9}));
-        v->CreateDb(caminho);
-        v->StartDb(caminho);
-        for (int i = 0; i < registros; ++i) {
-            v->AddNew();
-            v->Field("num_inscricao_estad", std::string("12345678") + char('0' + i));
-        }
-        if (registros > 0) {
-            v->MoveFirst();
-            v->Delete();
-        }
-        v->StopDb();
+    // The first letter of the self-check control file: "A" while the program runs, "F" after
+    // a normal end.
+    static std::string EstadoControle() {
+        return jov::test::LeBytes(BasSelfCheck::CaminhoControle()).substr(0, 1);
     }
 
     // The window's actions, menus and buttons against its state model.
@@ -120,6 +109,8 @@ TEST_F(JanelaPrincipal, LoadSetsCaptionDefaultFolderAndTheStateOfAnEmptyRegister
     EXPECT_EQ(mdi.windowTitle(), QStringLiteral("Declaração de Teste (JOV) 5.1.2W"));
     EXPECT_EQ(jov::Compartilhado().PastaPadrao, home.Path());
     EXPECT_TRUE(mensagens.Requests().empty());
+    EXPECT_TRUE(QFile::exists(home.File(QStringLiteral("tabelas_genericas/jov.vlm"))))
+        << "the missing generic tables are created";
 
     const EstadoMenus& e = mdi.Estado();
     EXPECT_TRUE(e.Habilitado(Item::NovaMenu));
@@ -129,7 +120,7 @@ TEST_F(JanelaPrincipal, LoadSetsCaptionDefaultFolderAndTheStateOfAnEmptyRegister
 }
 
 TEST_F(JanelaPrincipal, RegisterRecordsFlaggedDeletedStillEnableOpenDeleteAndGenerate) {
-    CriaRegistro(1);
+    jov::test::CriaRegistro({"-123456789"});
     JOV_mdi& mdi = JOV_mdi::Instance();
     for (Item item : {Item::Abrir, Item::Excluir, Item::GerarDisco})
         EXPECT_TRUE(mdi.Estado().Habilitado(item));
@@ -224,6 +215,9 @@ TEST_F(JanelaPrincipal, CommandsNeedingAllChildWindowsClosedAreRefusedWhileOneIs
 }
 
 TEST_F(JanelaPrincipal, ClosingTheWindowAsksAndEndsOnlyWithNoDeclarationOpen) {
+    velmor::Velmor controle;
+    BasSelfCheck::IniciarTabelaControle(controle);
+    ASSERT_EQ(EstadoControle(), "A");
     JOV_mdi& mdi = JOV_mdi::Instance();
     QSignalSpy encerrado(&mdi, &JOV_mdi::Encerrado);
     mdi.show();
@@ -247,6 +241,7 @@ TEST_F(JanelaPrincipal, ClosingTheWindowAsksAndEndsOnlyWithNoDeclarationOpen) {
     EXPECT_EQ(mensagens.Requests()[1].icon, MsgIcon::Warning);
     EXPECT_EQ(mdi.focusWidget(), mdi.Botao(QStringLiteral("cmdFechar")));
     EXPECT_EQ(encerrado.count(), 0);
+    EXPECT_EQ(EstadoControle(), "A");
 
     Dispara(mdi, "mnuArqFecharJOV");
     mensagens.Clear();
@@ -255,9 +250,12 @@ TEST_F(JanelaPrincipal, ClosingTheWindowAsksAndEndsOnlyWithNoDeclarationOpen) {
     EXPECT_EQ(mensagens.Texts(), QStringList({QStringLiteral("Deseja finalizar a aplicação?")}));
     EXPECT_EQ(encerrado.count(), 1);
     EXPECT_FALSE(mdi.isVisible());
+    EXPECT_EQ(EstadoControle(), "F");
 }
 
 TEST_F(JanelaPrincipal, TheExitButtonAsksItsOwnQuestionOnceAndLeavesTheFocus) {
+    velmor::Velmor controle;
+    BasSelfCheck::IniciarTabelaControle(controle);
     JOV_mdi& mdi = JOV_mdi::Instance();
     QSignalSpy encerrado(&mdi, &JOV_mdi::Encerrado);
     mdi.show();
@@ -277,6 +275,7 @@ TEST_F(JanelaPrincipal, TheExitButtonAsksItsOwnQuestionOnceAndLeavesTheFocus) {
     mensagens.Queue(MsgAnswer::No);
     Dispara(mdi, "cmdSair");
     EXPECT_TRUE(mdi.isVisible());
+    EXPECT_EQ(EstadoControle(), "A");
 
     mensagens.Clear();
     mensagens.Queue(MsgAnswer::Yes);
@@ -285,10 +284,10 @@ TEST_F(JanelaPrincipal, TheExitButtonAsksItsOwnQuestionOnceAndLeavesTheFocus) {
               QStringList({QStringLiteral("A aplicação será finalizada. Confirma?")}));
     EXPECT_EQ(encerrado.count(), 1);
     EXPECT_FALSE(mdi.isVisible());
+    EXPECT_EQ(EstadoControle(), "F");
 }
 
 TEST_F(JanelaPrincipal, HelpOpensAtTheContextNumberOfEachItem) {
-    ASSERT_TRUE(home.CopyTree(QStringLiteral(JOV_BIN_DIR), QStringLiteral("help")));
     JOV_mdi& mdi = JOV_mdi::Instance();
     const std::pair<const char*, const char*> casos[] = {{"mnuAjuda", "topico122.html"},
                                                          {"cmdAjuda", "topico122.html"},
@@ -306,6 +305,7 @@ TEST_F(JanelaPrincipal, HelpOpensAtTheContextNumberOfEachItem) {
 }
 
 TEST_F(JanelaPrincipal, HelpMissingFromTheProgramFolderIsReported) {
+    ASSERT_TRUE(QDir(home.File(QStringLiteral("help"))).removeRecursively());
     JOV_mdi& mdi = JOV_mdi::Instance();
     Dispara(mdi, "mnuAjuErros");
     ASSERT_EQ(mensagens.Requests().size(), 1u);
