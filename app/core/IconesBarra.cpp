@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "AppFolder.h"
+#include "JanelasDoSistema.h"
 
 namespace jov {
 namespace {
@@ -33,11 +34,7 @@ constexpr Figura kFiguras[] = {
 };
 
 QIcon DoArquivo(const QString& nome) {
-    if (nome.isEmpty()) return {};
-    const QString caminho = AppFolder::ResolveUnder(AppFolder::Icones(), nome);
-    if (!QFileInfo(caminho).isFile()) return {};
-    const QPixmap figura(caminho);
-    return figura.isNull() ? QIcon() : QIcon(figura);
+    return nome.isEmpty() ? QIcon() : IconeDoSistema(nome);
 }
 
 QIcon Desenha(const QString& simbolo, const QColor& cor) {

@@ -127,6 +127,9 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     // The refusal of a command that needs every child window closed: true when refused.
     bool RecusaComFilhaAberta(const QString& antesDe);
 
+    // A document shipped with the program, in the viewer.
+    void MostraDocumentoDoPrograma(const QString& documento);
+
     // Commands.
     void mnuArqNovaJOV_Click();
     void mnuArqAbrirJOV_Click();

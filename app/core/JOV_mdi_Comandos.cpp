@@ -3,12 +3,17 @@
 
 #include <QMdiSubWindow>
 
+#include "AppFolder.h"
 #include "AreaFilhas.h"
 #include "Calculadora.h"
+#include "CursorEspera.h"
+#include "DeclaracaoAtual.h"
 #include "JOV_Sobre.h"
 #include "JOV_mdi.h"
 #include "JanelaAjuda.h"
 #include "MessageService.h"
+#include "documento/JOV_Documento.h"
+#include "progresso/JOV_Progresso.h"
 
 namespace jov {
 
@@ -47,13 +52,34 @@ void JOV_mdi::mnuCadVerificar_Click() {
 
 void JOV_mdi::mnuCadGerarDisco_Click() {}
 
-void JOV_mdi::mnuDocResumo_Click() {}
+void JOV_mdi::mnuDocResumo_Click() {
+    JOV_Progresso::Executa(24, QStringLiteral("Preparando Arquivos p/ Resumo..."),
+                           QStringLiteral("Resumo"), false);
+}
 
-void JOV_mdi::mnuDocPortaria_Click() {}
+void JOV_mdi::MostraDocumentoDoPrograma(const QString& documento) {
+    CursorEspera espera;
+    // The shipped documents are in the documents folder, whatever folder the viewer last
+    // showed a log from.
+    Compartilhado().PastaDocumento = AppFolder::Doc();
+    JOV_Documento::MostraDocumento(documento, false);
+    if (JOV_Documento* visualizador = JOV_Documento::Existente()) {
+        visualizador->raise();
+        visualizador->activateWindow();
+    }
+}
 
-void JOV_mdi::mnuDocInstrucao_Click() {}
+void JOV_mdi::mnuDocPortaria_Click() {
+    MostraDocumentoDoPrograma(QStringLiteral("Portaria"));
+}
 
-void JOV_mdi::mnuDocInstrucaoJOV_Click() {}
+void JOV_mdi::mnuDocInstrucao_Click() {
+    MostraDocumentoDoPrograma(QStringLiteral("Instrucao"));
+}
+
+void JOV_mdi::mnuDocInstrucaoJOV_Click() {
+    MostraDocumentoDoPrograma(QStringLiteral("InstrucaoJOV"));
+}
 
 void JOV_mdi::mnuFerCalculadora_Click() {
     AbreCalculadora(PastasCalculadora());

@@ -16,6 +16,7 @@
 
 #include "TabelasTeste.h"
 #include "Velmor.h"
+#include "core/AppFolder.h"
 #include "core/AreaFilhas.h"
 #include "core/BasSelfCheck.h"
 #include "core/DeclaracaoAtual.h"
@@ -25,6 +26,10 @@
 #include "core/MenusPrincipal.h"
 #include "core/MessageService.h"
 #include "core/Settings.h"
+#include "core/documento/JOV_Documento.h"
+#include "core/progresso/JOV_Progresso.h"
+#include "core/progresso/TarefasProgresso.h"
+#include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
 
 using jov::EstadoMenus;
@@ -372,6 +377,43 @@ TEST_F(JanelaPrincipal, AboutWindowShowsTheSystemAndTheSixLines) {
     QTest::mouseClick(sobre.cmdOk(), Qt::LeftButton);
     EXPECT_FALSE(sobre.isVisible());
     EXPECT_EQ(sobre.result(), QDialog::Accepted);
+}
+
+TEST_F(JanelaPrincipal, PrintMenuShowsTheShippedDocumentsFromTheDocumentsFolder) {
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    jov::Compartilhado().PastaDocumento = home.Path();  // a delivery log was shown last
+    const std::pair<const char*, const char*> casos[] = {{"mnuDocPortaria", "Portaria"},
+                                                         {"mnuDocInstrucao", "Instrucao"},
+                                                         {"mnuDocInstrucaoJOV", "InstrucaoJOV"}};
+    for (const auto& [item, documento] : casos) {
+        Dispara(mdi, item);
+        jov::JOV_Documento* visualizador = jov::JOV_Documento::Existente();
+        ASSERT_NE(visualizador, nullptr) << item;
+        EXPECT_TRUE(visualizador->isVisible());
+        EXPECT_FALSE(visualizador->isModal());
+        EXPECT_EQ(visualizador->NomeDocumento(), QString::fromLatin1(documento));
+        EXPECT_FALSE(visualizador->Paginas().isEmpty()) << item;
+        EXPECT_EQ(jov::Compartilhado().PastaDocumento, jov::AppFolder::Doc());
+    }
+    EXPECT_TRUE(mensagens.Requests().empty());
+}
+
+TEST_F(JanelaPrincipal, SummaryRunsTheSummaryJobInTwentyFourSteps) {
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    AbreDeclaracao(mdi);
+    qint16 passos = 0;
+    QString legenda;
+    jov::ScopedTarefaProgresso resumo(QStringLiteral("RESUMO"), [&] {
+        passos = jov::JOV_Progresso::Instancia().PASSOS;
+        legenda = jov::JOV_Progresso::Instancia().windowTitle();
+        return true;
+    });
+    jov::test::AnswerNextModal<jov::JOV_Documento>([](jov::JOV_Documento* d) { d->close(); });
+    Dispara(mdi, "cmdResumo");
+    // The runner starts its job once it is on screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return passos != 0; }, 5000));
+    EXPECT_EQ(passos, 24);
+    EXPECT_EQ(legenda, QStringLiteral("Preparando Arquivos p/ Resumo..."));
 }
 
 }  // namespace
