@@ -204,6 +204,19 @@ TEST_F(ViewerTest, PrintsTheCurrentPageOrTheWholeDocumentOnSheets) {
     EXPECT_FALSE(QFile::exists(home.File("saida.pdf")));
 }
 
+TEST_F(ViewerTest, AHundredLinePageInTheDocumentFontPrintsOn76And24LineSheets) {
+    // The page holds 100 lines with its leading empty line; 76 lines and the header fill one
+    // A4 sheet whatever font stands in for Arial.
+    QStringList linhas{"Relatório"};
+    for (int i = 1; i <= 99; ++i) linhas << QStringLiteral("Linha número %1 com acentuação").arg(i);
+    Escreve("Relatorio", linhas);
+    JOV_Documento& viewer = JOV_Documento::Instancia();
+    ASSERT_TRUE(viewer.CarregaDocumento("Relatorio"));
+    viewer.show();
+    EXPECT_EQ(ImprimeEmPdf(viewer, true), 2);
+    EXPECT_EQ(ImprimeEmPdf(viewer, false), 2);
+}
+
 TEST_F(ViewerTest, APrinterThatDoesNotStartIsReportedAndTheViewerGoesOn) {
     Escreve("recibo", {"Recibo", "linha"});
     JOV_Documento& viewer = JOV_Documento::Instancia();

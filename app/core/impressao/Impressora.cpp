@@ -27,6 +27,11 @@ constexpr double kDeslocamentoOrigem = 500;  // twips to the right of the printa
 constexpr double kLadoBrasao = 1000;         // twips
 // A PDF sheet keeps the small margins of a usual printer.
 constexpr double kMargemPdfMm = 4.0;
+// Lines are spaced by the height of the fonts the page was laid out for (ascent plus descent,
+// in ems: Arial 1.117, Courier New 1.133), whatever font stands in for them here, so that 76
+// lines and the header fill one A4 sheet as they were meant to.
+constexpr double kAlturaArial = 1.117;
+constexpr double kAlturaCourierNew = 1.133;
 
 QString PastaDoPdf() {
     const QString padrao = jov::Compartilhado().PastaPadrao;
@@ -87,17 +92,19 @@ void Impressora::Termina() {
                                    jov::MsgButtons::Ok});
 }
 
+double Impressora::AlturaLinha(const QFont& fonte) const {
+    const double ems = fonte.styleHint() == QFont::TypeWriter ? kAlturaCourierNew : kAlturaArial;
+    return fonte.pointSizeF() * ems * printer_.resolution() / 72.0;
+}
+
 double Impressora::Twips(double twips) const {
     return twips * printer_.resolution() / kTwipsPorPolegada;
 }
 
 CapacidadeFolha Impressora::Capacidade(bool mono) const {
     const double altura = printer_.pageRect(QPrinter::DevicePixel).height();
-    const double cabecalhoNegrito =
-        QFontMetricsF(jov::FonteDocumento(false, true), &printer_).height();
-    const double cabecalhoNormal = QFontMetricsF(jov::FonteDocumento(false), &printer_).height();
-    const double corpo = QFontMetricsF(jov::FonteDocumento(mono), &printer_).height();
-    const double cabecalho = 3 * cabecalhoNegrito + 2 * cabecalhoNormal;
+    const double cabecalho = 5 * AlturaLinha(jov::FonteDocumento(false));
+    const double corpo = AlturaLinha(jov::FonteDocumento(mono));
     return {static_cast<int>(std::floor((altura - cabecalho) / corpo)),
             static_cast<int>(std::floor(altura / corpo))};
 }
@@ -145,9 +152,14 @@ void Impressora::ImprimeCabecalho(int pagina) {
 }
 
 void Impressora::ImprimeLinha(const QString& linha) {
-    const QFontMetricsF medidas(painter_.font(), &printer_);
-    if (!linha.isEmpty()) painter_.drawText(QPointF(0, y_ + medidas.ascent()), linha);
-    y_ += medidas.height();
+    const double altura = AlturaLinha(painter_.font());
+    if (!linha.isEmpty()) {
+        // The glyphs sit on the line's baseline, centred in its height.
+        const QFontMetricsF medidas(painter_.font(), &printer_);
+        const double base = y_ + (altura - medidas.height()) / 2 + medidas.ascent();
+        painter_.drawText(QPointF(0, base), linha);
+    }
+    y_ += altura;
 }
 
 }  // namespace BasImpressao

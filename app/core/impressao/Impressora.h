@@ -45,6 +45,7 @@ class Impressora {
     void ImprimeFolhas(const Folhas& folhas, bool mono);
     void ImprimeCabecalho(int pagina);
     void ImprimeLinha(const QString& linha);
+    double AlturaLinha(const QFont& fonte) const;
     double Twips(double twips) const;
 
     QPrinter printer_;
