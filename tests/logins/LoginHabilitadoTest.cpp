@@ -29,26 +29,16 @@ const QString kJaExiste = QStringLiteral(
 const std::vector<std::string> kCampos{"num_inscricao_estad", "nom_razsocial_contrb", "des_login",
                                        "des_senha"};
 
-class LoginHabilitado : public jov::test::LoginTeste {
+class LoginHabilitado : public jov::test::LoginTeste<JOV_cadastra_login_habilitado> {
   protected:
-    QString Tabela() const {
-        return jov::AppFolder::Resolve(
-            QStringLiteral("Tabelas_genericas\\jov_login_habilitado.vlm"));
-    }
-    void Cadastrado(const std::string& inscricao, const std::string& razao, bool excluido = false) {
-        jov::test::Acrescenta(Tabela(), {{{{"num_inscricao_estad", inscricao},
-                                           {"nom_razsocial_contrb", razao},
-                                           {"des_login", "x"},
-                                           {"des_senha", "abc1234"}},
-                                          excluido}});
-    }
-    std::vector<jov::test::Lido> Registros() const {
-        return jov::test::LeTabela(Tabela(), kCampos);
-    }
+    LoginHabilitado() : LoginTeste("jov_login_habilitado", kCampos) {}
 
-    std::unique_ptr<JOV_cadastra_login_habilitado> Abre(const QString& acao) {
-        Acao(acao);
-        return std::make_unique<JOV_cadastra_login_habilitado>();
+    void Cadastrado(const std::string& inscricao, const std::string& razao, bool excluido = false) {
+        Guarda({{{"num_inscricao_estad", inscricao},
+                 {"nom_razsocial_contrb", razao},
+                 {"des_login", "x"},
+                 {"des_senha", "abc1234"}},
+                excluido});
     }
     // Types the registration and leaves its box, as tabbing on does.
     static void Inscricao(JOV_cadastra_login_habilitado& w, const QString& texto) {

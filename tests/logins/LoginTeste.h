@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/AppFolder.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
 #include "core/TabelasTeste.h"
@@ -76,8 +78,13 @@ inline std::string UltimoRegistro(const QString& path, size_t tamanho) {
     return bytes.size() < tamanho ? std::string() : bytes.substr(bytes.size() - tamanho);
 }
 
+// The fixture of one login window: its register's table and the window opened in a layout.
+template <class Janela>
 class LoginTeste : public ::testing::Test {
   protected:
+    explicit LoginTeste(const char* tabela, std::vector<std::string> campos)
+        : tabela_(tabela), campos_(std::move(campos)) {}
+
     void SetUp() override {
         LimpaEstadoGlobal();
         ASSERT_TRUE(home.CopyInstallTree());
@@ -86,10 +93,25 @@ class LoginTeste : public ::testing::Test {
     }
     void TearDown() override { LimpaEstadoGlobal(); }
 
-    static void Acao(const QString& acao) { Compartilhado().AcaoLogin = acao; }
+    QString Tabela() const {
+        return AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\") +
+                                  QString::fromLatin1(tabela_) + QStringLiteral(".vlm"));
+    }
+    std::vector<Lido> Registros() const { return LeTabela(Tabela(), campos_); }
+    // Appends a record of the register, the fields in the order given.
+    void Guarda(const Registro& registro) const { Acrescenta(Tabela(), {registro}); }
+
+    std::unique_ptr<Janela> Abre(const QString& acao) {
+        Compartilhado().AcaoLogin = acao;
+        return std::make_unique<Janela>();
+    }
 
     TempAppHome home;
     ScopedMessageRecorder mensagens;
+
+  private:
+    const char* tabela_;
+    std::vector<std::string> campos_;
 };
 
 }  // namespace jov::test
