@@ -2,9 +2,10 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,21 +67,28 @@ JOV_cadastra_login_contador::JOV_cadastra_login_contador(QWidget* parent)
     txt_login()->setFrame(false);
     txt_login()->setMaxLength(100);
 
-    // CRC, UF, Tipo and Classificação sit together in an inner frame.
+    // CRC, UF, Tipo and Classificação sit together in an inner frame; the classification's
+    // names need the frame's whole width.
     auto* interno = new QFrame(fra_login());
     interno->setFrameShape(QFrame::StyledPanel);
-    auto* linha = new QHBoxLayout(interno);
-    linha->setContentsMargins(6, 4, 6, 4);
-    const auto par = [&](const QString& rotulo, QWidget* controle, int estica) {
+    auto* linhas = new QGridLayout(interno);
+    linhas->setContentsMargins(6, 4, 6, 4);
+    const auto par = [&](const QString& rotulo, QWidget* controle, int linha, int coluna,
+                         int largura) {
         auto* label = new QLabel(rotulo, interno);
         label->setBuddy(controle);
-        linha->addWidget(label);
-        linha->addWidget(controle, estica);
+        linhas->addWidget(label, linha, coluna);
+        linhas->addWidget(controle, linha, coluna + 1, 1, largura);
     };
-    par(QStringLiteral("CRC:"), txtCRC_, 3);
-    par(QStringLiteral("UF:"), cmbUF_, 2);
-    par(QStringLiteral("Tipo"), cmbSit_, 2);
-    par(QStringLiteral("Classificação"), cmbClass_, 6);
+    par(QStringLiteral("CRC:"), txtCRC_, 0, 0, 1);
+    par(QStringLiteral("UF:"), cmbUF_, 0, 2, 1);
+    par(QStringLiteral("Tipo"), cmbSit_, 0, 4, 1);
+    par(QStringLiteral("Classificação"), cmbClass_, 1, 0, 5);
+    const QFontMetrics medida(txtCRC_->font());
+    txtCRC_->setMinimumWidth(medida.horizontalAdvance(QStringLiteral("00000000")) + 12);
+    cmbUF_->setMinimumWidth(medida.horizontalAdvance(QStringLiteral("WWW")) + 36);
+    cmbSit_->setMinimumWidth(medida.horizontalAdvance(QStringLiteral("WWW")) + 36);
+    linhas->setColumnStretch(5, 1);
     grade()->addWidget(interno, 0, 0, 1, 2);
     AdicionaLinha(QStringLiteral("Nome:"), cmb_nome_,
                   QStringLiteral("Nome do Contabilista ou Escritório Contábil"));
