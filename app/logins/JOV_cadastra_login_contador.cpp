@@ -102,7 +102,8 @@ JOV_cadastra_login_contador::JOV_cadastra_login_contador(QWidget* parent)
         connect(c, &QComboBox::currentTextChanged, this, [this] { AtualizaLogin(); });
         connect(c, &QComboBox::activated, this, [this] { AtualizaLogin(); });
     }
-    connect(cmb_nome_, &QComboBox::activated, this, [this] { cmb_nome_Click(); });
+    connect(cmb_nome_, &QComboBox::activated, this,
+            [this] { Protegido([this] { cmb_nome_Click(); }); });
 
     Inicia(QStringLiteral("Cadastramento de Login/Senha do Contador"),
            QStringLiteral("Exclusão de Login/Senha do Contador"));

@@ -135,11 +135,7 @@ void JanelaLogin::Inicia(const QString& legendaCadastrar, const QString& legenda
         AdicionaLinha(QStringLiteral("Confirmação da Senha:"), txt_confirme_senha_);
     grade_->setColumnStretch(1, 1);
     AplicaLeiaute(legendaCadastrar, legendaExcluir);
-    try {
-        PreencheListas();
-    } catch (const std::exception& falha) {
-        MostraFalha(falha);
-    }
+    Protegido([this] { PreencheListas(); });
     QApplication::restoreOverrideCursor();
 }
 
@@ -186,8 +182,16 @@ void JanelaLogin::MostraFalha(const std::exception& falha) {
     MessageService::Show({MessageService::kTitle, MsgIcon::Critical, texto, MsgButtons::Ok});
 }
 
-void JanelaLogin::cmdConfirmar_Click() {
+void JanelaLogin::Protegido(const std::function<void()>& trabalho) {
     try {
+        trabalho();
+    } catch (const std::exception& falha) {
+        MostraFalha(falha);
+    }
+}
+
+void JanelaLogin::cmdConfirmar_Click() {
+    Protegido([this] {
         if (!cadastrando_) {
             Lexcluir_login();
             return;
@@ -200,9 +204,7 @@ void JanelaLogin::cmdConfirmar_Click() {
         MessageService::Show({MessageService::kTitle, MsgIcon::Information,
                               QStringLiteral("Login Cadastrado com Sucesso!"), MsgButtons::Ok});
         LimpaTela();
-    } catch (const std::exception& falha) {
-        MostraFalha(falha);
-    }
+    });
 }
 
 void JanelaLogin::cmdCancelar_Click() {

@@ -76,6 +76,8 @@ class JanelaLogin : public QDialog {
     void MostraRecusa(const Recusa& recusa);
     // Shows a failure of the engine or the file system while the window works.
     void MostraFalha(const std::exception& falha);
+    // Runs the work of an event that reads the register; a failure is shown, never thrown on.
+    void Protegido(const std::function<void()>& trabalho);
 
     virtual std::optional<Recusa> Lvalidar_dados() = 0;
     virtual void GravaLogin() = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -335,6 +336,19 @@ TEST_F(LoginContador, ExclusaoPeloCrcComoDigitado) {
                   u"nova123"_qs, u"nova123"_qs});
     n->cmdConfirmar()->click();
     EXPECT_EQ(mensagens.Texts(), QStringList{u"Login Cadastrado com Sucesso!"_qs});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginContador, FalhaDoMotorNaAberturaEMostradaEAJanelaAbre) {
+    ASSERT_TRUE(QFile::remove(Tabela()));
+    // The failure is shown and the window still opens, without a list.
+    auto semTabela = Abre(JanelaLogin::kExcluir);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(semTabela->cmb_nome()->count(), 0);
 }
 
 }  // namespace
