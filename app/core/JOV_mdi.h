@@ -144,6 +144,10 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuDocInstrucao_Click();
     void mnuDocInstrucaoJOV_Click();
     void mnuFerCalculadora_Click();
+    void mnuFerSenhasCadIns_Click();
+    void mnuFerSenhasExcIns_Click();
+    void mnuFerSenhasCadCont_Click();
+    void mnuFerSenhasExcCont_Click();
     void mnuJanLado_Click();
     void mnuJanCascata_Click();
     void mnuJanIcones_Click();

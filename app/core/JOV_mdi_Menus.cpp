@@ -155,6 +155,10 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::Instrucao, &JOV_mdi::mnuDocInstrucao_Click);
     Liga(Item::InstrucaoJOV, &JOV_mdi::mnuDocInstrucaoJOV_Click);
     Liga(Item::Calculadora, &JOV_mdi::mnuFerCalculadora_Click);
+    Liga(Item::SenhasCadIns, &JOV_mdi::mnuFerSenhasCadIns_Click);
+    Liga(Item::SenhasExcIns, &JOV_mdi::mnuFerSenhasExcIns_Click);
+    Liga(Item::SenhasCadCont, &JOV_mdi::mnuFerSenhasCadCont_Click);
+    Liga(Item::SenhasExcCont, &JOV_mdi::mnuFerSenhasExcCont_Click);
     Liga(Item::Ajuda, &JOV_mdi::mnuAjuda_Click);
     Liga(Item::AjuConteudo, &JOV_mdi::mnuAjuConteudo_Click);
     Liga(Item::AjuErros, &JOV_mdi::mnuAjuErros_Click);

@@ -1,0 +1,108 @@
+#include "RegistroLogin.h"
+
+#include <QStringList>
+
+#include "RegrasLogin.h"
+#include "core/AppFolder.h"
+#include "core/BasSelfCheck.h"
+#include "core/BuscaChave.h"
+#include "core/CaminhoMotor.h"
+#include "core/Texto.h"
+
+namespace jov::login {
+namespace {
+
+// Finds the first value that has a live record; the cursor is then on it.
+bool Procura(velmor::Velmor& cursor, const std::string& campo,
+             const std::vector<std::string>& valores) {
+    if (cursor.RecordCount() == 0) return false;
+    for (const auto& valor : valores)
+        if (!valor.empty() && BasVelmor::SuperFind(cursor, {campo}, {valor})) return true;
+    return false;
+}
+
+}  // namespace
+
+RegistroLogin::RegistroLogin(const TabelaLogin& tabela) : tabela_(tabela) {}
+
+RegistroLogin::~RegistroLogin() {
+    Fecha();
+}
+
+QString RegistroLogin::Caminho() const {
+    return AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\") +
+                              QString::fromLatin1(tabela_.nome) + QStringLiteral(".vlm"));
+}
+
+void RegistroLogin::Abre(velmor::Velmor& cursor) {
+    if (!cursor.DBOpen) cursor.StartDb(CaminhoMotor(Caminho()));
+}
+
+bool RegistroLogin::Existe(const std::string& campo, const std::vector<std::string>& valores) {
+    Abre(vlmCadLogin_);
+    return Procura(vlmCadLogin_, campo, valores);
+}
+
+std::vector<std::string> RegistroLogin::Le(const std::string& campo, const std::string& valor,
+                                           const std::vector<std::string>& nomes) {
+    Abre(vlmSelecao_);
+    std::vector<std::string> valores;
+    if (!Procura(vlmSelecao_, campo, {valor})) return valores;
+    for (const auto& nome : nomes) valores.push_back(velmor::ToText(vlmSelecao_.Field(nome)));
+    return valores;
+}
+
+void RegistroLogin::Grava(const Campos& campos) {
+    Abre(vlmCadLogin_);
+    BasSelfCheck::MarcaSort(tabela_.nome);
+    vlmCadLogin_.AddNew();
+    for (const auto& [campo, valor] : campos) vlmCadLogin_.Field(campo, valor);
+}
+
+bool RegistroLogin::Exclui(const std::string& campo, const std::vector<std::string>& valores) {
+    Abre(vlmExcLogin_);
+    const bool achou = Procura(vlmExcLogin_, campo, valores);
+    if (achou) {
+        vlmExcLogin_.Field("des_senha", std::string());
+        BasSelfCheck::MarcaCompact(tabela_.nome);
+        vlmExcLogin_.Delete();
+    }
+    vlmExcLogin_.StopDb();
+    return achou;
+}
+
+std::vector<EntradaLista> RegistroLogin::Lista() {
+    if (vlmSelecao_.DBOpen) vlmSelecao_.StopDb();
+    Abre(vlmSelecao_);
+    std::vector<EntradaLista> lista;
+    QStringList vistas;
+    const int32_t total = vlmSelecao_.RecordCount();
+    if (total == 0) return lista;
+    vlmSelecao_.MoveFirst();
+    for (int32_t i = 0; i < total; ++i) {
+        if (!vlmSelecao_.Deleted) {
+            const QString textoChave =
+                FromCp1252(velmor::ToText(vlmSelecao_.Field(tabela_.campoChave))).trimmed();
+            const QString chave = tabela_.chaveNoveDigitos
+                                      ? InscricaoNoveDigitos(textoChave).value_or(textoChave)
+                                      : textoChave;
+            if (!vistas.contains(chave)) {
+                vistas.append(chave);
+                const QString nome =
+                    FromCp1252(velmor::ToText(vlmSelecao_.Field(tabela_.campoNome))).trimmed();
+                lista.push_back({textoChave + QStringLiteral(" - ") + nome,
+                                 SoDigitos(textoChave) ? NumeroInicial(textoChave) : 0});
+            }
+        }
+        if (vlmSelecao_.EOF_) break;
+        vlmSelecao_.MoveNext();
+    }
+    return lista;
+}
+
+void RegistroLogin::Fecha() {
+    for (velmor::Velmor* c : {&vlmSelecao_, &vlmCadLogin_, &vlmExcLogin_})
+        if (c->DBOpen) c->StopDb();
+}
+
+}  // namespace jov::login
