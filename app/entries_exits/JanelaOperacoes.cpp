@@ -75,6 +75,14 @@ std::vector<QString> valoresDe(const QStringList& linha, int primeira) {
     return v;
 }
 
+// A write-back for a row the window does not hold.
+void avisaLinhaInvalida(int linha) {
+    MessageService::Show(
+        {MessageService::kTitle, MsgIcon::None,
+         QStringLiteral("A linha %1 solicitada para gravação na tabela é invalida.").arg(linha),
+         MsgButtons::Ok});
+}
+
 QLineEdit* caixaSomenteLeitura(QWidget* pai) {
     auto* caixa = new QLineEdit(pai);
     caixa->setReadOnly(true);
@@ -501,11 +509,7 @@ bool JanelaOperacoes::checaLinha(const QStringList& valores) {
 
 bool JanelaOperacoes::gravaLinha(int linha, const QStringList& valores) {
     if (!m_modo || linha < 1 || linha > m_modo->NumLinhas()) {
-        MessageService::Show({MessageService::kTitle, MsgIcon::None,
-                              QStringLiteral("A linha %1 solicitada para gravação na tabela é "
-                                             "invalida.")
-                                  .arg(linha),
-                              MsgButtons::Ok});
+        avisaLinhaInvalida(linha);
         return false;
     }
     const Ampulheta ampulheta;
@@ -534,11 +538,7 @@ void JanelaOperacoes::aposGravarLinha() {
 
 bool JanelaOperacoes::gravaUF(int linha, const QStringList& valores) {
     if (!m_modo || linha < 0 || linha >= m_modo->NumLinhasUF()) {
-        MessageService::Show({MessageService::kTitle, MsgIcon::None,
-                              QStringLiteral("A linha %1 solicitada para gravação na tabela é "
-                                             "invalida.")
-                                  .arg(linha + 1),
-                              MsgButtons::Ok});
+        avisaLinhaInvalida(linha + 1);
         return false;
     }
     const Ampulheta ampulheta;
