@@ -36,9 +36,16 @@ const QString kPerguntaICMS =
 
 // Grid geometry, in pixels.
 constexpr int kAlturaLinha = 20;
-constexpr int kLarguraNumero = 28;
-constexpr int kLarguraOperacao = 232;
+constexpr int kLarguraNumero = 24;
+constexpr int kLarguraOperacaoEntradas = 224;
+constexpr int kLarguraOperacaoSaidas = 190;
 constexpr int kLarguraUF = 36;
+constexpr int kLarguraValor = 100;
+// "Não Contribuinte" heads every pair of the exits grids.
+constexpr int kLarguraValorSaidas = 110;
+constexpr int kLarguraValorEntradasUF = 110;
+// "Isentas / Não Tributadas" is the widest caption of the entries grid.
+constexpr int kLarguraIsentasEntradas = 150;
 
 // The hourglass pointer for the length of a step.
 class Ampulheta {
@@ -185,12 +192,13 @@ void JanelaOperacoes::montaTela() {
     principal->addLayout(botoes);
 
     // The window's design size (entries 10485 x 6900 twips, exits 11835 x 6800).
-    resize(m_lado.entradas() ? QSize(720, 560) : QSize(800, 560));
+    resize(m_lado.entradas() ? QSize(770, 560) : QSize(940, 560));
 }
 
 void JanelaOperacoes::montaGradeOperacoes() {
     std::vector<GridColumn> colunas = {
-        {m_lado.entradas() ? QStringLiteral("tip_detalhe_linha") : QString(),
+        // The line number's column is too narrow for a caption.
+        {QString(),
          m_lado.entradas() ? QStringLiteral("tip_detalhe_linha")
                            : QStringLiteral("cod_tipo_detalhe_linha"),
          false, true},
@@ -233,11 +241,12 @@ void JanelaOperacoes::montaGradeOperacoes() {
     linhas->setDefaultSectionSize(kAlturaLinha);
     linhas->setFixedWidth(14);
     m_gradeOperacoes->setColumnWidth(0, kLarguraNumero);
-    m_gradeOperacoes->setColumnWidth(1, kLarguraOperacao);
-    const int larguraValor = m_lado.entradas() ? 104 : 82;
+    m_gradeOperacoes->setColumnWidth(
+        1, m_lado.entradas() ? kLarguraOperacaoEntradas : kLarguraOperacaoSaidas);
     for (int c = 2; c < 2 + m_lado.colunasDigitadas(); ++c)
-        m_gradeOperacoes->setColumnWidth(c, larguraValor);
-    m_gradeOperacoes->setColumnWidth(2 + 2, m_lado.entradas() ? 150 : larguraValor);
+        m_gradeOperacoes->setColumnWidth(c,
+                                         m_lado.entradas() ? kLarguraValor : kLarguraValorSaidas);
+    if (m_lado.entradas()) m_gradeOperacoes->setColumnWidth(2 + 2, kLarguraIsentasEntradas);
     // The operation grids have no scroll bars: every line of the state shows.
     m_gradeOperacoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_gradeOperacoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -293,7 +302,7 @@ void JanelaOperacoes::montaGradeUF() {
     m_gradeUF->verticalHeader()->setFixedWidth(14);
     m_gradeUF->horizontalHeader()->setFixedHeight(kAlturaLinha + 2);
     m_gradeUF->setColumnWidth(0, kLarguraUF);
-    const int larguraValor = m_lado.entradas() ? 108 : 92;
+    const int larguraValor = m_lado.entradas() ? kLarguraValorEntradasUF : kLarguraValorSaidas;
     for (int c = 1; c < int(campos.size()) + 1; ++c) m_gradeUF->setColumnWidth(c, larguraValor);
     m_gradeUF->setHorizontalScrollBarPolicy(m_lado.entradas() ? Qt::ScrollBarAsNeeded
                                                               : Qt::ScrollBarAlwaysOff);
@@ -419,7 +428,7 @@ bool JanelaOperacoes::Carrega() {
     mostraTotaisUF();
     m_cmdCancelar->setEnabled(false);
     m_cmdFechar->setEnabled(true);
-    if (!m_lado.entradas()) m_gradeUF->setCurrentCell(0, m_digitacao ? 7 : 1);
+    m_gradeUF->setCurrentCell(0, m_digitacao ? 1 + m_lado.colunasDigitadas() : 1);
     return true;
 }
 
