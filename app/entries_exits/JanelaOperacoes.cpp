@@ -234,7 +234,9 @@ void JanelaOperacoes::montaGradeOperacoes() {
     };
     h.afterUpdate = [this](int) { aposGravarLinha(); };
     h.rowColChange = [this](int row, int column, int, int) { regrasLinhaOperacoes(row, column); };
-    h.failure = [this](const std::exception& e) { reportaFalha(e); };
+    h.failure = [this](const std::exception& e) {
+        reportaFalha(e, QStringLiteral("gravar as informações"));
+    };
     m_gradeOperacoes->setHandlers(std::move(h));
 
     QHeaderView* linhas = m_gradeOperacoes->verticalHeader();
@@ -295,7 +297,9 @@ void JanelaOperacoes::montaGradeUF() {
     h.writeRow = [this](int row, const QStringList& valores) { return gravaUF(row, valores); };
     h.afterUpdate = [this](int) { aposGravarUF(); };
     h.rowColChange = [this](int row, int column, int, int) { regrasLinhaUF(row, column); };
-    h.failure = [this](const std::exception& e) { reportaFalha(e); };
+    h.failure = [this](const std::exception& e) {
+        reportaFalha(e, QStringLiteral("gravar as informações"));
+    };
     m_gradeUF->setHandlers(std::move(h));
 
     m_gradeUF->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
@@ -414,7 +418,7 @@ bool JanelaOperacoes::Carrega() {
         if (m_digitacao) m_modo = std::make_unique<ModoDigitacao>(m_lado, ChaveDeclaracao::Atual());
     } catch (const std::exception& e) {
         m_modo.reset();
-        reportaFalha(e);
+        reportaFalha(e, QStringLiteral("abrir as tabelas da declaração"));
         return false;
     }
     if (!m_modo) {
@@ -594,12 +598,12 @@ void JanelaOperacoes::marcaPendente() {
     m_cmdFechar->setEnabled(false);
 }
 
-void JanelaOperacoes::reportaFalha(const std::exception& e) {
+void JanelaOperacoes::reportaFalha(const std::exception& e, const QString& acao) {
     QString texto = QString::fromUtf8(e.what());
     if (const auto* erro = dynamic_cast<const velmor::VelmorError*>(&e))
         texto = FromCp1252(erro->Description) + QStringLiteral(" [") +
                 QString::number(erro->Number) + QLatin1Char(']');
-    MessageService::Erro(QStringLiteral("Não foi possível gravar as informações: ") + texto,
+    MessageService::Erro(QStringLiteral("Não foi possível %1: ").arg(acao) + texto,
                          MessageService::kTitle);
 }
 
@@ -659,7 +663,7 @@ void JanelaOperacoes::trocaLocal(int indice) {
         m_modo->LimpaOperacoes();
         m_modo->CarregaLocal(m_localAtual);
     } catch (const std::exception& e) {
-        reportaFalha(e);
+        reportaFalha(e, QStringLiteral("carregar as linhas da localidade"));
     }
     m_gradeOperacoes->reload();
     m_gradeOperacoes->setFocus();

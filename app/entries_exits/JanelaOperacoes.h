@@ -75,7 +75,8 @@ class JanelaOperacoes : public QWidget {
     void regrasLinhaOperacoes(int linha, int coluna);
     void regrasLinhaUF(int linha, int coluna);
     void marcaPendente();
-    void reportaFalha(const std::exception& e);
+    // An engine or table failure inside an event: reported, never let out of the event.
+    void reportaFalha(const std::exception& e, const QString& acao);
 
     // Controls' events.
     void trocaLocal(int indice);

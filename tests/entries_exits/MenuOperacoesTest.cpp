@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -46,6 +47,20 @@ TEST_F(MenuOperacoes, EachCommandShowsItsWindowOnceAsAChildWindow) {
     entradas->cmdFechar()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mdi.Area()->subWindowList().size(), 1);
+}
+
+TEST_F(MenuOperacoes, AWindowWhoseTablesCannotBeOpenedIsReportedAndNotShown) {
+    ASSERT_TRUE(QFile::remove(Caminho("jov_saida_dig")));
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    mdi.AtivaDeclaracao();
+    mdi.HabilitaMenusJOV(true);
+    mdi.Acao(QStringLiteral("cmdSaidas"))->trigger();
+    EXPECT_TRUE(mdi.Area()->subWindowList().isEmpty());
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(mensagens.Texts()[0].startsWith(
+        QStringLiteral("Não foi possível abrir as tabelas da declaração: ")))
+        << mensagens.Texts()[0].toStdString();
 }
 
 }  // namespace
