@@ -8,6 +8,7 @@
 // actions only through AtualizaMenus().
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -27,6 +28,7 @@ class QToolButton;
 namespace jov {
 
 class AreaFilhas;
+class JanelaOperacoes;
 class JanelaAjuda;
 
 class JOV_mdi : public QMainWindow, public JanelaPrincipal {
@@ -109,6 +111,9 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
   private:
     JOV_mdi();
 
+    // Shows the entries or exits window, loading it first when it is not open.
+    void MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas);
+
     // Building the window.
     void CriaAcoes();
     void CriaMenus();
@@ -137,6 +142,8 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuArqExcluir_Click();
     void cmdSair_Click();
     void mnuCadInfoJOV_Click();
+    void mnuCadEntradas_Click();
+    void mnuCadSaidas_Click();
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();
     void mnuDocResumo_Click();
@@ -171,6 +178,9 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     QMenu* menuJanela_ = nullptr;
     QList<QAction*> acoesJanela_;  // the arrangements, listed before the child windows
     JanelaAjuda* ajuda_ = nullptr;
+    // The entries and exits windows while they are open: each exists once.
+    QPointer<JanelaOperacoes> entradas_;
+    QPointer<JanelaOperacoes> saidas_;
     QString arquivoAjuda_;
     bool encerrado_ = false;
 };

@@ -13,6 +13,8 @@
 #include "JanelaAjuda.h"
 #include "MessageService.h"
 #include "documento/JOV_Documento.h"
+#include "entries_exits/JOV_Entradas.h"
+#include "entries_exits/JOV_Saidas.h"
 #include "progresso/JOV_Progresso.h"
 
 namespace jov {
@@ -44,6 +46,32 @@ void JOV_mdi::cmdSair_Click() {
 void JOV_mdi::mnuCadInfoJOV_Click() {
     if (RecusaComFilhaAberta(QStringLiteral("abrir a tela com as Informações da JOV (quadro 01).")))
         return;
+}
+
+void JOV_mdi::mnuCadEntradas_Click() {
+    MostraOperacoes(entradas_, true);
+}
+
+void JOV_mdi::mnuCadSaidas_Click() {
+    MostraOperacoes(saidas_, false);
+}
+
+void JOV_mdi::MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas) {
+    if (!janela) {
+        std::unique_ptr<JanelaOperacoes> nova;
+        if (entradas)
+            nova = std::make_unique<JOV_Entradas>();
+        else
+            nova = std::make_unique<JOV_Saidas>();
+        if (!nova->Carrega()) return;
+        janela = nova.release();
+        QMdiSubWindow* moldura = MostraFilha(janela);
+        // At the top left of the client area, at the window's own size.
+        moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
+        moldura->move(0, 0);
+        return;
+    }
+    MostraFilha(janela);
 }
 
 void JOV_mdi::mnuCadVerificar_Click() {

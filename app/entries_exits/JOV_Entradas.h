@@ -1,0 +1,17 @@
+#pragma once
+// The entries window (Quadros 08 and 10): a child window of the main window.
+
+#include "JanelaOperacoes.h"
+
+namespace jov {
+
+class JOV_Entradas : public JanelaOperacoes {
+    Q_OBJECT
+  public:
+    explicit JOV_Entradas(QWidget* parent = nullptr);
+
+    UnboundGrid* tdgEntradas() const { return gradeOperacoes(); }
+    UnboundGrid* tdgUF() const { return gradeUF(); }
+};
+
+}  // namespace jov

@@ -1,0 +1,249 @@
+#include "LinhasDigitacao.h"
+
+#include <optional>
+
+#include "core/BasSelfCheck.h"
+#include "core/BuscaChave.h"
+#include "core/CaminhoMotor.h"
+
+namespace jov {
+
+const Campos kChaveLinhaDigitada = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_localidade",
+                                    "cod_tipo_detalhe_linha"};
+const Campos kChaveLinhaDerivada = {"dtr_referencia_jov", "sts_consolidada_jov",
+                                    "cod_entrada_saida", "cod_detalhe_linha",
+                                    "cod_tipo_detalhe_linha"};
+const Campos kChaveLinhaUF = {"dtr_referencia_jov", "sts_consolidada_jov", "sig_unid_federacao"};
+
+namespace {
+
+constexpr const char* kTabelaDerivada = "jov_entrada_saida";
+
+Amount valor(const QString& texto) {
+    return Amount::orZero(texto);
+}
+
+// Total minus the old amount, rounded, then plus the new, rounded: how every running total
+// and sum of the windows follows a stored line.
+Amount substitui(Amount total, const std::vector<Amount>& antigos,
+                 const std::vector<Amount>& novos) {
+    for (const Amount& a : antigos) total = (total - a).roundedToCents();
+    for (const Amount& n : novos) total = (total + n).roundedToCents();
+    return total;
+}
+
+void exigeCaber(const QString& texto) {
+    if (texto.size() > Amount::kFieldWidth) throw ValorForaDoLimite();
+}
+
+}  // namespace
+
+// Everything a stored line changes, computed before anything is written.
+struct LinhasDigitacao::Plano {
+    Linha novos;                           // the typed texts in stored form
+    std::vector<Amount> totais;            // the locality totals afterwards
+    std::optional<SomaOutrasUF> outrasUF;  // the line's sums (another UF only)
+    std::array<QString, 4> derivados;      // the derived line's four amounts
+    Linha linhaTotal;                      // the Total line's texts
+};
+
+LinhasDigitacao::LinhasDigitacao(const Lado& lado, ChaveDeclaracao chave, velmor::Velmor& linhas,
+                                 velmor::Velmor& temp)
+    : m_lado(lado),
+      m_chave(std::move(chave)),
+      m_linhas(linhas),
+      m_temp(temp),
+      m_outrasUF(size_t(lado.totalEstado - 1)) {}
+
+Valores LinhasDigitacao::chaveLinha(const QString& linha) const {
+    return m_chave.valores({m_local.codLocalidade, linha});
+}
+
+void LinhasDigitacao::SomaOutrasUFDigitacao() {
+    m_outrasUF.assign(size_t(m_lado.totalEstado - 1), {});
+    TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaDigitada));
+    if (tabela->RecordCount() == 0) return;
+    const Campos campos = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_tipo_detalhe_linha"};
+    for (int l = 1; l < m_lado.totalEstado; ++l) {
+        const Valores valores = m_chave.valores({QString::number(l)});
+        SomaOutrasUF& soma = m_outrasUF[size_t(l - 1)];
+        for (bool achou = BasVelmor::SuperFind(*tabela, campos, valores); achou;
+             achou = BasVelmor::SuperFindNext(*tabela, campos, valores)) {
+            const QString local = LeCampo(*tabela, "cod_localidade");
+            if (local == QStringLiteral("0") || local == QStringLiteral("2")) continue;
+            for (size_t g = 0; g < soma.size(); ++g)
+                for (int c : m_lado.derivados[g].colunas) {
+                    const QString texto = LeCampo(*tabela, m_lado.camposDigitados[size_t(c)]);
+                    if (texto.isEmpty()) continue;
+                    soma[g] = soma[g].value_or(Amount()) + valor(texto);
+                }
+        }
+    }
+}
+
+void LinhasDigitacao::Limpa() {
+    m_operacoes.clear();
+    m_totais.clear();
+    m_existemLinhas = false;
+}
+
+void LinhasDigitacao::Carrega(const Localidade& local) {
+    m_local = local;
+    const int T = local.numLinhas;
+    const size_t colunas = size_t(m_lado.colunasDigitadas());
+    m_totais.assign(colunas, Amount());
+    m_existemLinhas = false;
+    m_operacoes.assign(size_t(T), Linha(colunas));
+    if (m_linhas.RecordCount() == 0) return;  // the Total row stays empty too
+
+    for (int i = 1; i <= T; ++i) {
+        if (!Localiza(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(i)))) continue;
+        m_existemLinhas = true;
+        Linha& linha = m_operacoes[size_t(i - 1)];
+        for (size_t c = 0; c < colunas; ++c) {
+            linha[c] = LeCampo(m_linhas, m_lado.camposDigitados[c]);
+            // The stored Total line is never trusted: row T is the sum of the lines.
+            if (i < T && !linha[c].isEmpty()) m_totais[c] += valor(linha[c]);
+        }
+    }
+    Linha& total = m_operacoes.back();
+    for (size_t c = 0; c < colunas; ++c) total[c] = m_totais[c].text();
+}
+
+LinhasDigitacao::Plano LinhasDigitacao::planeja(int linha, const Linha& digitados) const {
+    const Linha& antigos = m_operacoes.at(size_t(linha - 1));
+    const size_t colunas = size_t(m_lado.colunasDigitadas());
+    Plano p;
+    for (size_t c = 0; c < colunas; ++c) {
+        p.novos.push_back(Amount::storedForm(c < size_t(digitados.size()) ? digitados[c] : ""));
+        exigeCaber(p.novos.back());
+    }
+
+    p.totais = m_totais;
+    for (size_t c = 0; c < colunas; ++c) {
+        p.totais[c] = substitui(p.totais[c], {valor(antigos[c])}, {valor(p.novos[c])});
+        p.linhaTotal.push_back(p.totais[c].text());
+        exigeCaber(p.linhaTotal.back());
+    }
+
+    if (m_local.ehUF()) {
+        SomaOutrasUF soma = m_outrasUF.at(size_t(linha - 1));
+        for (size_t g = 0; g < soma.size(); ++g) {
+            std::vector<Amount> velhos, novos;
+            for (int c : m_lado.derivados[g].colunas) {
+                velhos.push_back(valor(antigos[size_t(c)]));
+                novos.push_back(valor(p.novos[size_t(c)]));
+            }
+            soma[g] = substitui(soma[g].value_or(Amount()), velhos, novos);
+            p.derivados[g] = soma[g]->text();
+        }
+        p.outrasUF = soma;
+    } else {
+        // Taken from the typed amounts: empty only when every part is empty.
+        for (size_t g = 0; g < p.derivados.size(); ++g) {
+            std::optional<Amount> soma;
+            for (int c : m_lado.derivados[g].colunas)
+                if (!p.novos[size_t(c)].isEmpty())
+                    soma = soma.value_or(Amount()) + valor(p.novos[size_t(c)]);
+            p.derivados[g] = soma ? soma->text() : QString();
+        }
+    }
+    for (const QString& d : p.derivados) exigeCaber(d);
+    return p;
+}
+
+void LinhasDigitacao::Grava(int linha, const Linha& digitados) {
+    const int T = m_local.numLinhas;
+    if (linha < 1 || linha >= T) return;
+    const Plano plano = planeja(linha, digitados);
+    // The derived tables open before anything is written, so that a table that cannot be
+    // opened stops the row before it is half stored.
+    TabelaAberta derivada(m_temp, m_chave.caminho(kTabelaDerivada));
+    std::optional<TabelaAberta> uf;
+    if (m_local.ehUF()) uf.emplace(m_temp, m_chave.caminho(m_lado.tabelaUF));
+
+    if (!m_existemLinhas) CriaLinhasDigitacao();
+    // A line missing from a locality that has lines is appended: a row reported as stored is
+    // always stored.
+    LocalizaOuAcrescenta(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(linha)),
+                         m_chave.contador(m_lado.tabelaDigitada));
+    for (size_t c = 0; c < plano.novos.size(); ++c)
+        GravaCampo(m_linhas, m_lado.camposDigitados[c], plano.novos[c]);
+    anotaQuadro13(linha);
+
+    gravaDerivada(*derivada, linha, plano);
+    if (uf) gravaUF(**uf, plano);
+
+    LocalizaOuAcrescenta(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(T)),
+                         m_chave.contador(m_lado.tabelaDigitada));
+    for (size_t c = 0; c < plano.linhaTotal.size(); ++c)
+        GravaCampo(m_linhas, m_lado.camposDigitados[c], plano.linhaTotal[c]);
+
+    // Everything is stored: the window's state follows.
+    m_operacoes[size_t(linha - 1)] = plano.novos;
+    m_totais = plano.totais;
+    m_operacoes.back() = plano.linhaTotal;
+    if (plano.outrasUF) m_outrasUF[size_t(linha - 1)] = *plano.outrasUF;
+}
+
+void LinhasDigitacao::anotaQuadro13(int linha) {
+    if (!m_lado.entradas()) return;
+    const QString& nome = m_lado.nomesDe(m_local.exterior()).at(linha - 1);
+    const auto nota = [this](const char* campo) { return valor(LeCampo(m_linhas, campo)); };
+    if (nome == QStringLiteral("Ativo Imobilizado")) {
+        m_notas.CompraAtivoLinha = nota("val_compra_ativo");
+        m_notas.TransfAtivoLinha = nota("val_transf_ativo");
+    } else if (nome == QStringLiteral("Materiais para Uso ou Consumo")) {
+        m_notas.AquisicaoMatLinha = nota("val_aquisicao_mat");
+        m_notas.TransfMaterialLinha = nota("val_transf_material");
+    }
+}
+
+void LinhasDigitacao::gravaDerivada(velmor::Velmor& tabela, int linha, const Plano& plano) {
+    LocalizaOuAcrescenta(
+        tabela, kChaveLinhaDerivada,
+        m_chave.valores({m_lado.codigo, m_local.codDetalheLinha, QString::number(linha)}),
+        m_chave.contador(kTabelaDerivada));
+    for (size_t g = 0; g < plano.derivados.size(); ++g)
+        GravaCampo(tabela, kCamposDerivados[g], plano.derivados[g]);
+}
+
+void LinhasDigitacao::gravaUF(velmor::Velmor& tabela, const Plano& plano) {
+    LocalizaOuAcrescenta(tabela, kChaveLinhaUF, m_chave.valores({m_local.codLocalidade}),
+                         m_chave.contador(m_lado.tabelaUF));
+    // The ICMS-ST fields are left as they are.
+    for (const CampoUF& campo : m_lado.camposUF)
+        GravaCampo(tabela, campo.campo, plano.linhaTotal[size_t(campo.coluna)]);
+}
+
+void LinhasDigitacao::CriaLinhasDigitacao() {
+    const std::string contador = m_chave.contador(m_lado.tabelaDigitada);
+    for (int i = 1; i <= m_local.numLinhas; ++i) {
+        BasSelfCheck::MarcaSort(contador);
+        m_linhas.AddNew();
+        const Valores chave = chaveLinha(QString::number(i));
+        for (size_t k = 0; k < kChaveLinhaDigitada.size(); ++k)
+            m_linhas.Field(kChaveLinhaDigitada[k], chave[k]);
+        for (const char* campo : m_lado.camposDigitados) m_linhas.Field(campo, std::string());
+        for (const char* campo : m_lado.camposCriadosVazios) m_linhas.Field(campo, std::string());
+    }
+    m_existemLinhas = true;
+}
+
+void LinhasDigitacao::ExcluiUFDigitacao() {
+    const std::string contador = m_chave.contador(m_lado.tabelaDigitada);
+    for (int i = 1; i <= 10; ++i) {
+        if (!Localiza(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(i)))) continue;
+        BasSelfCheck::MarcaCompact(contador);
+        m_linhas.Delete();
+    }
+    m_existemLinhas = false;
+
+    TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
+    if (Localiza(*tabela, kChaveLinhaUF, m_chave.valores({m_local.codLocalidade}))) {
+        BasSelfCheck::MarcaCompact(m_chave.contador(m_lado.tabelaUF));
+        tabela->Delete();
+    }
+}
+
+}  // namespace jov

@@ -1,0 +1,59 @@
+#include "TabelasDeclaracao.h"
+
+#include "core/Amount.h"
+#include "core/AppFolder.h"
+#include "core/BasSelfCheck.h"
+#include "core/BuscaChave.h"
+#include "core/DeclaracaoAtual.h"
+#include "core/Esquemas.h"
+#include "core/Texto.h"
+
+namespace jov {
+
+ValorForaDoLimite::ValorForaDoLimite() : std::runtime_error(Amount::kLimitMessage) {}
+
+ChaveDeclaracao ChaveDeclaracao::Atual() {
+    const DeclaracaoAtual& atual = jov::Atual();
+    return {atual.InscricaoAtual.trimmed(), atual.ReferenciaAtual,
+            atual.ConsolidadaAtual.toUpper()};
+}
+
+QString ChaveDeclaracao::caminho(const char* tabela) const {
+    return AppFolder::ResolveUnder(BasVelmor::PastaInscricao(inscricao),
+                                   QString::fromLatin1(tabela) + QStringLiteral(".vlm"));
+}
+
+std::string ChaveDeclaracao::contador(const char* tabela) const {
+    return ToCp1252(inscricao) + "\\" + tabela;
+}
+
+std::vector<std::string> ChaveDeclaracao::valores(std::vector<QString> resto) const {
+    std::vector<std::string> v{ToCp1252(referencia), ToCp1252(consolidada)};
+    for (const QString& r : resto) v.push_back(ToCp1252(r));
+    return v;
+}
+
+bool Localiza(velmor::Velmor& tabela, const Campos& campos, const Valores& valores) {
+    return tabela.RecordCount() > 0 && BasVelmor::SuperFind(tabela, campos, valores);
+}
+
+bool LocalizaOuAcrescenta(velmor::Velmor& tabela, const Campos& campos, const Valores& valores,
+                          const std::string& contador) {
+    if (Localiza(tabela, campos, valores)) return false;
+    BasSelfCheck::MarcaSort(contador);
+    tabela.AddNew();
+    for (size_t i = 0; i < campos.size(); ++i) tabela.Field(campos[i], valores[i]);
+    return true;
+}
+
+QString LeCampo(velmor::Velmor& tabela, const char* campo) {
+    return FromCp1252(velmor::ToText(tabela.Field(campo))).trimmed();
+}
+
+void GravaCampo(velmor::Velmor& tabela, const char* campo, const QString& valor) {
+    const std::string bytes = ToCp1252(valor);
+    if (bytes.size() > size_t(tabela.FieldLength(std::string(campo)))) throw ValorForaDoLimite();
+    tabela.Field(campo, bytes);
+}
+
+}  // namespace jov

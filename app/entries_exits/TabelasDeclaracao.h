@@ -1,0 +1,53 @@
+#pragma once
+// The working declaration's tables as the entries and exits windows reach them: the key every
+// record of the declaration carries, the path of a table in the registration's folder, and the
+// find-or-append and field access the writers share.
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Velmor.h"
+
+namespace jov {
+
+// An amount whose text would not fit its table field: the row is refused, nothing is cut.
+class ValorForaDoLimite : public std::runtime_error {
+  public:
+    ValorForaDoLimite();
+};
+
+struct ChaveDeclaracao {
+    QString inscricao;    // InscricaoAtual, the folder name
+    QString referencia;   // ReferenciaAtual
+    QString consolidada;  // ConsolidadaAtual, upper case
+
+    // The working declaration.
+    static ChaveDeclaracao Atual();
+
+    // The path of a table of the registration's folder.
+    QString caminho(const char* tabela) const;
+    // The self-check key of a table: registration, backslash, table name.
+    std::string contador(const char* tabela) const;
+    // Key values that start every record of the declaration.
+    std::vector<std::string> valores(std::vector<QString> resto) const;
+};
+
+using Campos = std::vector<std::string>;
+using Valores = std::vector<std::string>;
+
+// The current record becomes the declaration's record of the key; false when the table holds
+// no record or none matches.
+bool Localiza(velmor::Velmor& tabela, const Campos& campos, const Valores& valores);
+
+// As Localiza; a missing record is appended (reported first to the self-check under
+// `contador`) with its key fields set. True when it was appended.
+bool LocalizaOuAcrescenta(velmor::Velmor& tabela, const Campos& campos, const Valores& valores,
+                          const std::string& contador);
+
+QString LeCampo(velmor::Velmor& tabela, const char* campo);
+// Writes a text field; a text wider than the field throws ValorForaDoLimite.
+void GravaCampo(velmor::Velmor& tabela, const char* campo, const QString& valor);
+
+}  // namespace jov

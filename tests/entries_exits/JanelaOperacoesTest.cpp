@@ -1,0 +1,336 @@
+// The entries and exits windows driven as a user drives them: choosing a locality, typing
+// amounts, leaving rows, cancelling and closing.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "DeclaracaoTeste.h"
+#include "core/grid/UnboundGrid.h"
+#include "entries_exits/JOV_Entradas.h"
+#include "entries_exits/JOV_Saidas.h"
+
+namespace jov::test {
+namespace {
+
+const QString kMensagemFechar = QStringLiteral(
+    "Mude de linha para confirmar as informações pendentes ou aperte no botão cancelar para "
+    "cancelar as informações pendentes.");
+
+template <typename Janela>
+class JanelaTeste : public DeclaracaoTeste {
+  protected:
+    void SetUp() override {
+        janela = std::make_unique<Janela>();
+        ASSERT_TRUE(janela->Carrega());
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override {
+        // Nothing may stay pending, or the window would refuse to close.
+        if (janela->gradeOperacoes()->isPending()) janela->gradeOperacoes()->cancelPending();
+        if (janela->gradeUF()->isPending()) janela->gradeUF()->cancelPending();
+        janela->close();
+    }
+
+    void Escolhe(const QString& local) {
+        const int i = janela->cmbLocal()->findText(local);
+        ASSERT_GE(i, 0) << local.toStdString();
+        janela->cmbLocal()->setCurrentIndex(i);
+    }
+    // Types into a cell of a grid: the cursor goes there, the keys replace what it shows
+    // (an empty text empties it).
+    static void Digita(UnboundGrid* grade, int linha, int coluna, const QString& texto) {
+        grade->setFocus();
+        ASSERT_TRUE(grade->setCurrentCell(linha, coluna));
+        ASSERT_EQ(grade->currentColumn(), coluna);
+        if (texto.isEmpty()) {
+            QTest::keyClick(grade, Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            for (int i = 0; i < 16; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            return;
+        }
+        QTest::keyClicks(grade, texto.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+    }
+    // Types the amounts of one line (grid columns from 2 on) and leaves the row downwards.
+    void DigitaLinha(int linha, const QStringList& valores) {
+        UnboundGrid* grade = janela->gradeOperacoes();
+        for (int c = 0; c < valores.size(); ++c)
+            if (!grade->isColumnHidden(2 + c) && valores[c] != "-")
+                Digita(grade, linha - 1, 2 + c, valores[c]);
+    }
+    void SaiDaLinha() {
+        janela->gradeOperacoes()->setCurrentCell(
+            janela->gradeOperacoes()->currentRow() == 0 ? 1 : 0, 2);
+    }
+    QStringList Totais() const {
+        QStringList t;
+        for (QLineEdit* caixa : janela->totaisUF()) t << caixa->text();
+        return t;
+    }
+
+    std::unique_ptr<Janela> janela;
+};
+
+using EntradasTest = JanelaTeste<JOV_Entradas>;
+using SaidasTest = JanelaTeste<JOV_Saidas>;
+
+TEST_F(EntradasTest, LoadsTheHeaderTheLocalitiesAndAnEmptyUFGrid) {
+    EXPECT_EQ(janela->windowTitle(),
+              "Entrada de Mercadorias, Bens e/ou Aquisições de Serviços (Qds. 08, 10 e 13)");
+    EXPECT_EQ(janela->txtPeriodo()->text(), "03/2012");
+    EXPECT_EQ(janela->txtEmpresa()->text(), "123456789 - Comércio Zanti Ltda");
+    EXPECT_EQ(janela->txtModo()->text(), "Digitação");
+    EXPECT_EQ(janela->lblConsolidada()->text(), "Mensal");
+    QStringList itens;
+    for (int i = 0; i < janela->cmbLocal()->count(); ++i) itens << janela->cmbLocal()->itemText(i);
+    EXPECT_EQ(itens, QStringList({"do Estado (Zanti)", "do Exterior", "São Paulo", "Rio de Janeiro",
+                                  "Minas Gerais"}));
+    EXPECT_EQ(janela->cmbLocal()->currentIndex(), -1);
+    EXPECT_EQ(janela->gradeOperacoes()->model()->rowCount(), 0);
+    EXPECT_EQ(janela->gradeUF()->model()->rowCount(), 0);
+    EXPECT_EQ(Totais(), QStringList(6, "0,00"));
+    EXPECT_FALSE(janela->cmdCancelar()->isEnabled());
+    EXPECT_TRUE(janela->cmdFechar()->isEnabled());
+
+    Escolhe("do Exterior");
+    const QAbstractItemModel* m = janela->gradeOperacoes()->model();
+    ASSERT_EQ(m->rowCount(), 7);
+    EXPECT_EQ(m->index(2, 1).data().toString(), "Comunicações/Transp./Energia Elétrica");
+    EXPECT_EQ(m->index(6, 1).data().toString(), "Total");
+    EXPECT_EQ(janela->gradeOperacoes()->currentColumn(), 2);
+    Escolhe("Minas Gerais");
+    EXPECT_EQ(m->rowCount(), 10);
+    EXPECT_EQ(m->index(7, 1).data().toString(), "Materiais para Uso ou Consumo");
+}
+
+TEST_F(EntradasTest, TypedLinesAreStoredDerivedAndTotalledAsTheyAreLeft) {
+    Escolhe("do Estado (Zanti)");
+    DigitaLinha(1, {"100", "60", "", "40"});
+    janela->gradeOperacoes()->setCurrentCell(1, 4);
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(Registros("jov_entrada_dig").size(), 10);
+    EXPECT_EQ(Registros("jov_entrada_saida"), QStringList({"0|1|E|100|60|40|"}));
+    // The cursor goes back to Valor Contábil of the row arrived at.
+    EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 1);
+    EXPECT_EQ(janela->gradeOperacoes()->currentColumn(), 2);
+    EXPECT_EQ(janela->gradeOperacoes()->model()->index(9, 2).data().toString(), "100,00");
+    EXPECT_FALSE(janela->cmdCancelar()->isEnabled());
+
+    // Two UFs on one line.
+    Escolhe("São Paulo");
+    DigitaLinha(1, {"100", "100", "", ""});
+    SaiDaLinha();
+    Escolhe("Rio de Janeiro");
+    DigitaLinha(1, {"50,5", "50,5", "", ""});
+    SaiDaLinha();
+    EXPECT_EQ(Registros("jov_entrada_saida", "1|"), QStringList({"1|1|E|150,5|150,5|0|0"}));
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|100|100|0||", "RJ|50,5|50,5|0||"}));
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 2);
+    EXPECT_EQ(janela->gradeUF()->model()->index(0, 0).data().toString(), "SP");
+    EXPECT_EQ(Totais(), QStringList({"150,50", "150,50", "0,00", "0,00", "0,00", "0,00"}));
+
+    // São Paulo emptied: the warning, once, and the UF is removed.
+    Escolhe("São Paulo");
+    DigitaLinha(1, {"", "", "", ""});
+    SaiDaLinha();
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList({"Esta operação acarretará exclusão desta UF do Quadro 08 (ICMS "
+                           "Substituição Tributária)."}));
+    EXPECT_TRUE(Registros("jov_entrada_dig", "SP|").isEmpty());
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|50,5|50,5|0||"}));
+    EXPECT_EQ(Registros("jov_entrada_saida", "1|"), QStringList({"1|1|E|50,5|50,5|0|0"}));
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+    EXPECT_EQ(Totais(), QStringList({"50,50", "50,50", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(Contadores("jov_entrada_dig"), std::make_pair(30, 10));
+    EXPECT_EQ(Contadores("jov_entrada_sinief"), std::make_pair(2, 1));
+    EXPECT_EQ(Contadores("jov_entrada_saida"), std::make_pair(2, 0));
+}
+
+TEST_F(EntradasTest, TheRowQuestionAnsweredNoStoresNothingAndKeepsTheRowPending) {
+    Escolhe("do Estado (Zanti)");
+    DigitaLinha(1, {"100", "60", "", "30"});
+    mensagens.Queue(MsgAnswer::No);
+    janela->gradeOperacoes()->setCurrentCell(1, 2);
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList({"Valor Contábil não corresponde a Base de Cálculo + Outras + Isentas "
+                           "ou Não Tributadas. Confirma?"}));
+    EXPECT_EQ(mensagens.Requests()[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
+    EXPECT_TRUE(Registros("jov_entrada_saida").isEmpty());
+    EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
+    EXPECT_EQ(janela->gradeOperacoes()->cellText(5), "30");
+    EXPECT_TRUE(janela->cmdCancelar()->isEnabled());
+    EXPECT_FALSE(janela->cmdFechar()->isEnabled());
+
+    // Closing is refused while the row is pending; Cancel puts the row back.
+    EXPECT_FALSE(janela->close());
+    EXPECT_EQ(mensagens.Texts().last(), kMensagemFechar);
+    QTest::mouseClick(janela->cmdCancelar(), Qt::LeftButton);
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(janela->gradeOperacoes()->cellText(2), "");
+    EXPECT_TRUE(janela->cmdFechar()->isEnabled());
+    EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
+}
+
+TEST_F(EntradasTest, CellsOverTheLimitOrNotANumberAreRefusedWhenLeft) {
+    Escolhe("do Estado (Zanti)");
+    UnboundGrid* grade = janela->gradeOperacoes();
+    // The refused text stays in its cell, which keeps the focus: the user types it again.
+    const auto redigita = [](const char* texto) {
+        for (int i = 0; i < 16; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+    };
+    Digita(grade, 0, 2, "10000000000");
+    EXPECT_FALSE(grade->setCurrentCell(0, 3));
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList({"Valor ultrapassa limite máximo (9.999.999.999,99)"}));
+    EXPECT_EQ(grade->currentColumn(), 2);
+    redigita(",");
+    EXPECT_FALSE(grade->setCurrentCell(0, 3));
+    EXPECT_EQ(mensagens.Texts().last(), "Este valor está inválido.");
+    redigita("9999999999,99");
+    EXPECT_TRUE(grade->setCurrentCell(0, 3));
+    EXPECT_EQ(mensagens.Texts().size(), 2);
+    EXPECT_EQ(grade->cellText(2), "9999999999,99");
+}
+
+TEST_F(EntradasTest, ALocalityChangeIsRefusedWhileARowIsPendingHoweverTheComboIsUsed) {
+    Escolhe("do Estado (Zanti)");
+    Digita(janela->gradeOperacoes(), 0, 2, "5");
+    QComboBox* combo = janela->cmbLocal();
+    const auto tentativas = std::vector<std::function<void()>>{
+        [&] { QTest::mouseClick(combo, Qt::LeftButton); },
+        [&] { QTest::keyClick(combo, Qt::Key_Down); },
+        [&] {
+            QWheelEvent roda(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(),
+                             QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                             false);
+            QApplication::sendEvent(combo, &roda);
+        },
+    };
+    for (const auto& tentativa : tentativas) {
+        mensagens.Clear();
+        tentativa();
+        EXPECT_EQ(combo->currentText(), "do Estado (Zanti)");
+        EXPECT_EQ(mensagens.Texts(),
+                  QStringList({"Favor confirmar/cancelar informações pendentes."}));
+        EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+        EXPECT_EQ(janela->gradeOperacoes()->cellText(2), "5");
+    }
+    EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
+}
+
+TEST_F(EntradasTest, AnEngineErrorIsReportedAndTheRowStaysPending) {
+    Escolhe("do Estado (Zanti)");
+    ASSERT_TRUE(QFile::remove(Caminho("jov_entrada_saida")));
+    DigitaLinha(1, {"7", "7", "", ""});
+    janela->gradeOperacoes()->setCurrentCell(1, 2);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(mensagens.Texts()[0].startsWith("Não foi possível gravar as informações: "));
+    EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
+    EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
+}
+
+TEST_F(EntradasTest, OnlyTheICMSSTCellsOfTheUFGridAreTypedAndTheyAreAskedForWhenAUFIsLeft) {
+    Escolhe("São Paulo");
+    DigitaLinha(9, {"10", "", "", "10"});
+    SaiDaLinha();
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+
+    // Leaving São Paulo with Outras and no ICMS-ST asks; Yes stays on São Paulo.
+    mensagens.Clear();
+    mensagens.Queue(MsgAnswer::Yes);
+    Escolhe("Rio de Janeiro");
+    EXPECT_EQ(mensagens.Texts(), QStringList({"O ICMS de Substituição Tributária não foi "
+                                              "informado.\r\nDeseja verificar?"}));
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "São Paulo");
+    EXPECT_EQ(janela->gradeOperacoes()->model()->index(8, 5).data().toString(), "10,00");
+
+    // The UF grid keeps the cursor in the ICMS-ST columns.
+    janela->gradeUF()->setCurrentCell(0, 1);
+    EXPECT_EQ(janela->gradeUF()->currentColumn(), 5);
+    Digita(janela->gradeUF(), 0, 5, "0001,50");
+    ASSERT_TRUE(janela->gradeUF()->commitRow());
+    EXPECT_EQ(Registros("jov_entrada_dig", "SP|10|")[0], "SP|10|10|0|10|0|||||||1,5|");
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|10|0|10|1,5|"}));
+    EXPECT_EQ(Totais().at(4), "1,50");
+
+    // Now nothing is asked.
+    mensagens.Clear();
+    Escolhe("Rio de Janeiro");
+    EXPECT_TRUE(mensagens.Texts().isEmpty());
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
+}
+
+TEST_F(SaidasTest, UFExitsKeepBothKindsOfRecipientAndTheStateShowsOnePair) {
+    EXPECT_EQ(janela->windowTitle(),
+              "Saída de Mercadorias e/ou Prestações de Serviços (Qds. 09, 11 e 13)");
+    UnboundGrid* grade = janela->gradeOperacoes();
+    Escolhe("para o Estado (Zanti)");
+    EXPECT_TRUE(grade->isColumnHidden(3));
+    EXPECT_TRUE(grade->isColumnHidden(5));
+    EXPECT_EQ(grade->model()->headerData(2, Qt::Horizontal).toString(), "Valor Contábil");
+    EXPECT_EQ(grade->model()->headerData(4, Qt::Horizontal).toString(), "Base Cálculo");
+    DigitaLinha(1, {"200", "-", "150", "-", "", "50"});
+    SaiDaLinha();
+    EXPECT_EQ(Registros("jov_entrada_saida"), QStringList({"0|1|S|200|150|50|"}));
+
+    Escolhe("São Paulo");
+    EXPECT_FALSE(grade->isColumnHidden(3));
+    EXPECT_EQ(grade->model()->headerData(2, Qt::Horizontal).toString(), "Não Contribuinte");
+    DigitaLinha(1, {"50", "100", "", "150"});
+    SaiDaLinha();
+    EXPECT_EQ(Registros("jov_entrada_saida", "1|"), QStringList({"1|1|S|150|150|0|0"}));
+    EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|50|100|0|150|0|"}));
+    EXPECT_EQ(Registros("jov_saida_dig", "SP|8|")[0], "SP|8|100|50|150|0|0|0|||");
+    EXPECT_EQ(Totais(), QStringList({"50,00", "100,00", "0,00", "150,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(Contadores("jov_saida_dig"), std::make_pair(16, 0));
+
+    // Emptied: the exits wording, with its leading blank.
+    DigitaLinha(1, {"", "", "", ""});
+    SaiDaLinha();
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList({" Esta operação acarretará na exclusão desta UF do Quadro 09 (ICMS "
+                           "Substituição Tributária)."}));
+    EXPECT_EQ(janela->gradeUF()->model()->rowCount(), 0);
+    EXPECT_TRUE(Registros("jov_saida_sinief").isEmpty());
+    EXPECT_EQ(Totais(), QStringList(7, "0,00"));
+}
+
+TEST_F(SaidasTest, AValueLeftForCancelIsCheckedAgainBeforeTheRowIsStored) {
+    Escolhe("para o Estado (Zanti)");
+    Digita(janela->gradeOperacoes(), 0, 2, "99999999999");
+    // The exits window lets the cell go when the focus heads for Cancel (pressed, not
+    // clicked)...
+    janela->cmdCancelar()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(mensagens.Texts().isEmpty());
+    EXPECT_FALSE(janela->close());
+    EXPECT_EQ(mensagens.Texts(), QStringList({kMensagemFechar}));
+    // ...but the row commit checks every cell again, and nothing is stored.
+    EXPECT_FALSE(janela->gradeOperacoes()->setCurrentCell(1, 2));
+    EXPECT_EQ(mensagens.Texts().last(), "Valor ultrapassa limite máximo (9.999.999.999,99)");
+    EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+    EXPECT_TRUE(Registros("jov_saida_dig").isEmpty());
+
+    // Cancel drops it and puts the focus in the ICMS retido column of the UF grid.
+    QTest::mouseClick(janela->cmdCancelar(), Qt::LeftButton);
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(QApplication::focusWidget(), janela->gradeUF());
+    EXPECT_TRUE(Registros("jov_saida_dig").isEmpty());
+}
+
+}  // namespace
+}  // namespace jov::test
