@@ -110,6 +110,10 @@ void GravaZip(const QString& caminho, const std::vector<MembroNovo>& membros,
         throw ZipErro(ZipErro::Tipo::Membro,
                       QStringLiteral("%1 ficaria vazio").arg(QFileInfo(caminho).fileName()));
     for (const MembroNovo& m : membros)
+        if (!LeitorZip::NomeSimples(m.nome))
+            throw ZipErro(ZipErro::Tipo::Membro,
+                          QStringLiteral("Nome de membro inválido: %1").arg(m.nome));
+    for (const MembroNovo& m : membros)
         if (!QFileInfo(m.origem).isFile())
             throw ZipErro(
                 ZipErro::Tipo::Origem,

@@ -20,7 +20,8 @@ struct MembroNovo {
 // any standard unzip given the password). The archive is written under a temporary name beside
 // caminho, read back whole with senha and compared byte for byte with its sources, and only then
 // renamed to caminho: after a failure nothing is left at caminho nor under the temporary name.
-// Throws ZipErro (Origem: a source cannot be read; Destino: the archive cannot be written or
+// Throws ZipErro (Membro: no member, or a name that is not a plain file name; Origem: a source
+// cannot be read; Destino: the archive cannot be written or
 // caminho exists; Danificado: the archive read back differs).
 void GravaZip(const QString& caminho, const std::vector<MembroNovo>& membros,
               const QByteArray& senha);
