@@ -89,7 +89,10 @@ JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& 
     handlers.cellValue = [this](int row, int column) { return ValorCelula(row + 1, column); };
     handlers.writeRow = [this](int row, const QStringList& values) {
         if (row < 0 || row >= static_cast<int>(lista_.size()) || values.isEmpty()) return false;
-        lista_[static_cast<size_t>(row)].marca = values.front();
+        // Anything but "1" leaves the row out: show it as such.
+        lista_[static_cast<size_t>(row)].marca = values.front().trimmed() == BasBackup::kMarcado
+                                                     ? BasBackup::kMarcado
+                                                     : BasBackup::kDesmarcado;
         return true;
     };
     tdgJOV->setHandlers(std::move(handlers));
@@ -107,7 +110,7 @@ JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& 
     layout->addWidget(tdgJOV, 1);
     layout->addLayout(linhaBotoes);
 
-    lbl_Arquivo->setText(Compartilhado().PastaPadrao);
+    MostraPasta(Compartilhado().PastaPadrao);
     connect(cmd_Arquivo, &QPushButton::clicked, this, [this] { EscolhePasta(); });
     connect(OptCopiaTotal, &QRadioButton::clicked, this,
             [this] { MudaModo(BasBackup::Modo::Total); });
@@ -143,9 +146,14 @@ void JanelaSelecaoBackup::ConfirmaEdicao() {
     tdgJOV->commitRow();
 }
 
+void JanelaSelecaoBackup::MostraPasta(const QString& pasta) {
+    lbl_Arquivo->setText(pasta);
+    lbl_Arquivo->setToolTip(pasta);  // a long path does not fit the label
+}
+
 void JanelaSelecaoBackup::EscolhePasta() {
     const QString pasta = seletor_(tituloSeletor_, Compartilhado().PastaPadrao);
-    lbl_Arquivo->setText(pasta.isEmpty() ? Compartilhado().PastaPadrao : pasta);
+    MostraPasta(pasta.isEmpty() ? Compartilhado().PastaPadrao : pasta);
     PastaEscolhida();
 }
 

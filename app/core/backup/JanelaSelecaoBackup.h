@@ -55,6 +55,7 @@ class JanelaSelecaoBackup : public QDialog {
     virtual void PastaEscolhida() {}
 
   private:
+    void MostraPasta(const QString& pasta);
     void EscolhePasta();
     void MudaModo(BasBackup::Modo modo);
 
