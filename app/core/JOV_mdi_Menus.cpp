@@ -154,6 +154,8 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::Portaria, &JOV_mdi::mnuDocPortaria_Click);
     Liga(Item::Instrucao, &JOV_mdi::mnuDocInstrucao_Click);
     Liga(Item::InstrucaoJOV, &JOV_mdi::mnuDocInstrucaoJOV_Click);
+    Liga(Item::Copia, &JOV_mdi::mnuFerCopia_Click);
+    Liga(Item::Restaurar, &JOV_mdi::mnuFerRestaurar_Click);
     Liga(Item::Calculadora, &JOV_mdi::mnuFerCalculadora_Click);
     Liga(Item::Ajuda, &JOV_mdi::mnuAjuda_Click);
     Liga(Item::AjuConteudo, &JOV_mdi::mnuAjuConteudo_Click);

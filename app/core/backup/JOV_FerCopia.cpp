@@ -1,9 +1,10 @@
 #include "JOV_FerCopia.h"
 
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 
 #include "../Clock.h"
+#include "../CursorEspera.h"
 #include "../MessageService.h"
 #include "BasBackup.h"
 #include "ConjuntoBackup.h"
@@ -51,7 +52,7 @@ void JOV_FerCopia::Confirmar() {
     };
     bool ok = false;
     {
-        PonteiroEspera espera;
+        CursorEspera espera;
         const QString pasta = BasBackup::PastaConjunto(lbl_Arquivo->text(), Clock::Now());
         // A destination that cannot take the set's folder: the backup does not start.
         const BasBackup::Gravacao criada = lbl_Arquivo->text().trimmed().isEmpty()

@@ -1,8 +1,9 @@
 #include "JOV_FerRestaura.h"
 
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 
+#include "../CursorEspera.h"
 #include "../MessageService.h"
 #include "BasBackup.h"
 
@@ -22,7 +23,7 @@ JOV_FerRestaura::~JOV_FerRestaura() = default;
 void JOV_FerRestaura::CarregaArquivos() {
     QStringList nomes;
     {
-        PonteiroEspera espera;
+        CursorEspera espera;
         nomes = BasBackup::ListaArquivosBackup(lbl_Arquivo->text());
         MostraLista(BasBackup::ListaDoRestauro(nomes));
         cmdConfirmar->setEnabled(!nomes.isEmpty());
@@ -37,7 +38,7 @@ void JOV_FerRestaura::Confirmar() {
     const bool total = ModoAtual() == BasBackup::Modo::Total;
     bool ok = false;
     {
-        PonteiroEspera espera;
+        CursorEspera espera;
         ConfirmaEdicao();
         const BasBackup::Escolha escolha = BasBackup::EscolhaDoRestauro(Lista(), ModoAtual());
         ok = BasBackup::BR_Restore(*VlmJov, lbl_Arquivo->text(), escolha.responsaveis,

@@ -1,7 +1,5 @@
 #include "JanelaSelecaoBackup.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "../AppFolder.h"
 #include "../DeclaracaoAtual.h"
+#include "../DirUtil.h"
+#include "../JanelasDoSistema.h"
 #include "../grid/UnboundGrid.h"
 
 namespace jov {
@@ -23,28 +24,15 @@ constexpr int kLargura = 334;
 constexpr int kAltura = 357;
 constexpr int kLarguraMarca = 40;
 
-QString EscolhaDoSistema(QWidget* pai, const QString& titulo, const QString& pasta) {
-    return QFileDialog::getExistingDirectory(pai, titulo, pasta);
-}
-
-QPushButton* BotaoDeFigura(const QString& icone, const QString& dica, QWidget* pai) {
-    auto* botao = new QPushButton(pai);
-    botao->setIcon(QIcon(AppFolder::ResolveUnder(AppFolder::Icones(), icone)));
-    botao->setIconSize(QSize(32, 32));
+QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
+                           QWidget* pai) {
+    QToolButton* botao = BotaoComIcone(pai, IconeDoSistema(icone), semIcone, 32);
     botao->setFixedSize(48, 44);
     botao->setToolTip(dica);
     return botao;
 }
 
 }  // namespace
-
-PonteiroEspera::PonteiroEspera() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-PonteiroEspera::~PonteiroEspera() {
-    QApplication::restoreOverrideCursor();
-}
 
 JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& dicaConfirmar,
                                          const QString& tituloSeletor, QWidget* parent)
@@ -53,9 +41,7 @@ JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kLargura, kAltura);
-    seletor_ = [this](const QString& titulo, const QString& pasta) {
-        return EscolhaDoSistema(this, titulo, pasta);
-    };
+    seletor_ = &DirUtil::SelecionaPasta;
 
     fraArquivo = new QGroupBox(QStringLiteral("Localização dos Arquivos de Backup"), this);
     lbl_Arquivo = new QLabel(fraArquivo);
@@ -97,8 +83,10 @@ JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& 
     };
     tdgJOV->setHandlers(std::move(handlers));
 
-    cmdConfirmar = BotaoDeFigura(QStringLiteral("Confirma.ico"), dicaConfirmar, this);
-    cmdCancelar = BotaoDeFigura(QStringLiteral("Sair.ico"), QStringLiteral("Sair"), this);
+    cmdConfirmar = BotaoDeFigura(QStringLiteral("Confirma.ico"), QStringLiteral("Confirmar"),
+                                 dicaConfirmar, this);
+    cmdCancelar = BotaoDeFigura(QStringLiteral("Sair.ico"), QStringLiteral("Sair"),
+                                QStringLiteral("Sair"), this);
     auto* linhaBotoes = new QHBoxLayout;
     linhaBotoes->addStretch();
     linhaBotoes->addWidget(cmdConfirmar);
@@ -116,8 +104,8 @@ JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& 
             [this] { MudaModo(BasBackup::Modo::Total); });
     connect(OptCopiaPorparte, &QRadioButton::clicked, this,
             [this] { MudaModo(BasBackup::Modo::PorParte); });
-    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdConfirmar, &QToolButton::clicked, this, [this] { Confirmar(); });
+    connect(cmdCancelar, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 JanelaSelecaoBackup::~JanelaSelecaoBackup() {

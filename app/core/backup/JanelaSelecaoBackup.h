@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace jov {
 
@@ -21,6 +22,7 @@ class JanelaSelecaoBackup : public QDialog {
     Q_OBJECT
   public:
     // The folder picker: caption and starting folder in, the folder chosen out (empty: none).
+    // DirUtil::SelecionaPasta unless a test puts its own.
     using SeletorPasta = std::function<QString(const QString& titulo, const QString& pasta)>;
 
     ~JanelaSelecaoBackup() override;
@@ -32,8 +34,8 @@ class JanelaSelecaoBackup : public QDialog {
 
     void setSeletorPasta(SeletorPasta seletor) { seletor_ = std::move(seletor); }
 
-    QPushButton* cmdConfirmar;
-    QPushButton* cmdCancelar;
+    QToolButton* cmdConfirmar;
+    QToolButton* cmdCancelar;
     QGroupBox* fraArquivo;
     QLabel* lbl_Arquivo;
     QPushButton* cmd_Arquivo;
@@ -62,15 +64,6 @@ class JanelaSelecaoBackup : public QDialog {
     BasBackup::ListaSelecao lista_;
     QString tituloSeletor_;
     SeletorPasta seletor_;
-};
-
-// Shows the hourglass pointer for its lifetime.
-class PonteiroEspera {
-  public:
-    PonteiroEspera();
-    ~PonteiroEspera();
-    PonteiroEspera(const PonteiroEspera&) = delete;
-    PonteiroEspera& operator=(const PonteiroEspera&) = delete;
 };
 
 }  // namespace jov

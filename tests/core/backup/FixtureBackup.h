@@ -12,6 +12,7 @@
 #include "../TabelasTeste.h"
 #include "core/MessageService.h"
 #include "core/Settings.h"
+#include "core/Texto.h"
 #include "support/TempAppHome.h"
 
 namespace jov::test {
@@ -106,7 +107,19 @@ inline void Instala(const TempAppHome& home) {
 
 class FixtureBackup : public ::testing::Test {
   protected:
-    FixtureBackup() : settings_(Settings::Values{{Settings::kSenhaArquivo, kSenhaTeste}}) {}
+    FixtureBackup() : settings_(ValoresDeTeste()) {}
+
+    // The shipped settings with a password of the tests' own.
+    static Settings::Values ValoresDeTeste() {
+        QFile f(QStringLiteral(JOV_BIN_DIR) + QStringLiteral("/JOV_2012.cfg"));
+        Settings::Values v;
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.readAll();
+            v = Settings::Parse(FromCp1252(std::string(b.constData(), size_t(b.size()))));
+        }
+        v[Settings::kSenhaArquivo] = kSenhaTeste;
+        return v;
+    }
 
     // The register with declarations of two registrations and a flagged one, the responsible
     // persons, and both registrations' tables.
