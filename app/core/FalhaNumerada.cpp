@@ -3,6 +3,7 @@
 #include <new>
 
 #include "VelmorError.h"
+#include "zip/ZipErro.h"
 
 namespace jov {
 namespace {
@@ -15,6 +16,8 @@ int NumeroDaFalha(const std::exception_ptr& falha) {
         std::rethrow_exception(falha);
     } catch (const velmor::VelmorError& e) {
         return e.Number;
+    } catch (const zip::ZipErro& e) {
+        return e.numero();
     } catch (const std::bad_alloc&) {
         return kSemMemoria;
     } catch (...) {

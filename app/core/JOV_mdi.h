@@ -150,6 +150,8 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuDocPortaria_Click();
     void mnuDocInstrucao_Click();
     void mnuDocInstrucaoJOV_Click();
+    void mnuFerCopia_Click();
+    void mnuFerRestaurar_Click();
     void mnuFerCalculadora_Click();
     void mnuFerSenhasCadIns_Click();
     void mnuFerSenhasExcIns_Click();

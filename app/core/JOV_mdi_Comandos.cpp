@@ -11,7 +11,10 @@
 #include "JOV_Sobre.h"
 #include "JOV_mdi.h"
 #include "JanelaAjuda.h"
+#include "MenusPrincipal.h"
 #include "MessageService.h"
+#include "backup/JOV_FerCopia.h"
+#include "backup/JOV_FerRestaura.h"
 #include "documento/JOV_Documento.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
@@ -150,6 +153,19 @@ void JOV_mdi::mnuAjuConteudo_Click() {
 
 void JOV_mdi::mnuAjuErros_Click() {
     AbreAjuda(kContextoErros);
+}
+
+void JOV_mdi::mnuFerCopia_Click() {
+    JOV_FerCopia janela(this);
+    janela.exec();
+}
+
+void JOV_mdi::mnuFerRestaurar_Click() {
+    JOV_FerRestaura janela(this);
+    // The restored tables count only after a new start, whose self-check sees them.
+    connect(&janela, &JOV_FerRestaura::Restaurado, this,
+            [] { BasGeral::DesabilitaMenusRestaura(); });
+    janela.exec();
 }
 
 void JOV_mdi::mnuAjuSobre_Click() {

@@ -1,0 +1,55 @@
+#pragma once
+// Reading a zip archive in process. A member is taken by its name only and written where the
+// caller says: a path stored in the archive is never followed. Every member is read to its end,
+// so that a wrong password or damaged data fails here, not later in a half-read table.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "ZipErro.h"
+
+struct zip;
+
+namespace jov::zip {
+
+class LeitorZip {
+  public:
+    // Opens the archive; senha is used for every encrypted member (empty: none). Throws ZipErro
+    // (Origem: no such file; Danificado: not a zip archive or inconsistent).
+    LeitorZip(const QString& caminho, const QByteArray& senha);
+    ~LeitorZip();
+    LeitorZip(const LeitorZip&) = delete;
+    LeitorZip& operator=(const LeitorZip&) = delete;
+
+    // The members' names exactly as stored, in archive order. Only for the caller to check: a
+    // stored name is never used as a path.
+    QStringList Membros() const;
+
+    // The whole content of the member named nome (letter case disregarded). Throws ZipErro:
+    // Membro when no member or more than one has that name, or the member is larger than
+    // limite bytes; Senha; Danificado.
+    QByteArray Le(const QString& nome, qint64 limite) const;
+    // Writes the member to destino, whole or not at all (the file only appears complete).
+    // Also Destino when it cannot be written.
+    void Extrai(const QString& nome, const QString& destino, qint64 limite) const;
+
+    // A plain file name: not empty, no folder part, not "." or "..", no drive, no control
+    // character. Only such names are ever looked up.
+    static bool NomeSimples(const QString& nome);
+
+  private:
+    // Hands the member's data to bloco piece by piece, up to its end.
+    void Percorre(const QString& nome, qint64 limite,
+                  const std::function<void(const char*, qint64)>& bloco) const;
+
+    struct Fecha {
+        void operator()(::zip* arquivo) const;
+    };
+    std::unique_ptr<::zip, Fecha> arquivo_;
+    QString caminho_;
+};
+
+}  // namespace jov::zip

@@ -1,0 +1,186 @@
+// The zip layer: archives a standard unzip reads with the password, members taken by name only,
+// every failure reported and nothing half-written left behind.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/zip/GravaZip.h"
+#include "core/zip/LeitorZip.h"
+
+namespace jov::zip {
+namespace {
+
+const QByteArray kSenha = "Zt#2012jov";
+
+class ZipTest : public ::testing::Test {
+  protected:
+    QString Caminho(const QString& nome) const { return dir_.filePath(nome); }
+    QString Grava(const QString& nome, const QByteArray& bytes) const {
+        QFile f(Caminho(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    QByteArray Le(const QString& nome) const {
+        QFile f(Caminho(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList Pasta() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+
+    // An archive made by another program: raw member names, no password.
+    void CriaBruto(const QString& nome, const std::vector<std::pair<std::string, QByteArray>>& m) {
+        int erro = 0;
+        ::zip* a = zip_open(QFile::encodeName(Caminho(nome)).constData(), ZIP_CREATE, &erro);
+        ASSERT_NE(a, nullptr);
+        for (const auto& [n, bytes] : m) {
+            zip_source_t* s = zip_source_buffer(a, bytes.constData(), bytes.size(), 0);
+            ASSERT_GE(zip_file_add(a, n.c_str(), s, 0), 0);
+        }
+        ASSERT_EQ(zip_close(a), 0);
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Several kilobytes of table-like bytes, high bytes included.
+QByteArray Tabela(char semente) {
+    QByteArray b;
+    for (int i = 0; i < 20000; ++i) b.append(static_cast<char>((i * 7 + semente) % 256));
+    return b;
+}
+
+TEST_F(ZipTest, ArchiveWithPasswordReadsBackAndOpensWithStandardUnzip) {
+    Grava("jov.vlm", Tabela(1));
+    Grava("outra.vlm", Tabela(9));
+    GravaZip(Caminho("jov.zip"),
+             {{"jov.vlm", Caminho("jov.vlm")}, {"__14.vlm", Caminho("outra.vlm")}}, kSenha);
+    EXPECT_EQ(Pasta(), QStringList({"jov.vlm", "jov.zip", "outra.vlm"}));  // no temporary left
+
+    const LeitorZip leitor(Caminho("jov.zip"), kSenha);
+    EXPECT_EQ(leitor.Membros(), QStringList({"jov.vlm", "__14.vlm"}));
+    EXPECT_EQ(leitor.Le("JOV.VLM", 1 << 20), Tabela(1));  // letter case disregarded
+    leitor.Extrai("__14.vlm", Caminho("saida.vlm"), 1 << 20);
+    EXPECT_EQ(Le("saida.vlm"), Tabela(9));
+
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty()) GTEST_SKIP() << "no unzip on this machine";
+    QProcess p;
+    p.start(unzip, {"-p", "-P", QString::fromLatin1(kSenha), Caminho("jov.zip"), "__14.vlm"});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), Tabela(9));
+    p.start(unzip, {"-t", "-P", "outra", Caminho("jov.zip")});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_NE(p.exitCode(), 0);  // really encrypted
+}
+
+TEST_F(ZipTest, ArchiveWithoutPasswordOpensWithStandardUnzip) {
+    Grava("a.vlm", Tabela(3));
+    GravaZip(Caminho("123456789.zip"), {{"__01.vlm", Caminho("a.vlm")}}, {});
+    EXPECT_EQ(LeitorZip(Caminho("123456789.zip"), kSenha).Le("__01.vlm", 1 << 20), Tabela(3));
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty()) GTEST_SKIP() << "no unzip on this machine";
+    QProcess p;
+    p.start(unzip, {"-p", Caminho("123456789.zip"), "__01.vlm"});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_EQ(p.readAllStandardOutput(), Tabela(3));
+}
+
+ZipErro::Tipo TipoDaFalha(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ZipErro& e) {
+        EXPECT_FALSE(e.texto().isEmpty());
+        return e.tipo();
+    }
+    ADD_FAILURE() << "no ZipErro";
+    return ZipErro::Tipo::Origem;
+}
+
+TEST_F(ZipTest, ReadingFailuresAreReportedAndWriteNothing) {
+    Grava("t.vlm", Tabela(5));
+    GravaZip(Caminho("cifrado.zip"), {{"t.vlm", Caminho("t.vlm")}}, kSenha);
+    GravaZip(Caminho("aberto.zip"), {{"t.vlm", Caminho("t.vlm")}}, {});
+    // Damage the compressed data of the archive without password, past its local header.
+    QByteArray danificado = Le("aberto.zip");
+    for (int i = 60; i < 90; ++i) danificado[i] = static_cast<char>(danificado[i] ^ 0x5a);
+    Grava("danificado.zip", danificado);
+    Grava("texto.zip", "isto não é um arquivo compactado");
+    CriaBruto(
+        "estranho.zip",
+        {{"../fora.vlm", "x"}, {"dup.vlm", "1"}, {"DUP.vlm", "2"}, {"grande.vlm", Tabela(1)}});
+
+    const auto extrai = [&](const QString& arquivo, const QByteArray& senha, const QString& membro,
+                            qint64 limite = 1 << 20) {
+        return [=, this] {
+            LeitorZip(Caminho(arquivo), senha).Extrai(membro, Caminho("saida"), limite);
+        };
+    };
+    using T = ZipErro::Tipo;
+    EXPECT_EQ(TipoDaFalha(extrai("cifrado.zip", "errada", "t.vlm")), T::Senha);
+    EXPECT_EQ(TipoDaFalha(extrai("cifrado.zip", {}, "t.vlm")), T::Senha);
+    EXPECT_EQ(TipoDaFalha(extrai("danificado.zip", {}, "t.vlm")), T::Danificado);
+    EXPECT_EQ(TipoDaFalha(extrai("texto.zip", {}, "t.vlm")), T::Danificado);
+    EXPECT_EQ(TipoDaFalha(extrai("nenhum.zip", {}, "t.vlm")), T::Origem);
+    EXPECT_EQ(TipoDaFalha(extrai("aberto.zip", {}, "outro.vlm")), T::Membro);
+    EXPECT_EQ(TipoDaFalha(extrai("estranho.zip", {}, "../fora.vlm")), T::Membro);
+    EXPECT_EQ(TipoDaFalha(extrai("estranho.zip", {}, "fora.vlm")), T::Membro);
+    EXPECT_EQ(TipoDaFalha(extrai("estranho.zip", {}, "dup.vlm")), T::Membro);
+    EXPECT_EQ(TipoDaFalha(extrai("estranho.zip", {}, "grande.vlm", 1000)), T::Membro);
+
+    EXPECT_FALSE(QFile::exists(Caminho("saida")));
+    EXPECT_FALSE(QFile::exists(QDir(dir_.path()).absoluteFilePath("../fora.vlm")));
+    EXPECT_EQ(LeitorZip(Caminho("estranho.zip"), {}).Membros(),
+              QStringList({"../fora.vlm", "dup.vlm", "DUP.vlm", "grande.vlm"}));
+}
+
+TEST_F(ZipTest, PlainNamesOnly) {
+    for (const char* bom : {"jov.vlm", "__01.vlm", "respon~1.vlm"})
+        EXPECT_TRUE(LeitorZip::NomeSimples(bom)) << bom;
+    for (const char* ruim :
+         {"", ".", "..", "../jov.vlm", "a/b.vlm", "a\\b.vlm", "c:x.vlm", "/jov.vlm"})
+        EXPECT_FALSE(LeitorZip::NomeSimples(ruim)) << ruim;
+}
+
+TEST_F(ZipTest, WritingFailuresLeaveNoArchive) {
+    Grava("t.vlm", Tabela(5));
+    Grava("existe.zip", "antigo");
+    using T = ZipErro::Tipo;
+    EXPECT_EQ(TipoDaFalha([&] {
+                  GravaZip(Caminho("existe.zip"), {{"t.vlm", Caminho("t.vlm")}}, kSenha);
+              }),
+              T::Destino);
+    EXPECT_EQ(Le("existe.zip"), "antigo");
+    EXPECT_EQ(TipoDaFalha([&] {
+                  GravaZip(Caminho("novo.zip"),
+                           {{"t.vlm", Caminho("t.vlm")}, {"u.vlm", Caminho("falta.vlm")}}, kSenha);
+              }),
+              T::Origem);
+    EXPECT_EQ(TipoDaFalha([&] {
+                  GravaZip(Caminho("nada/novo.zip"), {{"t.vlm", Caminho("t.vlm")}}, {});
+              }),
+              T::Destino);
+
+    QDir().mkdir(Caminho("protegida"));
+    QFile::setPermissions(Caminho("protegida"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() != 0) {  // root writes anywhere
+        EXPECT_EQ(TipoDaFalha([&] {
+                      GravaZip(Caminho("protegida/novo.zip"), {{"t.vlm", Caminho("t.vlm")}}, {});
+                  }),
+                  T::Destino);
+    }
+    QFile::setPermissions(Caminho("protegida"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(QDir(Caminho("protegida")).isEmpty());
+    EXPECT_EQ(Pasta(), QStringList({"existe.zip", "t.vlm"}));
+}
+
+}  // namespace
+}  // namespace jov::zip
