@@ -494,8 +494,7 @@ void JanelaOperacoes::aplicaModo() {
 }
 
 void JanelaOperacoes::mostraTotaisUF() {
-    const std::vector<QString> totais =
-        m_modo ? m_modo->CaixasTotaisUF() : std::vector<QString>();
+    const std::vector<QString> totais = m_modo ? m_modo->CaixasTotaisUF() : std::vector<QString>();
     for (size_t k = 0; k < m_totaisUF.size(); ++k)
         m_totaisUF[k]->setText(k < totais.size() ? totais[k] : Amount().display());
 }

@@ -8,8 +8,7 @@ namespace {
 constexpr const char* kTabela = "jov_entrada_saida";
 }
 
-LinhasImportacao::LinhasImportacao(const Lado& lado, ChaveDeclaracao chave,
-                                   velmor::Velmor& linhas)
+LinhasImportacao::LinhasImportacao(const Lado& lado, ChaveDeclaracao chave, velmor::Velmor& linhas)
     : m_lado(lado), m_chave(std::move(chave)), m_linhas(linhas) {}
 
 Valores LinhasImportacao::chave(int linha) const {
@@ -54,8 +53,8 @@ void LinhasImportacao::Grava(int linha, const Linha& digitados) {
     for (size_t c = 0; c < novos.size(); ++c) {
         novos[c] = Amount::storedForm(digitados[c]);
         ExigeCaber(novos[c]);
-        totais[c] = Substitui(m_totais[c], {Amount::orZero(antigos[c])},
-                              {Amount::orZero(novos[c])});
+        totais[c] =
+            Substitui(m_totais[c], {Amount::orZero(antigos[c])}, {Amount::orZero(novos[c])});
         linhaTotal[c] = totais[c].text();
     }
     const bool temTotal = Localiza(m_linhas, kChaveLinhaDerivada, chave(T));
