@@ -1,6 +1,7 @@
 // The entries and exits windows on an imported declaration: the three localities, the 26 UF
 // rows, lines and UF rows stored where they lie, the refusals.
 
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -147,6 +148,18 @@ TEST_F(SaidasImportadasTest, ClosesWithoutTheICMSQuestionAndAnyOtherModeNameIsIm
     ASSERT_TRUE(outra.Carrega());
     EXPECT_EQ(outra.txtModo()->text(), "Importação");
     EXPECT_EQ(outra.gradeUF()->model()->rowCount(), 26);
+}
+
+using JanelaImportadaSemTabelaTest = DeclaracaoImportadaTeste;
+
+TEST_F(JanelaImportadaSemTabelaTest, AMissingImportedTableIsReportedAndTheWindowNotLoaded) {
+    ASSERT_TRUE(QFile::remove(Caminho("jov_saida_sinief")));
+    JOV_Saidas janela;
+    EXPECT_FALSE(janela.Carrega());
+    ASSERT_EQ(mensagens.Texts().size(), 1);
+    EXPECT_TRUE(
+        mensagens.Texts()[0].startsWith("Não foi possível abrir as tabelas da declaração: "));
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
 }
 
 }  // namespace
