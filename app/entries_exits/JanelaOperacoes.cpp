@@ -17,12 +17,14 @@
 #include "ChecagemLinha.h"
 #include "Localidade.h"
 #include "ModoDigitacao.h"
+#include "ModoImportacao.h"
 #include "TabelasDeclaracao.h"
 #include "VelmorError.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
 #include "core/Texto.h"
 #include "core/grid/UnboundGrid.h"
+#include "core/grid/UnboundGridModel.h"
 
 namespace jov {
 
@@ -228,7 +230,9 @@ void JanelaOperacoes::montaGradeOperacoes() {
     h.beforeColUpdate = [this](const CellEdit& e) {
         return checaCelula(e.text, e.leavingFor, false);
     };
-    h.beforeUpdate = [this](int, const QStringList& valores) { return checaLinha(valores); };
+    h.beforeUpdate = [this](int row, const QStringList& valores) {
+        return checaLinha(row, valores);
+    };
     h.writeRow = [this](int row, const QStringList& valores) {
         return gravaLinha(row + 1, valores);
     };
@@ -415,15 +419,13 @@ bool JanelaOperacoes::Carrega() {
 
     try {
         m_modo.reset();
-        if (m_digitacao) m_modo = std::make_unique<ModoDigitacao>(m_lado, ChaveDeclaracao::Atual());
+        if (m_digitacao)
+            m_modo = std::make_unique<ModoDigitacao>(m_lado, ChaveDeclaracao::Atual());
+        else
+            m_modo = std::make_unique<ModoImportacao>(m_lado, ChaveDeclaracao::Atual());
     } catch (const std::exception& e) {
         m_modo.reset();
         reportaFalha(e, QStringLiteral("abrir as tabelas da declaração"));
-        return false;
-    }
-    if (!m_modo) {
-        MessageService::Aviso(
-            QStringLiteral("Esta janela ainda não edita declarações importadas."));
         return false;
     }
     m_modo->LimpaOperacoes();
@@ -492,9 +494,9 @@ void JanelaOperacoes::aplicaModo() {
 }
 
 void JanelaOperacoes::mostraTotaisUF() {
-    const std::vector<Amount> totais = m_modo ? m_modo->TotaisUF() : std::vector<Amount>();
+    const std::vector<QString> totais = m_modo ? m_modo->CaixasTotaisUF() : std::vector<QString>();
     for (size_t k = 0; k < m_totaisUF.size(); ++k)
-        m_totaisUF[k]->setText(k < totais.size() ? totais[k].display() : Amount().display());
+        m_totaisUF[k]->setText(k < totais.size() ? totais[k] : Amount().display());
 }
 
 // ---- grid events ---------------------------------------------------------------------------
@@ -513,9 +515,12 @@ bool JanelaOperacoes::checaCelula(const QString& texto, QWidget* saindoPara, boo
     return false;
 }
 
-bool JanelaOperacoes::checaLinha(const QStringList& valores) {
+bool JanelaOperacoes::checaLinha(int linha, const QStringList& valores) {
     if (LinhaConfere(m_lado, valoresDe(valores, 2))) return true;
     if (MessageService::Pergunta(kPerguntaLinha)) return true;
+    // The cursor goes back to the start of the row that stays pending; the row-change rules
+    // take it on to the first amount.
+    m_gradeOperacoes->setCurrentCell(linha, m_lado.entradas() ? 1 : 0);
     m_gradeOperacoes->setFocus();
     return false;
 }
@@ -554,6 +559,12 @@ bool JanelaOperacoes::gravaUF(int linha, const QStringList& valores) {
         avisaLinhaInvalida(linha + 1);
         return false;
     }
+    if (const auto recusa = m_modo->RecusaUF(textosUFMostrados())) {
+        // Nothing is stored and the row stays pending.
+        MessageService::Aviso(*recusa);
+        m_gradeUF->setFocus();
+        return false;
+    }
     const Ampulheta ampulheta;
     try {
         m_modo->GravaUF(linha, valoresDe(valores, 1));
@@ -570,6 +581,22 @@ void JanelaOperacoes::aposGravarUF() {
     if (m_lado.entradas()) m_gradeUF->setFocus();
     m_cmdCancelar->setEnabled(false);
     m_cmdFechar->setEnabled(true);
+    // The exits UF grid starts the row arrived at from its first column.
+    if (!m_lado.entradas()) m_voltaPrimeiraColunaUF = true;
+}
+
+std::vector<QString> JanelaOperacoes::textosUFMostrados() const {
+    // A cell typed into shows what was typed; any other shows its amount in the grid's format.
+    const UnboundGridModel* modelo = m_gradeUF->gridModel();
+    const auto& pendentes = modelo->pendingCells();
+    const int linha = modelo->isPending() ? modelo->pendingRow() : m_gradeUF->currentRow();
+    std::vector<QString> textos;
+    for (int c = 1; c < modelo->columnCount(); ++c) {
+        const auto p = pendentes.find(c);
+        textos.push_back(p != pendentes.end() ? p->second
+                                              : modelo->index(linha, c).data().toString());
+    }
+    return textos;
 }
 
 void JanelaOperacoes::regrasLinhaOperacoes(int linha, int coluna) {
@@ -586,6 +613,10 @@ void JanelaOperacoes::regrasLinhaOperacoes(int linha, int coluna) {
 }
 
 void JanelaOperacoes::regrasLinhaUF(int linha, int coluna) {
+    if (m_voltaPrimeiraColunaUF) {
+        m_voltaPrimeiraColunaUF = false;
+        coluna = 0;
+    }
     const int primeiraST = 1 + m_lado.colunasDigitadas();
     if (m_digitacao && coluna < primeiraST)
         m_gradeUF->setCurrentCell(linha, primeiraST);

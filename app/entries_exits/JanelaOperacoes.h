@@ -67,11 +67,13 @@ class JanelaOperacoes : public QWidget {
 
     // Grid events.
     bool checaCelula(const QString& texto, QWidget* saindoPara, bool gradeUF);
-    bool checaLinha(const QStringList& valores);
+    bool checaLinha(int linha, const QStringList& valores);
     bool gravaLinha(int linha, const QStringList& valores);
     void aposGravarLinha();
     bool gravaUF(int linha, const QStringList& valores);
     void aposGravarUF();
+    // The amount cells of the current UF row as the grid shows them.
+    std::vector<QString> textosUFMostrados() const;
     void regrasLinhaOperacoes(int linha, int coluna);
     void regrasLinhaUF(int linha, int coluna);
     void marcaPendente();
@@ -96,6 +98,7 @@ class JanelaOperacoes : public QWidget {
     bool m_primeiraSelecao = true;
     // A stored line puts the cursor back on the first value column of the row arrived at.
     bool m_voltaPrimeiraColuna = false;
+    bool m_voltaPrimeiraColunaUF = false;
 
     QGroupBox* m_fraInfoJOV = nullptr;
     QLineEdit* m_txtPeriodo = nullptr;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace jov {
@@ -46,6 +47,18 @@ struct Lado {
     // ICMS-ST fields: on the UF's Total line and its UF row.
     std::vector<const char*> camposST;
 
+    // Import mode. The grid's amount column (an index into camposDigitados) of contábil, base,
+    // isentas and outras of jov_entrada_saida: the exits grid keeps one column of each pair.
+    std::array<int, 4> colunasImportacao;
+    // The UF table's field of each amount column of the UF grid; none for isentas, which the
+    // imported UF tables do not hold.
+    std::vector<const char*> camposUFImportacao;
+    // Entries refuse an ICMS-ST amount on a UF row that has no other value.
+    bool exigeValorComICMS;
+    // How the UF totals follow an edited row: entries round after taking the old amount away
+    // and show the boxes as "#,##0.00"; exits round once and then show the plain number.
+    bool totaisUFFormatados;
+
     // Locality combo texts.
     QString textoEstado;
     QString textoExterior;
@@ -67,6 +80,12 @@ struct Lado {
     int totalDe(bool exterior) const { return exterior ? totalExterior : totalEstado; }
     const QStringList& nomesDe(bool exterior) const {
         return exterior ? nomesExterior : nomesEstado;
+    }
+    // The typed amount column of a field, -1 when the side has none of that name.
+    int colunaDe(const char* campo) const {
+        for (size_t c = 0; c < camposDigitados.size(); ++c)
+            if (std::string_view(camposDigitados[c]) == campo) return int(c);
+        return -1;
     }
 };
 

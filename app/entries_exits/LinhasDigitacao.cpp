@@ -23,19 +23,6 @@ Amount valor(const QString& texto) {
     return Amount::orZero(texto);
 }
 
-// Total minus the old amount, rounded, then plus the new, rounded: how every running total
-// and sum of the windows follows a stored line.
-Amount substitui(Amount total, const std::vector<Amount>& antigos,
-                 const std::vector<Amount>& novos) {
-    for (const Amount& a : antigos) total = (total - a).roundedToCents();
-    for (const Amount& n : novos) total = (total + n).roundedToCents();
-    return total;
-}
-
-void exigeCaber(const QString& texto) {
-    if (texto.size() > Amount::kFieldWidth) throw ValorForaDoLimite();
-}
-
 }  // namespace
 
 // Everything a stored line changes, computed before anything is written.
@@ -116,14 +103,14 @@ LinhasDigitacao::Plano LinhasDigitacao::planeja(int linha, const Linha& digitado
     Plano p;
     for (size_t c = 0; c < colunas; ++c) {
         p.novos.push_back(Amount::storedForm(c < size_t(digitados.size()) ? digitados[c] : ""));
-        exigeCaber(p.novos.back());
+        ExigeCaber(p.novos.back());
     }
 
     p.totais = m_totais;
     for (size_t c = 0; c < colunas; ++c) {
-        p.totais[c] = substitui(p.totais[c], {valor(antigos[c])}, {valor(p.novos[c])});
+        p.totais[c] = Substitui(p.totais[c], {valor(antigos[c])}, {valor(p.novos[c])});
         p.linhaTotal.push_back(p.totais[c].text());
-        exigeCaber(p.linhaTotal.back());
+        ExigeCaber(p.linhaTotal.back());
     }
 
     if (m_local.ehUF()) {
@@ -134,7 +121,7 @@ LinhasDigitacao::Plano LinhasDigitacao::planeja(int linha, const Linha& digitado
                 velhos.push_back(valor(antigos[size_t(c)]));
                 novos.push_back(valor(p.novos[size_t(c)]));
             }
-            soma[g] = substitui(soma[g].value_or(Amount()), velhos, novos);
+            soma[g] = Substitui(soma[g].value_or(Amount()), velhos, novos);
             p.derivados[g] = soma[g]->text();
         }
         p.outrasUF = soma;
@@ -148,7 +135,7 @@ LinhasDigitacao::Plano LinhasDigitacao::planeja(int linha, const Linha& digitado
             p.derivados[g] = soma ? soma->text() : QString();
         }
     }
-    for (const QString& d : p.derivados) exigeCaber(d);
+    for (const QString& d : p.derivados) ExigeCaber(d);
     return p;
 }
 

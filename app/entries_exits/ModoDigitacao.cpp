@@ -53,8 +53,7 @@ void ModoDigitacao::AposGravarLinha(const std::function<void()>& avisaExclusao) 
 }
 
 QString ModoDigitacao::CelulaUF(int linha, int coluna) const {
-    const LinhaUF& l = m_ufs.linha(linha);
-    return coluna == 0 ? l.codigo : l.celulas.at(size_t(coluna - 1));
+    return m_ufs.linha(linha).celula(coluna);
 }
 
 void ModoDigitacao::GravaUF(int linha, const std::vector<QString>& valores) {
@@ -69,7 +68,8 @@ void ModoDigitacao::GravaUF(int linha, const std::vector<QString>& valores) {
 bool ModoDigitacao::ICMSNaoInformado() const {
     const Localidade& local = m_operacoes.local();
     if (!local.ehUF() || m_operacoes.NumLinhas() == 0) return false;
-    const size_t outras = size_t(m_lado.derivados[3].colunas.front());
+    // Outras by its field: in the exits lines column 4 is a base de cálculo.
+    const size_t outras = size_t(m_lado.colunaDe("val_outras"));
     bool temOutras = false;
     for (int n = 1; n < m_operacoes.NumLinhas(); ++n)
         temOutras = temOutras || !m_operacoes.linha(n).at(outras).trimmed().isEmpty();

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/Amount.h"
@@ -34,10 +35,21 @@ class ModoEdicao {
     // The UF grid: column 0 the UF code, then one amount per column.
     virtual int NumLinhasUF() const = 0;
     virtual QString CelulaUF(int linha, int coluna) const = 0;
+    // Why a UF row left in the grid may not be stored (the message to show); none when it may.
+    virtual std::optional<QString> RecusaUF(const std::vector<QString>& valores) const {
+        (void)valores;
+        return std::nullopt;
+    }
     // Stores a UF row left in the grid (all its amount cells as shown, 0-based row).
     virtual void GravaUF(int linha, const std::vector<QString>& valores) = 0;
     // The totals under the UF grid, one per amount column.
     virtual std::vector<Amount> TotaisUF() const = 0;
+    // The texts of the total boxes, one per amount column.
+    virtual std::vector<QString> CaixasTotaisUF() const {
+        std::vector<QString> textos;
+        for (const Amount& t : TotaisUF()) textos.push_back(t.display());
+        return textos;
+    }
 
     // Whether leaving the loaded locality (or closing) must ask about the ICMS-ST.
     virtual bool ICMSNaoInformado() const = 0;

@@ -12,6 +12,17 @@ namespace jov {
 
 ValorForaDoLimite::ValorForaDoLimite() : std::runtime_error(Amount::kLimitMessage) {}
 
+void ExigeCaber(const QString& texto) {
+    if (texto.size() > Amount::kFieldWidth) throw ValorForaDoLimite();
+}
+
+Amount Substitui(Amount total, const std::vector<Amount>& antigos,
+                 const std::vector<Amount>& novos) {
+    for (const Amount& a : antigos) total = (total - a).roundedToCents();
+    for (const Amount& n : novos) total = (total + n).roundedToCents();
+    return total;
+}
+
 ChaveDeclaracao ChaveDeclaracao::Atual() {
     const DeclaracaoAtual& atual = jov::Atual();
     return {atual.InscricaoAtual.trimmed(), atual.ReferenciaAtual,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Velmor.h"
+#include "core/Amount.h"
 
 namespace jov {
 
@@ -17,6 +18,14 @@ class ValorForaDoLimite : public std::runtime_error {
   public:
     ValorForaDoLimite();
 };
+
+// Throws ValorForaDoLimite when an amount text is wider than an amount field.
+void ExigeCaber(const QString& texto);
+
+// Total minus the old amounts, rounded to the cent after each step, then plus the new ones,
+// rounded likewise: how every running total of the windows follows a stored line.
+Amount Substitui(Amount total, const std::vector<Amount>& antigos,
+                 const std::vector<Amount>& novos);
 
 struct ChaveDeclaracao {
     QString inscricao;    // InscricaoAtual, the folder name

@@ -78,7 +78,7 @@ void UFDigitacao::GravaICMSUF(int linha, const std::vector<QString>& st) {
     std::vector<QString> textos;
     for (const QString& t : st) {
         textos.push_back(Amount::storedForm(t));
-        if (textos.back().size() > Amount::kFieldWidth) throw ValorForaDoLimite();
+        ExigeCaber(textos.back());
     }
     TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
 

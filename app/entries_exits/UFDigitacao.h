@@ -16,6 +16,11 @@ namespace jov {
 struct LinhaUF {
     QString codigo;                // sig_unid_federacao
     std::vector<QString> celulas;  // the typed amount columns, then the ICMS-ST columns
+
+    // The UF grid's column: 0 the code, then the amounts.
+    QString celula(int coluna) const {
+        return coluna == 0 ? codigo : celulas.at(size_t(coluna - 1));
+    }
 };
 
 class UFDigitacao {

@@ -10,75 +10,13 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "DeclaracaoTeste.h"
+#include "JanelaTeste.h"
 #include "core/grid/UnboundGrid.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 
 namespace jov::test {
 namespace {
-
-const QString kMensagemFechar = QStringLiteral(
-    "Mude de linha para confirmar as informações pendentes ou aperte no botão cancelar para "
-    "cancelar as informações pendentes.");
-
-template <typename Janela>
-class JanelaTeste : public DeclaracaoTeste {
-  protected:
-    void SetUp() override {
-        janela = std::make_unique<Janela>();
-        ASSERT_TRUE(janela->Carrega());
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    }
-    void TearDown() override {
-        // Nothing may stay pending, or the window would refuse to close.
-        if (janela->gradeOperacoes()->isPending()) janela->gradeOperacoes()->cancelPending();
-        if (janela->gradeUF()->isPending()) janela->gradeUF()->cancelPending();
-        janela->close();
-    }
-
-    void Escolhe(const QString& local) {
-        const int i = janela->cmbLocal()->findText(local);
-        ASSERT_GE(i, 0) << local.toStdString();
-        janela->cmbLocal()->setCurrentIndex(i);
-    }
-    // Types into a cell of a grid: the cursor goes there, the keys replace what it shows
-    // (an empty text empties it).
-    static void Digita(UnboundGrid* grade, int linha, int coluna, const QString& texto) {
-        grade->setFocus();
-        ASSERT_TRUE(grade->setCurrentCell(linha, coluna));
-        ASSERT_EQ(grade->currentColumn(), coluna);
-        if (texto.isEmpty()) {
-            QTest::keyClick(grade, Qt::Key_F2);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-            for (int i = 0; i < 16; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-            return;
-        }
-        QTest::keyClicks(grade, texto.left(1));
-        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-    }
-    // Types the amounts of one line (grid columns from 2 on) and leaves the row downwards.
-    void DigitaLinha(int linha, const QStringList& valores) {
-        UnboundGrid* grade = janela->gradeOperacoes();
-        for (int c = 0; c < valores.size(); ++c)
-            if (!grade->isColumnHidden(2 + c) && valores[c] != "-")
-                Digita(grade, linha - 1, 2 + c, valores[c]);
-    }
-    void SaiDaLinha() {
-        janela->gradeOperacoes()->setCurrentCell(
-            janela->gradeOperacoes()->currentRow() == 0 ? 1 : 0, 2);
-    }
-    QStringList Totais() const {
-        QStringList t;
-        for (QLineEdit* caixa : janela->totaisUF()) t << caixa->text();
-        return t;
-    }
-
-    std::unique_ptr<Janela> janela;
-};
 
 using EntradasTest = JanelaTeste<JOV_Entradas>;
 using SaidasTest = JanelaTeste<JOV_Saidas>;
@@ -168,6 +106,8 @@ TEST_F(EntradasTest, TheRowQuestionAnsweredNoStoresNothingAndKeepsTheRowPending)
     EXPECT_TRUE(Registros("jov_entrada_saida").isEmpty());
     EXPECT_TRUE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
+    // Back to the start of the row, which the row-change rules make its first amount.
+    EXPECT_EQ(janela->gradeOperacoes()->currentColumn(), 2);
     EXPECT_EQ(janela->gradeOperacoes()->cellText(5), "30");
     EXPECT_TRUE(janela->cmdCancelar()->isEnabled());
     EXPECT_FALSE(janela->cmdFechar()->isEnabled());
@@ -330,6 +270,29 @@ TEST_F(SaidasTest, AValueLeftForCancelIsCheckedAgainBeforeTheRowIsStored) {
     EXPECT_FALSE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(QApplication::focusWidget(), janela->gradeUF());
     EXPECT_TRUE(Registros("jov_saida_dig").isEmpty());
+}
+
+TEST_F(SaidasTest, TheICMSSTQuestionLooksAtTheOutrasColumnOfTheExitsLines) {
+    const QString pergunta =
+        QStringLiteral("O ICMS de Substituição Tributária não foi informado.\r\nDeseja verificar?");
+    // A Base de Cálculo of contributors stands where the entries keep Outras: nothing to ask.
+    Escolhe("São Paulo");
+    DigitaLinha(1, {"", "100", "", "100", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+    mensagens.Clear();
+    Escolhe("Rio de Janeiro");
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+
+    // An Outras amount asks.
+    Escolhe("São Paulo");
+    DigitaLinha(2, {"", "5", "", "", "", "5"});
+    SaiDaLinha();
+    mensagens.Clear();
+    mensagens.Queue(MsgAnswer::No);
+    Escolhe("Rio de Janeiro");
+    EXPECT_EQ(mensagens.Texts(), QStringList({pergunta}));
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+// An imported declaration's lines and UF rows edited without a window.
+
+#include "DeclaracaoImportadaTeste.h"
+#include "entries_exits/ModoImportacao.h"
+#include "entries_exits/TabelasDeclaracao.h"
+
+namespace jov::test {
+namespace {
+
+using Linha = LinhasImportacao::Linha;
+
+class ImportacaoTest : public DeclaracaoImportadaTeste {
+  protected:
+    static std::unique_ptr<ModoImportacao> Abre(const Lado& lado) {
+        return std::make_unique<ModoImportacao>(lado, ChaveDeclaracao::Atual());
+    }
+};
+
+TEST_F(ImportacaoTest, LinesAreStoredInTheirRecordsAndTheTotalRowFollowsWithoutAStoredTotal) {
+    auto modo = Abre(LadoEntradas());
+    modo->CarregaLocal("do Estado (Zanti)");
+    auto& linhas = modo->operacoes();
+    ASSERT_EQ(modo->NumLinhas(), 10);
+    EXPECT_TRUE(linhas.ExistemLinhas());
+    EXPECT_EQ(linhas.linha(1), Linha({"100", "60", "0", "40"}));
+    EXPECT_EQ(linhas.linha(2), Linha());
+    EXPECT_EQ(linhas.linhaTotal(), Linha({"110", "60", "0", "50"}));
+
+    // Fields in the table's order: contábil, base, outras, isentas.
+    modo->GravaLinha(1, {"0001,50", "  ", "", "1,5"});
+    EXPECT_EQ(Registros("jov_entrada_saida", "0|1|E"), QStringList({"0|1|E|1,5||1,5|"}));
+    EXPECT_EQ(linhas.linhaTotal(), Linha({"11,5", "0", "0", "11,5"}));
+    EXPECT_EQ(Contadores("jov_entrada_saida"), std::make_pair(0, 0));
+
+    // A line without a record gets one; the Total line is never created.
+    modo->GravaLinha(3, {"20", "20", "", ""});
+    EXPECT_EQ(Registros("jov_entrada_saida", "0|3|E"), QStringList({"0|3|E|20|20||"}));
+    EXPECT_EQ(Contadores("jov_entrada_saida"), std::make_pair(1, 0));
+    EXPECT_TRUE(Registros("jov_entrada_saida", "0|10|").isEmpty());
+    EXPECT_EQ(linhas.linhaTotal(), Linha({"31,5", "20", "0", "11,5"}));
+    EXPECT_EQ(linhas.totais()[0].text(), "31,5");
+
+    modo->CarregaLocal("de Outras Unidades da Federação");
+    EXPECT_EQ(linhas.linha(2), Linha({"50", "50", "0", "0"}));
+    EXPECT_EQ(linhas.linhaTotal(), Linha({"50", "50", "0", "0"}));
+    modo->CarregaLocal("do Exterior");
+    ASSERT_EQ(modo->NumLinhas(), 7);
+    EXPECT_EQ(linhas.linhaTotal(), Linha({"7", "7", "0", "0"}));
+    // Without a Total line a total beyond a field's width is only shown.
+    modo->GravaLinha(2, {"9999999999,99", "", "", ""});
+    EXPECT_EQ(linhas.linhaTotal()[0], "10000000006,99");
+    EXPECT_EQ(Registros("jov_entrada_saida", "2|").size(), 2);
+}
+
+TEST_F(ImportacaoTest, ExitsLinesUseOneColumnOfEachPairAndAStoredTotalLineFollowsTheSum) {
+    Acrescenta(Caminho("jov_entrada_saida"),
+               {Importada("S", "2", "1", "7", "7", "0", "0"),
+                Importada("S", "2", "5", "999", "999", "999", "999")});
+    auto modo = Abre(LadoSaidas());
+    modo->CarregaLocal("para o Exterior");
+    ASSERT_EQ(modo->NumLinhas(), 5);
+    // The stored Total line is not trusted: the grid shows the sum.
+    const QStringList linha1 = {modo->CelulaOperacao(1, 0), modo->CelulaOperacao(1, 1),
+                                modo->CelulaOperacao(1, 2), modo->CelulaOperacao(1, 3),
+                                modo->CelulaOperacao(1, 4), modo->CelulaOperacao(1, 5)};
+    EXPECT_EQ(linha1, QStringList({"7", "", "7", "", "0", "0"}));
+    EXPECT_EQ(modo->CelulaOperacao(5, 0), "7");
+
+    // The contribuinte columns are not the record's.
+    modo->GravaLinha(2, {"30", "5", "20", "5", "", "10"});
+    EXPECT_EQ(Registros("jov_entrada_saida", "2|2|S"), QStringList({"2|2|S|30|20|10|"}));
+    EXPECT_EQ(Registros("jov_entrada_saida", "2|5|S"), QStringList({"2|5|S|37|27|10|0"}));
+
+    // A total that would not fit the stored Total line refuses the line before it is written.
+    EXPECT_THROW(modo->GravaLinha(3, {"9999999999,99", "", "", "", "", ""}), ValorForaDoLimite);
+    EXPECT_TRUE(Registros("jov_entrada_saida", "2|3|S").isEmpty());
+    EXPECT_EQ(Registros("jov_entrada_saida", "2|5|S"), QStringList({"2|5|S|37|27|10|0"}));
+    EXPECT_EQ(modo->CelulaOperacao(5, 0), "37");
+    EXPECT_EQ(modo->CelulaOperacao(3, 0), "");
+}
+
+TEST_F(ImportacaoTest, TheUFGridListsEveryOtherUFAndARowGetsItsRecordOnFirstWrite) {
+    auto modo = Abre(LadoEntradas());
+    ASSERT_EQ(modo->NumLinhasUF(), 26);
+    QStringList codigos;
+    for (int i = 0; i < 26; ++i) codigos << modo->CelulaUF(i, 0);
+    EXPECT_EQ(codigos, CodigosGrade());
+    const int sp = LinhaUF("SP"), mg = LinhaUF("MG");
+    QStringList celulasSP;
+    for (int c = 1; c <= 6; ++c) celulasSP << modo->CelulaUF(sp, c);
+    EXPECT_EQ(celulasSP, QStringList({"100", "100", "", "0", "2,5", ""}));
+    EXPECT_EQ(modo->CelulaUF(mg, 1), "");
+    EXPECT_EQ(modo->CaixasTotaisUF(),
+              std::vector<QString>({"100,00", "100,00", "0,00", "0,00", "2,50", "0,00"}));
+
+    // Isentas are typed nowhere in the UF table.
+    modo->GravaUF(mg, {"1234,50", "", "9", "", "", ""});
+    EXPECT_EQ(Registros("jov_entrada_sinief", "MG"), QStringList({"MG|1234,5||||"}));
+    EXPECT_EQ(Contadores("jov_entrada_sinief"), std::make_pair(1, 0));
+    EXPECT_EQ(modo->CelulaUF(mg, 1), "1234,5");
+    EXPECT_EQ(modo->CelulaUF(mg, 3), "");
+    modo->GravaUF(sp, {"100", "100", "", "", "", ""});
+    EXPECT_EQ(Registros("jov_entrada_sinief", "SP"), QStringList({"SP|100|100|||"}));
+    EXPECT_EQ(Contadores("jov_entrada_sinief"), std::make_pair(1, 0));
+    EXPECT_EQ(modo->CaixasTotaisUF(),
+              std::vector<QString>({"1.334,50", "100,00", "0,00", "0,00", "0,00", "0,00"}));
+}
+
+TEST_F(ImportacaoTest, ExitsUFTotalsShowPlainNumbersOnceARowIsEdited) {
+    auto modo = Abre(LadoSaidas());
+    EXPECT_EQ(modo->CaixasTotaisUF(),
+              std::vector<QString>({"10,00", "20,00", "10,00", "20,00", "0,00", "0,00", "5,00"}));
+    modo->GravaUF(LinhaUF("SP"), {"1234,50", "20", "10", "20", "", "0", "5"});
+    EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|1234,5|20|10|20|0|5"}));
+    EXPECT_EQ(modo->CaixasTotaisUF(),
+              std::vector<QString>({"1234,5", "20", "10", "20", "0", "0", "5"}));
+    modo->GravaUF(LinhaUF("AC"), {"", "", "", "", "", "", ""});
+    EXPECT_EQ(Registros("jov_saida_sinief", "AC"), QStringList({"AC||||||"}));
+}
+
+TEST_F(ImportacaoTest, EntriesRoundAfterTakingTheOldAmountAwayAndExitsOnlyAtTheEnd) {
+    // Contábil totals 100 (entries) and 10 (exits); RJ goes to 0,005 and then to 0,01.
+    const std::vector<std::pair<const Lado*, QString>> casos = {{&LadoEntradas(), "100,01"},
+                                                                {&LadoSaidas(), "10"}};
+    for (const auto& [lado, esperado] : casos) {
+        auto modo = Abre(*lado);
+        std::vector<QString> celulas(lado->camposUFImportacao.size());
+        celulas[0] = "0,005";
+        modo->GravaUF(LinhaUF("RJ"), celulas);
+        celulas[0] = "0,01";
+        modo->GravaUF(LinhaUF("RJ"), celulas);
+        EXPECT_EQ(modo->CaixasTotaisUF()[0], esperado) << lado->codigo.toStdString();
+    }
+}
+
+TEST_F(ImportacaoTest, AnICMSSTAmountOnAnEntriesUFRowNeedsAnotherValue) {
+    struct Caso {
+        std::vector<QString> textos;  // contábil, base, isentas, outras, petróleo, outros
+        bool recusa;
+    };
+    const std::vector<Caso> casos = {
+        {{"", "", "", "", "5", ""}, true},         {{"", "", "3", "", "", "5"}, true},
+        {{"0,00", "", "", "0,00", "5", ""}, true}, {{"0", "", "", "", "5", ""}, false},
+        {{"", "", "", "", "0,00", ""}, false},     {{"", "", "", "1", "", "5"}, false},
+        {{"", "", "", "", "", ""}, false},
+    };
+    auto entradas = Abre(LadoEntradas());
+    for (const Caso& caso : casos) {
+        const auto recusa = entradas->RecusaUF(caso.textos);
+        EXPECT_EQ(recusa.has_value(), caso.recusa)
+            << QStringList(caso.textos.begin(), caso.textos.end()).join('|').toStdString();
+        if (recusa) {
+            EXPECT_EQ(*recusa, kMensagemICMSSemValor);
+        }
+    }
+    EXPECT_FALSE(Abre(LadoSaidas())->RecusaUF({"", "", "", "", "", "", "5"}));
+}
+
+}  // namespace
+}  // namespace jov::test
