@@ -3,5 +3,6 @@
 
 #include "ExecutaEAguarda.h"
 #include "ListasReferencia.h"
+#include "MenusPrincipal.h"
 #include "TextoNumerico.h"
 #include "Validadores.h"

@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 
+#include "DeclaracaoAtual.h"
+#include "JOV_Sel_Pasta.h"
+#include "JanelasDoSistema.h"
+
 namespace DirUtil {
 namespace {
 const QString kProgramasDoSistema = QStringLiteral("/usr/bin");
@@ -22,6 +26,13 @@ QString TiraNulo(const QString& texto) {
 
 QString CaminhoCurto(const QString& caminho) {
     return !caminho.isEmpty() && QFileInfo::exists(caminho) ? caminho : QString();
+}
+
+QString SelecionaPasta(const QString& Titulo, const QString& Pasta) {
+    jov::JOV_Sel_Pasta picker(jov::JanelaDona());
+    picker.Inicia(Titulo, Pasta);
+    picker.exec();
+    return jov::Compartilhado().PastaSelecionada;
 }
 
 }  // namespace DirUtil

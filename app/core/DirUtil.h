@@ -1,5 +1,5 @@
 #pragma once
-// Folder names of the platform, the module DirUtil.
+// Folder names of the platform and the folder picker, the module DirUtil.
 //
 // The system asks for "the Windows folder" and "the system folder" to find programs that come
 // with the operating system, and for the short form of a path to put it on a command line.
@@ -20,5 +20,9 @@ QString TiraNulo(const QString& texto);
 // The form of an existing path to hand to another program: the path itself; a path that does
 // not exist gives an empty text.
 QString CaminhoCurto(const QString& caminho);
+
+// The folder picker (JOV_Sel_Pasta), modal, starting at Pasta with Titulo as caption; the
+// folder shown when it was closed, which is also left in PastaSelecionada.
+QString SelecionaPasta(const QString& Titulo, const QString& Pasta);
 
 }  // namespace DirUtil

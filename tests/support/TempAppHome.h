@@ -50,7 +50,7 @@ class TempAppHome {
 #ifdef JOV_BIN_DIR
     // The application folder as an installation makes it: the built install tree.
     bool CopyInstallTree() const {
-        for (const char* name : {"tabelas_genericas", "doc", "Icones"})
+        for (const char* name : {"tabelas_genericas", "doc", "Icones", "help"})
             if (!CopyTree(QStringLiteral(JOV_BIN_DIR), QString::fromLatin1(name))) return false;
         return true;
     }

@@ -1,0 +1,60 @@
+#include "ArquivoIni.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "AppFolder.h"
+#include "Texto.h"
+
+namespace jov {
+namespace {
+
+// The first line, without its line end; an empty file gives an empty line.
+QString PrimeiraLinha(QFile& arquivo) {
+    const QByteArray linha = arquivo.readLine();
+    QString texto = FromCp1252(std::string_view(linha.constData(), linha.size()));
+    while (texto.endsWith(QLatin1Char('\n')) || texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
+    return texto;
+}
+
+// A folder written with a trailing separator does not count, so that every dialog starts from
+// one spelling of it; the root folder has no other spelling.
+bool NomeiaPasta(const QString& linha) {
+    if (linha.isEmpty()) return false;
+    const bool raiz = QDir(linha).isRoot();
+    if (!raiz && (linha.endsWith(QLatin1Char('/')) || linha.endsWith(QLatin1Char('\\'))))
+        return false;
+    return QFileInfo::exists(linha);
+}
+
+void EscreveComPastaDoPrograma(const QString& caminho, const QString& pasta) {
+    QFile::remove(caminho);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) return;  // the folder is still the answer
+    const std::string bytes = ToCp1252(pasta) + "\r\n";
+    arquivo.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+}  // namespace
+
+QString ArquivoIni() {
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return AppFolder::Root() + QLatin1Char('/') + programa + QStringLiteral(".ini");
+}
+
+QString LeDiretorioIni() {
+    const QString caminho = ArquivoIni();
+    const QString pastaPrograma = AppFolder::Root();
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::ReadOnly)) {
+        const QString linha = PrimeiraLinha(arquivo);
+        arquivo.close();
+        if (NomeiaPasta(linha)) return linha;
+    }
+    EscreveComPastaDoPrograma(caminho, pastaPrograma);
+    return pastaPrograma;
+}
+
+}  // namespace jov

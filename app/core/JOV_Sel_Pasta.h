@@ -1,0 +1,34 @@
+#pragma once
+// The folder picker. There is no separate cancel: whichever way it is closed, the result is
+// the folder shown at that moment, which is the starting folder when the user changed nothing.
+
+#include <QFileDialog>
+
+class QPlainTextEdit;
+
+namespace jov {
+
+class JOV_Sel_Pasta : public QFileDialog {
+    Q_OBJECT
+  public:
+    explicit JOV_Sel_Pasta(QWidget* parent = nullptr);
+
+    // Starts the picker at pasta (the nearest folder that exists) with titulo as caption.
+    void Inicia(const QString& titulo, const QString& pasta);
+
+    // The folder shown in the text box, which PastaSelecionada follows.
+    QString PastaMostrada() const { return pastaMostrada_; }
+
+    QPlainTextEdit* txt_nome_pasta;
+
+  private:
+    void MostraPasta(const QString& pasta);
+    void EntraPasta(const QString& pasta);
+
+    QString pastaMostrada_;
+};
+
+// A folder the picker can show: it exists and can be read.
+bool PastaAcessivel(const QString& pasta);
+
+}  // namespace jov

@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers the windows share: the window that owns a new dialog, the pictures of the
+// Icones folder, the buttons that show them and the fonts of the documents.
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+namespace jov {
+
+// The main window when there is one, else the active window (or none): a dialog owned by it
+// stays on top of it and out of the task bar.
+QWidget* JanelaDona();
+
+// The fonts of the documents: Arial 9, or Courier New 8 for the 100-column reports.
+QFont FonteDocumento(bool mono, bool negrito = false);
+
+// A button showing a picture, or the text when the picture is missing.
+QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& semIcone, int lado);
+
+// A picture of the Icones folder by its file name ("Sair.ico"); a null icon when missing.
+QIcon IconeDoSistema(const QString& arquivo);
+
+}  // namespace jov

@@ -1,0 +1,153 @@
+#include "Impressora.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "core/AppFolder.h"
+#include "core/Clock.h"
+#include "core/DeclaracaoAtual.h"
+#include "core/JanelasDoSistema.h"
+#include "core/MessageService.h"
+#include "core/Settings.h"
+
+namespace BasImpressao {
+namespace {
+
+constexpr double kTwipsPorPolegada = 1440.0;
+constexpr double kDeslocamentoOrigem = 500;  // twips to the right of the printable area
+constexpr double kLadoBrasao = 1000;         // twips
+// A PDF sheet keeps the small margins of a usual printer.
+constexpr double kMargemPdfMm = 4.0;
+
+QString PastaDoPdf() {
+    const QString padrao = jov::Compartilhado().PastaPadrao;
+    if (!padrao.isEmpty() && QFileInfo(padrao).isDir()) return padrao;
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
+    return jov::AppFolder::Root();
+}
+
+}  // namespace
+
+std::optional<QString>& ScopedImpressaoPdf::Atual() {
+    static std::optional<QString> arquivo;
+    return arquivo;
+}
+
+ScopedImpressaoPdf::ScopedImpressaoPdf(const QString& arquivo) : anterior_(Atual()) {
+    Atual() = arquivo;
+}
+
+ScopedImpressaoPdf::~ScopedImpressaoPdf() {
+    Atual() = anterior_;
+}
+
+Impressora::Impressora(const QString& nomeDocumento) : printer_(QPrinter::HighResolution) {
+    if (ScopedImpressaoPdf::Atual()) {
+        arquivoPdf_ = *ScopedImpressaoPdf::Atual();
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString nome = nomeDocumento.isEmpty() ? QStringLiteral("documento") : nomeDocumento;
+        arquivoPdf_ = QDir(PastaDoPdf()).filePath(nome + QStringLiteral(".pdf"));
+    }
+    if (!arquivoPdf_.isEmpty()) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(arquivoPdf_);
+        printer_.setPageMargins(QMarginsF(kMargemPdfMm, kMargemPdfMm, kMargemPdfMm, kMargemPdfMm),
+                                QPageLayout::Millimeter);
+    }
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setDocName(nomeDocumento);
+}
+
+Impressora::~Impressora() {
+    if (painter_.isActive()) painter_.end();
+}
+
+bool Impressora::Inicia() {
+    return painter_.begin(&printer_);
+}
+
+void Impressora::Termina() {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    if (!arquivoPdf_.isEmpty())
+        jov::MessageService::Show({jov::MessageService::kTitle, jov::MsgIcon::Information,
+                                   QStringLiteral("Documento gravado no arquivo ") +
+                                       QDir::toNativeSeparators(arquivoPdf_) + QLatin1Char('.'),
+                                   jov::MsgButtons::Ok});
+}
+
+double Impressora::Twips(double twips) const {
+    return twips * printer_.resolution() / kTwipsPorPolegada;
+}
+
+CapacidadeFolha Impressora::Capacidade(bool mono) const {
+    const double altura = printer_.pageRect(QPrinter::DevicePixel).height();
+    const double cabecalhoNegrito =
+        QFontMetricsF(jov::FonteDocumento(false, true), &printer_).height();
+    const double cabecalhoNormal = QFontMetricsF(jov::FonteDocumento(false), &printer_).height();
+    const double corpo = QFontMetricsF(jov::FonteDocumento(mono), &printer_).height();
+    const double cabecalho = 3 * cabecalhoNegrito + 2 * cabecalhoNormal;
+    return {static_cast<int>(std::floor((altura - cabecalho) / corpo)),
+            static_cast<int>(std::floor(altura / corpo))};
+}
+
+void Impressora::ImprimePagina(const QString& texto, int pagina, bool mono) {
+    ImprimeFolhas(MontaPagina(texto, pagina, Capacidade(mono)), mono);
+}
+
+void Impressora::ImprimeDocumento(const QStringList& paginas, int total, bool mono) {
+    ImprimeFolhas(MontaDocumento(paginas, total, Capacidade(mono)), mono);
+}
+
+void Impressora::ImprimeFolhas(const Folhas& folhas, bool mono) {
+    if (!painter_.isActive()) return;
+    for (const FolhaImpressa& folha : folhas) {
+        if (!primeiraFolha_) printer_.newPage();
+        primeiraFolha_ = false;
+        painter_.resetTransform();
+        painter_.translate(Twips(kDeslocamentoOrigem), 0);
+        y_ = 0;
+        if (folha.pagina > 0) ImprimeCabecalho(folha.pagina);
+        painter_.setFont(jov::FonteDocumento(mono));
+        for (const QString& linha : folha.linhas) ImprimeLinha(linha);
+    }
+}
+
+void Impressora::ImprimeCabecalho(int pagina) {
+    const QImage brasao(jov::AppFolder::Resolve(QStringLiteral("Icones\\Brasao.bmp")));
+    if (!brasao.isNull())
+        painter_.drawImage(QRectF(0, 0, Twips(kLadoBrasao), Twips(kLadoBrasao)), brasao);
+    // The blanks keep the heading clear of the emblem.
+    const QString margem(23, QLatin1Char(' '));
+    const QString linha1 = jov::Settings::Find(kCabecalhoLinha1).value_or(QString());
+    const QString linha2 = jov::Settings::Find(kCabecalhoLinha2).value_or(QString());
+    const QString hoje = QLocale::system().toString(jov::Clock::Today(), QLocale::ShortFormat);
+    painter_.setFont(jov::FonteDocumento(false, true));
+    ImprimeLinha(QString());
+    ImprimeLinha(margem + linha1 + QString(10, QLatin1Char(' ')) + QStringLiteral("Página ") +
+                 QString::number(pagina));
+    ImprimeLinha(margem + linha2 + QString(21, QLatin1Char(' ')) + QStringLiteral("Emissão: ") +
+                 hoje);
+    painter_.setFont(jov::FonteDocumento(false));
+    ImprimeLinha(QString());
+    ImprimeLinha(QString());
+}
+
+void Impressora::ImprimeLinha(const QString& linha) {
+    const QFontMetricsF medidas(painter_.font(), &printer_);
+    if (!linha.isEmpty()) painter_.drawText(QPointF(0, y_ + medidas.ascent()), linha);
+    y_ += medidas.height();
+}
+
+}  // namespace BasImpressao
