@@ -127,6 +127,11 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     // The refusal of a command that needs every child window closed: true when refused.
     bool RecusaComFilhaAberta(const QString& antesDe);
 
+    // Quadro 01 in a mode (0 new declaration, 1 change), modally.
+    void MostraCadastro(int modo);
+    // The open and delete window for opening or deleting.
+    void MostraSelecao(bool abrir);
+
     // Commands.
     void mnuArqNovaJOV_Click();
     void mnuArqAbrirJOV_Click();

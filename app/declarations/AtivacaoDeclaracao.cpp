@@ -1,17 +1,10 @@
 #include "AtivacaoDeclaracao.h"
 
 #include "core/DeclaracaoAtual.h"
-#include "RegrasQuadro01.h"
 #include "RemocaoDados.h"
 
 namespace jov {
 namespace {
-
-void MostraNaBarra(MenusDeclaracao& principal, CasoLegenda caso) {
-    principal.DefineLegendas(Legendas(caso));
-    principal.MostraDeclaracao(Atual().InscricaoAtual,
-                               quadro01::MesAnoDaReferencia(Atual().ReferenciaAtual));
-}
 
 // The quadro menus by the stored record. The reference of the Quadro 12 rule is the one the
 // window shows, which is the record's.
@@ -67,7 +60,7 @@ void AtivaJOVNova(MenusDeclaracao& principal, velmor::Velmor& vlmCadJov,
     atual.ReferenciaAtual = dados.Referencia();
     atual.ConsolidadaAtual = dados.Consolidada();
     atual.ModoAtual = kModoDigitacao;
-    MostraNaBarra(principal, CasoLegenda::Criada);
+    principal.DefineLegendas(Legendas(CasoLegenda::Criada));
     if (registro::Procura(vlmCadJov, atual.InscricaoAtual, atual.ReferenciaAtual,
                           atual.ConsolidadaAtual))
         HabilitaCadastro(principal, registro::Le(vlmCadJov));
@@ -82,8 +75,8 @@ void AbreDeclaracao(MenusDeclaracao& principal, velmor::Velmor& vlmSelecao,
     atual.ReferenciaAtual = referencia;
     atual.ConsolidadaAtual = consolidada;
     atual.ModoAtual = modo;
-    MostraNaBarra(principal, modo == kModoDigitacao ? CasoLegenda::AbertaDigitacao
-                                                    : CasoLegenda::AbertaOutroModo);
+    principal.DefineLegendas(Legendas(modo == kModoDigitacao ? CasoLegenda::AbertaDigitacao
+                                                             : CasoLegenda::AbertaOutroModo));
     if (registro::Procura(vlmSelecao, atual.InscricaoAtual, referencia, consolidada)) {
         const RegistroJOV r = registro::Le(vlmSelecao);
         atual.MovimentoAtual =

@@ -23,8 +23,6 @@ class MenusDeclaracao {
     // The main window's shared cursor (JOV_mdi.vlmMDI).
     virtual velmor::Velmor& vlmMDI() = 0;
 
-    // The second toolbar shown with the registration and the month ("mm/yyyy").
-    virtual void MostraDeclaracao(const QString& inscricao, const QString& mesAno) = 0;
     virtual void DefineLegendas(const LegendasEntradasSaidas& legendas) = 0;
     // The quadro items of an open declaration, with or without movement.
     virtual void HabilitaMenusJOV(bool comMovimento) = 0;
@@ -32,7 +30,8 @@ class MenusDeclaracao {
     virtual void HabilitaCSJOV(bool habilitado) = 0;
     // The Quadro 12 item and its button.
     virtual void HabilitaEstoque(bool habilitado) = 0;
-    // The items fixed for an open declaration: creating, opening, deleting, the delivery
+    // The second toolbar shown with the working declaration's registration and month, and
+    // the items fixed for an open declaration: creating, opening, deleting, the delivery
     // file, the receipt, the analyser, the import and backup off; closing, the summary and
     // the pending-items check on.
     virtual void EstadoDeclaracaoAberta() = 0;
