@@ -2,8 +2,8 @@
 
 namespace jov {
 
-FiltroDigitacao::FiltroDigitacao(quadro01::FiltroTecla filtro, QObject* parent)
-    : QValidator(parent), filtro_(filtro) {}
+FiltroDigitacao::FiltroDigitacao(quadro01::FiltroTecla filtro, int limite, QObject* parent)
+    : QValidator(parent), filtro_(filtro), limite_(limite) {}
 
 QValidator::State FiltroDigitacao::validate(QString& input, int& pos) const {
     // What changed is what lies between the common beginning and the common end of the text
@@ -20,7 +20,7 @@ QValidator::State FiltroDigitacao::validate(QString& input, int& pos) const {
     const QString depois = input.right(fim);
     QString aceito = input.left(inicio);
     for (const QChar c : inserido)
-        if (filtro_(aceito + depois, c)) aceito += c;
+        if (aceito.size() + depois.size() < limite_ && filtro_(aceito + depois, c)) aceito += c;
     if (aceito.size() - inicio != inserido.size()) {
         input = aceito + depois;
         pos = static_cast<int>(aceito.size());
@@ -30,8 +30,8 @@ QValidator::State FiltroDigitacao::validate(QString& input, int& pos) const {
 }
 
 CampoFiltrado::CampoFiltrado(quadro01::FiltroTecla filtro, int limite, QWidget* parent)
-    : QLineEdit(parent), filtro_(new FiltroDigitacao(filtro, this)) {
-    setMaxLength(limite);
+    : QLineEdit(parent), filtro_(new FiltroDigitacao(filtro, limite, this)) {
+    // The length is kept by the filter, so that a pasted text is filtered before it is cut.
     setValidator(filtro_);
 }
 

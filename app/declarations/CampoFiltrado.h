@@ -1,7 +1,7 @@
 #pragma once
 // A text box whose typed characters pass a key filter, whichever way they arrive: typed one by
 // one or pasted (a pasted text keeps the characters the filter lets through, each judged
-// against the text as it stands). Text that the window sets itself is not filtered.
+// against the text as it stands), up to the field's length. Text that the window sets itself is not filtered.
 
 #include <QLineEdit>
 #include <QValidator>
@@ -12,7 +12,7 @@ namespace jov {
 
 class FiltroDigitacao : public QValidator {
   public:
-    FiltroDigitacao(quadro01::FiltroTecla filtro, QObject* parent);
+    FiltroDigitacao(quadro01::FiltroTecla filtro, int limite, QObject* parent);
 
     State validate(QString& input, int& pos) const override;
 
@@ -21,6 +21,7 @@ class FiltroDigitacao : public QValidator {
 
   private:
     quadro01::FiltroTecla filtro_;
+    int limite_;
     mutable QString anterior_;
 };
 
