@@ -273,4 +273,212 @@ TEST_F(Cadastro, FirstDeclarationOfARegistrationStoresItsRecordFolderAndTables) 
     EXPECT_EQ(mdi.Acao("mnuCadSaidas")->toolTip(), "Quadros 09, 11 e 13");
 }
 
+
+TEST_F(Cadastro, ChangingTheWorkingDeclarationRemovesWhatNoLongerAppliesAndSetsTheMenus) {
+    // 03/2005 of the older registration: closing, with movement, "Regime Especial", with
+    // stock, CS-JOV and movement rows.
+    GravaRegistro({{antigo, "200503", "N",
+                    {{"sts_baixa_jov", "S"}, {"sts_mudanca_cond_jov", "N"},
+                     {"sts_retific_jov", "N"}, {"cod_cs_jov", "R"}, {"sts_movimento_jov", "S"},
+                     {"dtc_enc_balanco_jov", "31122004"}, {"sts_modo", "D"},
+                     {"cod_atividade", "4639701"}, {"nom_razsocial_contrb", "Padaria Central"},
+                     {"cod_municipio", "108"}, {"num_cpf_resp_jov", "12345678909"}}}});
+    for (const char* t : {"jov_estoque", "jov_anexo", "jov_apuracao", "jov_entrada_saida"})
+        AcrescentaLinhas(antigo, t, "200503", "N", 2);
+    velmor::Velmor selecao;
+    selecao.StartDb(CaminhoMotor(registro::Caminho()));
+    AbreDeclaracao(MenusDoPrincipal(), selecao, QString::fromStdString(antigo), "200503", "N",
+                   kModoDigitacao);
+    selecao.StopDb();
+    const EstadoMenus& e = JOV_mdi::Instance().Estado();
+    ASSERT_TRUE(e.Habilitado(Item::CSJOV));
+    ASSERT_TRUE(e.Habilitado(Item::Demonst));
+
+    auto w = Abre(1);
+    EXPECT_EQ(w->windowTitle(), "Informações JOV");
+    EXPECT_EQ(w->txtMesAno->text(), "03/2005");
+    EXPECT_EQ(w->txtRazao->text(), "Padaria Central");
+    EXPECT_TRUE(w->optMotivo[1]->isChecked());
+    EXPECT_TRUE(w->optInscUnica[0]->isChecked());
+    EXPECT_EQ(w->cmbMunicipio->currentData().toLongLong(), kAurelina);
+    for (QWidget* fechado : std::initializer_list<QWidget*>{w->txtInscricao, w->txtMesAno,
+                                                            w->chkConsolidada, w->cmdIncluir,
+                                                            w->cmdConfirmar})
+        EXPECT_FALSE(fechado->isEnabled()) << fechado->objectName().toStdString();
+
+    mensagens.Clear();
+    w->optMotivo[0]->click();      // Mudança de Condição: Quadro 12 stays due
+    w->optInscUnica[2]->click();   // Sem Obrigação: the CS-JOV rows would be lost
+    w->optMovimento[1]->click();   // Sem Movimento
+    EXPECT_EQ(mensagens.Texts(),
+              (QStringList{QStringLiteral("A alteração da opção da Obrigação de Preenchimento da "
+                                          "CS-JOV fará com que os dados da CS-JOV sejam perdidos. "
+                                          "Confirma a mudança?"),
+                           QStringLiteral("Serão perdidas as informações de movimento da JOV. "
+                                          "Confirma?")}));
+    w->cmdConfirmar->click();
+    velmor::Velmor c;
+    c.StartDb(CaminhoMotor(registro::Caminho()));
+    ASSERT_TRUE(registro::Procura(c, QString::fromStdString(antigo), "200503", "N"));
+    RegistroJOV r = registro::Le(c);
+    EXPECT_EQ(r.sts_baixa_jov, "N");
+    EXPECT_EQ(r.sts_mudanca_cond_jov, "S");
+    EXPECT_EQ(r.cod_cs_jov, "N");
+    EXPECT_EQ(r.sts_movimento_jov, "N");
+    EXPECT_EQ(r.num_cpf_resp_jov, "12345678909") << "Quadro 22's link is kept";
+    EXPECT_EQ(r.sts_modo, "D");
+    EXPECT_EQ(Linhas(antigo, "jov_anexo", "200503", "N"), 0);
+    EXPECT_EQ(Linhas(antigo, "jov_apuracao", "200503", "N"), 0);
+    EXPECT_EQ(Linhas(antigo, "jov_entrada_saida", "200503", "N"), 0);
+    EXPECT_EQ(Linhas(antigo, "jov_estoque", "200503", "N"), 2);
+    EXPECT_EQ(Atual().MovimentoAtual, "N");
+    EXPECT_FALSE(e.Habilitado(Item::Entradas));
+    EXPECT_FALSE(e.Habilitado(Item::CSJOV));
+    EXPECT_TRUE(e.Habilitado(Item::Demonst));
+    EXPECT_TRUE(e.Habilitado(Item::InfoJOV));
+    EXPECT_TRUE(w->cmdFechar->isEnabled());
+
+    // Back to "Normal" outside the inventory month: the stock goes, after a question.
+    mensagens.Clear();
+    w->optMotivo[2]->click();
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{QStringLiteral("Serão perdidas as informações de Estoque da JOV. Confirma?")});
+    w->cmdConfirmar->click();
+    EXPECT_EQ(Linhas(antigo, "jov_estoque", "200503", "N"), 0);
+    EXPECT_FALSE(e.Habilitado(Item::Demonst));
+    ASSERT_TRUE(registro::Procura(c, QString::fromStdString(antigo), "200503", "N"));
+    r = registro::Le(c);
+    EXPECT_EQ(r.sts_baixa_jov + r.sts_mudanca_cond_jov, "NN");
+    c.StopDb();
+
+    // Declining a question puts the stored choice back and changes nothing.
+    w->optMovimento[0]->click();
+    w->cmdConfirmar->click();
+    mensagens.Queue(MsgAnswer::No);
+    w->optMovimento[1]->click();
+    EXPECT_TRUE(w->optMovimento[0]->isChecked());
+    w->close();
+    EXPECT_TRUE(e.DeclaracaoAberta()) << "closing mode 1 leaves the declaration open";
+}
+
+TEST_F(Cadastro, FieldRulesOnLeavingAndChoosing) {
+    auto w = Abre(0);
+    Digita(w->txtInscricao, QStringLiteral("1234567"));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->txtInscricao->text(), "001234567");
+
+    // December 1997 asks whether it is consolidated; the question has no icon.
+    mensagens.Clear();
+    Digita(w->txtMesAno, QStringLiteral("1297"));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->txtMesAno->text(), "12/1997");
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].text, "A JOV é consolidada?");
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::None);
+    EXPECT_TRUE(w->chkConsolidada->isChecked());
+    EXPECT_TRUE(w->chkConsolidada->isEnabled());
+    // Another month: unchecked and disabled as soon as it is edited.
+    Apaga(w->txtMesAno);
+    Digita(w->txtMesAno, QStringLiteral("1200"));
+    EXPECT_FALSE(w->chkConsolidada->isChecked());
+    EXPECT_FALSE(w->chkConsolidada->isEnabled());
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->txtMesAno->text(), "12/2000");
+    // Municipalities created in 2001 are offered from 2001 on.
+    EXPECT_LT(w->cmbMunicipio->findData(41705), 0);
+    EXPECT_LT(w->cmbMunicipio->findData(41802), 0);
+    // The split warning: not for 2000.
+    mensagens.Clear();
+    Escolhe(w->cmbMunicipio, 3202);
+    Escolhe(w->cmbMunicipio, 3202);
+    EXPECT_TRUE(mensagens.Requests().empty());
+    Apaga(w->txtMesAno);
+    Digita(w->txtMesAno, QStringLiteral("01/2001"));
+    EXPECT_GE(w->cmbMunicipio->findData(41705), 0);
+    EXPECT_EQ(w->cmbMunicipio->currentIndex(), -1) << "a refill chooses nothing";
+    Escolhe(w->cmbMunicipio, 3202);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(mensagens.Requests()[0].text.contains("Quelvoras ou no de Tavicena"));
+    EXPECT_EQ(w->txtMunicipio->text(), "3202");
+
+    // Codes typed into the code boxes choose their entries.
+    mensagens.Clear();
+    Apaga(w->txtMunicipio);
+    Digita(w->txtMunicipio, QStringLiteral("108"));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->cmbMunicipio->currentData().toLongLong(), kAurelina);
+    Apaga(w->txtAtividade);
+    Digita(w->txtAtividade, QStringLiteral("999"));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(mensagens.Texts(), QStringList{"Código da Atividade Econômica inválido."});
+    EXPECT_EQ(w->cmbAtividade->currentIndex(), -1);
+    EXPECT_TRUE(w->txtAtividade->hasFocus());
+
+    // The warehouse activity is refused.
+    mensagens.Clear();
+    Escolhe(w->cmbAtividade, 6312603);
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{QStringLiteral("A atividade 6312603 - Depósitos de Mercadorias Próprias "
+                                         "é inválida para JOV.")});
+    EXPECT_EQ(w->cmbAtividade->currentIndex(), -1);
+    EXPECT_EQ(w->txtAtividade->text(), "");
+
+    // A transport activity forces its option; "Sem Obrigação" is refused, and the transport
+    // option without a transport activity too.
+    Escolhe(w->cmbAtividade, kOnibus);
+    EXPECT_TRUE(w->optTransporte->isChecked());
+    mensagens.Clear();
+    w->optInscUnica[2]->click();
+    EXPECT_TRUE(w->optTransporte->isChecked());
+    Escolhe(w->cmbAtividade, kComercio);
+    EXPECT_TRUE(w->optInscUnica[2]->isChecked());
+    w->optTransporte->click();
+    EXPECT_TRUE(w->optInscUnica[2]->isChecked());
+    EXPECT_EQ(mensagens.Texts(),
+              (QStringList{QStringLiteral("Opção inválida. A empresa tem atividade de Transportes "
+                                          "ou Telecomunicações."),
+                           QStringLiteral("Opção inválida. A empresa não tem atividade de "
+                                          "transporte e telecomunicações.")}));
+
+    // The balance date: six digits get their century; tomorrow is refused.
+    mensagens.Clear();
+    Apaga(w->txtDataBalanco);
+    Digita(w->txtDataBalanco, QStringLiteral("160305"));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->txtDataBalanco->text(), "16/03/2005");
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{"Data de encerramento não pode ser superior a data atual."});
+    EXPECT_TRUE(w->txtDataBalanco->hasFocus());
+
+    // Accented letters cannot be typed into the company name.
+    Digita(w->txtRazao, QStringLiteral("Caf") + QChar(0xE9) + QStringLiteral(" Bom"));
+    EXPECT_EQ(w->txtRazao->text(), "Caf Bom");
+
+    // Closing with pending changes is refused.
+    mensagens.Clear();
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(mensagens.Texts(), QStringList{"Favor confirmar/cancelar informações pendentes."});
+    w->cmdCancelar->click();
+    EXPECT_EQ(w->txtInscricao->text(), "");
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Cadastro, AMonthRefusedOnLeavingKeepsTheFocusAndTheButtonPressedDoesNotAct) {
+    auto w = Abre(0);
+    Digita(w->txtMesAno, QStringLiteral("0605"));
+    mensagens.Clear();
+    QTest::mouseClick(w->cmdConfirmar, Qt::LeftButton);
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{"Mês/ano de referência digitado não pode ser superior a 05/2005."});
+    EXPECT_TRUE(w->txtMesAno->hasFocus());
+    // The discarding buttons run no check.
+    mensagens.Clear();
+    QTest::mouseClick(w->cmdCancelar, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.Texts().isEmpty());
+    EXPECT_EQ(w->txtMesAno->text(), "");
+}
+
 }  // namespace
