@@ -6,8 +6,8 @@
 #include <QString>
 #include <exception>
 
-#include "core/MessageService.h"
 #include "VelmorError.h"
+#include "core/MessageService.h"
 
 namespace jov {
 

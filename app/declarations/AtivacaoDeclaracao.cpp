@@ -1,7 +1,7 @@
 #include "AtivacaoDeclaracao.h"
 
-#include "core/DeclaracaoAtual.h"
 #include "RemocaoDados.h"
+#include "core/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {
@@ -20,25 +20,29 @@ void HabilitaCadastro(MenusDeclaracao& principal, const RegistroJOV& r) {
 }  // namespace
 
 const LegendasEntradasSaidas& Legendas(CasoLegenda caso) {
-    static const LegendasEntradasSaidas criada{
-        QStringLiteral("Entradas (Quadros 8, 10 e 13)"), QStringLiteral("Saídas (Quadros 9, 11 e 13)"),
-        QStringLiteral("Quadros 8,10,13"),              QStringLiteral("Quadros 08, 10 e 13"),
-        QStringLiteral("Quadros 9,11,13"),              QStringLiteral("Quadros 09, 11 e 13")};
-    static const LegendasEntradasSaidas digitacao{
-        QStringLiteral("Entradas (Quadros 8, 10 e 13)"),
-        QStringLiteral("Saídas (Quadros 9, 11 e 13)"),
-        QStringLiteral("Qds 8,10,13\nEntradas "),
-        QStringLiteral("Quadros 08, 10 e 13 - Entradas"),
-        QStringLiteral("Qds 9,11,13\nSaídas"),
-        QStringLiteral("Quadros 09, 11 e 13 - Saídas")};
+    static const LegendasEntradasSaidas criada{QStringLiteral("Entradas (Quadros 8, 10 e 13)"),
+                                               QStringLiteral("Saídas (Quadros 9, 11 e 13)"),
+                                               QStringLiteral("Quadros 8,10,13"),
+                                               QStringLiteral("Quadros 08, 10 e 13"),
+                                               QStringLiteral("Quadros 9,11,13"),
+                                               QStringLiteral("Quadros 09, 11 e 13")};
+    static const LegendasEntradasSaidas digitacao{QStringLiteral("Entradas (Quadros 8, 10 e 13)"),
+                                                  QStringLiteral("Saídas (Quadros 9, 11 e 13)"),
+                                                  QStringLiteral("Qds 8,10,13\nEntradas "),
+                                                  QStringLiteral("Quadros 08, 10 e 13 - Entradas"),
+                                                  QStringLiteral("Qds 9,11,13\nSaídas"),
+                                                  QStringLiteral("Quadros 09, 11 e 13 - Saídas")};
     static const LegendasEntradasSaidas importacao{
         QStringLiteral("Entradas (Quadros 8 e 10)"), QStringLiteral("Saídas (Quadros 9 e 11)"),
-        QStringLiteral("Quadros 8,10 \nEntradas "),   QStringLiteral("Quadros 08 e 10"),
-        QStringLiteral("Qd 9,11\nSaídas"),            QStringLiteral("Quadros 09 e 11")};
+        QStringLiteral("Quadros 8,10 \nEntradas "),  QStringLiteral("Quadros 08 e 10"),
+        QStringLiteral("Qd 9,11\nSaídas"),           QStringLiteral("Quadros 09 e 11")};
     switch (caso) {
-    case CasoLegenda::Criada: return criada;
-    case CasoLegenda::AbertaDigitacao: return digitacao;
-    case CasoLegenda::AbertaOutroModo: break;
+        case CasoLegenda::Criada:
+            return criada;
+        case CasoLegenda::AbertaDigitacao:
+            return digitacao;
+        case CasoLegenda::AbertaOutroModo:
+            break;
     }
     return importacao;
 }
@@ -68,8 +72,8 @@ void AtivaJOVNova(MenusDeclaracao& principal, velmor::Velmor& vlmCadJov,
 }
 
 void AbreDeclaracao(MenusDeclaracao& principal, velmor::Velmor& vlmSelecao,
-                    const QString& inscricao, const QString& referencia,
-                    const QString& consolidada, const QString& modo) {
+                    const QString& inscricao, const QString& referencia, const QString& consolidada,
+                    const QString& modo) {
     DeclaracaoAtual& atual = Atual();
     atual.InscricaoAtual = inscricao.trimmed();
     atual.ReferenciaAtual = referencia;

@@ -27,8 +27,8 @@ void AtivaJOVNova(MenusDeclaracao& principal, velmor::Velmor& vlmCadJov,
 // The choice of the open window becomes the working declaration. vlmSelecao has the register
 // open; modo is the mode the window shows.
 void AbreDeclaracao(MenusDeclaracao& principal, velmor::Velmor& vlmSelecao,
-                    const QString& inscricao, const QString& referencia,
-                    const QString& consolidada, const QString& modo);
+                    const QString& inscricao, const QString& referencia, const QString& consolidada,
+                    const QString& modo);
 
 // A change confirmed in Quadro 01 for the working declaration: Quadro 12 by the new motive,
 // the menus by the movement, and the data that no longer apply removed.

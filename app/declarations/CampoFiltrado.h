@@ -1,7 +1,8 @@
 #pragma once
 // A text box whose typed characters pass a key filter, whichever way they arrive: typed one by
 // one or pasted (a pasted text keeps the characters the filter lets through, each judged
-// against the text as it stands), up to the field's length. Text that the window sets itself is not filtered.
+// against the text as it stands), up to the field's length. Text that the window sets itself is not
+// filtered.
 
 #include <QLineEdit>
 #include <QValidator>

@@ -16,18 +16,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/AppFolder.h"
 #include "Ampulheta.h"
 #include "AtivacaoDeclaracao.h"
-#include "core/BasGeral.h"
 #include "CampoFiltrado.h"
+#include "ListasQuadro01.h"
+#include "RegrasQuadro01.h"
+#include "RemocaoDados.h"
+#include "core/AppFolder.h"
+#include "core/BasGeral.h"
 #include "core/CaminhoMotor.h"
 #include "core/Clock.h"
 #include "core/DeclaracaoAtual.h"
-#include "ListasQuadro01.h"
 #include "core/MessageService.h"
-#include "RegrasQuadro01.h"
-#include "RemocaoDados.h"
 
 namespace jov {
 namespace {
@@ -102,8 +102,8 @@ JOV_Cadastro::JOV_Cadastro(MenusDeclaracao& principal, QWidget* parent)
         txtMesAno->Define(MesAnoDaReferencia(atual.ReferenciaAtual));
         chkConsolidada->setChecked(atual.ConsolidadaAtual == QLatin1String("S"));
         CarregaDados();
-        for (QWidget* w : std::initializer_list<QWidget*>{txtInscricao, txtMesAno, chkConsolidada,
-                                                          cmdIncluir})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtInscricao, txtMesAno, chkConsolidada, cmdIncluir})
             w->setEnabled(false);
         Botoes(false);
     }
@@ -150,7 +150,8 @@ void JOV_Cadastro::MontaTela() {
     const QString motivos[3][2] = {
         {QStringLiteral("Mudança de Condição"),
          QStringLiteral("Contribuinte que está mudando de Condição de Normal para outra")},
-        {QStringLiteral("Motivo de Baixa"), QStringLiteral("Contribuinte que está solicitando baixa")},
+        {QStringLiteral("Motivo de Baixa"),
+         QStringLiteral("Contribuinte que está solicitando baixa")},
         {QStringLiteral("Normal"), QString()}};
     for (int i = 0; i < 3; ++i) {
         optMotivo[i] = new QRadioButton(motivos[i][0], caixaMotivo);
@@ -164,21 +165,23 @@ void JOV_Cadastro::MontaTela() {
         new QGroupBox(QStringLiteral("Obrigação de Preenchimento da CS-JOV"), this);
     auto* gradeObrigacao = new QGridLayout(caixaObrigacao);
     grupoObrigacao_ = new QButtonGroup(this);
-    optInscUnica[0] =
-        new QRadioButton(QStringLiteral("Regime Especial de Escrituração Centralizada"), caixaObrigacao);
-    optInscUnica[0]->setToolTip(QStringLiteral(
-        "Selecionar caso a Inscrição Estadual centralize a movimentação de vários estabelecimentos"));
+    optInscUnica[0] = new QRadioButton(
+        QStringLiteral("Regime Especial de Escrituração Centralizada"), caixaObrigacao);
+    optInscUnica[0]->setToolTip(
+        QStringLiteral("Selecionar caso a Inscrição Estadual centralize a movimentação de vários "
+                       "estabelecimentos"));
     optInscUnica[1] = new QRadioButton(QStringLiteral("Inscrição Única"), caixaObrigacao);
     optInscUnica[1]->setToolTip(QStringLiteral(
         "Selecionar caso a empresa possua várias filiais na Zanti e uma única Inscrição Estadual"));
-    optTransporte =
-        new QRadioButton(QStringLiteral("Atividade de Transporte e Telecomunicações"), caixaObrigacao);
+    optTransporte = new QRadioButton(QStringLiteral("Atividade de Transporte e Telecomunicações"),
+                                     caixaObrigacao);
     optTransporte->setObjectName(QStringLiteral("optTransporte"));
     optInscUnica[2] = new QRadioButton(QStringLiteral("Sem Obrigação"), caixaObrigacao);
     optInscUnica[2]->setToolTip(
         QStringLiteral("Selecionar caso a Inscrição Estadual não esteja obrigada a informar a "
                        "Cédula Suplementar da JOV(Cs-JOV)"));
-    for (int i = 0; i < 3; ++i) optInscUnica[i]->setObjectName(QStringLiteral("optInscUnica%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        optInscUnica[i]->setObjectName(QStringLiteral("optInscUnica%1").arg(i));
     grupoObrigacao_->addButton(optInscUnica[0], Regime);
     grupoObrigacao_->addButton(optInscUnica[1], InscUnica);
     grupoObrigacao_->addButton(optTransporte, Transporte);
@@ -242,16 +245,17 @@ void JOV_Cadastro::MontaTela() {
     balanco->addStretch();
 
     const auto botao = [this](const char* nome, const QString& texto, const char* icone) {
-        auto* b = new QPushButton(QIcon(AppFolder::Resolve(QStringLiteral("Icones\\") +
-                                                          QLatin1String(icone))),
-                                  texto, this);
+        auto* b = new QPushButton(
+            QIcon(AppFolder::Resolve(QStringLiteral("Icones\\") + QLatin1String(icone))), texto,
+            this);
         b->setObjectName(QLatin1String(nome));
         b->setToolTip(texto);
         b->setAutoDefault(false);
         return b;
     };
     cmdIncluir = botao("cmdIncluir", QStringLiteral("Novo Cadastro da JOV"), "Novo.ico");
-    cmdConfirmar = botao("cmdConfirmar", QStringLiteral("Confirmar as informações"), "Confirma.ico");
+    cmdConfirmar =
+        botao("cmdConfirmar", QStringLiteral("Confirmar as informações"), "Confirma.ico");
     cmdCancelar = botao("cmdCancelar", QStringLiteral("Cancelar as informações"), "Cancela.ico");
     cmdFechar = botao("cmdFechar", QStringLiteral("Sair"), "Sair.ico");
     auto* botoes = new QHBoxLayout;
@@ -284,12 +288,10 @@ void JOV_Cadastro::Liga() {
         if (texto.size() == 7) PreencheComboMunicipio(texto.mid(3, 4).toInt());
     });
     connect(chkRetificadora, &QCheckBox::clicked, this, [this] { MarcaAlterada(); });
-    connect(cmbAtividade, &QComboBox::activated, this, [this] {
-        Protegido([this] { RegraAtividade(true); });
-    });
-    connect(cmbMunicipio, &QComboBox::activated, this, [this] {
-        Protegido([this] { RegraMunicipio(true); });
-    });
+    connect(cmbAtividade, &QComboBox::activated, this,
+            [this] { Protegido([this] { RegraAtividade(true); }); });
+    connect(cmbMunicipio, &QComboBox::activated, this,
+            [this] { Protegido([this] { RegraMunicipio(true); }); });
     connect(grupoObrigacao_, &QButtonGroup::idClicked, this,
             [this](int id) { Protegido([&] { EscolheuObrigacao(id); }); });
     connect(grupoMotivo_, &QButtonGroup::idClicked, this,
@@ -297,7 +299,8 @@ void JOV_Cadastro::Liga() {
     connect(grupoMovimento_, &QButtonGroup::idClicked, this,
             [this](int id) { Protegido([&] { EscolheuMovimento(id); }); });
     connect(cmdIncluir, &QPushButton::clicked, this, [this] { Protegido([this] { Inclui(); }); });
-    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { Protegido([this] { Confirma(); }); });
+    connect(cmdConfirmar, &QPushButton::clicked, this,
+            [this] { Protegido([this] { Confirma(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Protegido([this] { Cancela(); }); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -314,11 +317,16 @@ bool JOV_Cadastro::eventFilter(QObject* objeto, QEvent* evento) {
         return QDialog::eventFilter(objeto, evento);
     bool aceito = true;
     Protegido([&] {
-        if (objeto == txtInscricao) aceito = SaiInscricao();
-        else if (objeto == txtMesAno) aceito = SaiMesAno();
-        else if (objeto == txtAtividade) aceito = SaiAtividade();
-        else if (objeto == txtMunicipio) aceito = SaiMunicipio();
-        else if (objeto == txtDataBalanco) aceito = SaiDataBalanco();
+        if (objeto == txtInscricao)
+            aceito = SaiInscricao();
+        else if (objeto == txtMesAno)
+            aceito = SaiMesAno();
+        else if (objeto == txtAtividade)
+            aceito = SaiAtividade();
+        else if (objeto == txtMunicipio)
+            aceito = SaiMunicipio();
+        else if (objeto == txtDataBalanco)
+            aceito = SaiDataBalanco();
     });
     if (!aceito && qobject_cast<QAbstractButton*>(novo)) new EngoleClique(novo);
     return QDialog::eventFilter(objeto, evento);
@@ -487,7 +495,8 @@ void JOV_Cadastro::RegraMunicipio(bool peloUsuario) {
         if (contadorSelecao_ > 1 && txtMesAno->text().mid(3) > QLatin1String("2000")) {
             const QString aviso = AvisoDesmembramento(numero);
             if (!aviso.isEmpty())
-                MessageService::Show({MessageService::kTitle, MsgIcon::Information, aviso, MsgButtons::Ok});
+                MessageService::Show(
+                    {MessageService::kTitle, MsgIcon::Information, aviso, MsgButtons::Ok});
         }
         txtMunicipio->Define(QString::number(numero));
     }
@@ -507,10 +516,14 @@ int JOV_Cadastro::ObrigacaoDoCodigo(const QString& codigo) const {
 
 QChar JOV_Cadastro::CodigoObrigacao() const {
     switch (grupoObrigacao_->checkedId()) {
-    case Regime: return QLatin1Char('R');
-    case InscUnica: return QLatin1Char('I');
-    case Transporte: return QLatin1Char('T');
-    default: return QLatin1Char('N');
+        case Regime:
+            return QLatin1Char('R');
+        case InscUnica:
+            return QLatin1Char('I');
+        case Transporte:
+            return QLatin1Char('T');
+        default:
+            return QLatin1Char('N');
     }
 }
 
@@ -552,8 +565,9 @@ bool JOV_Cadastro::ConfirmaMudancaCS() {
     if (!TemLinhas(*vlmtemp_, {atual.InscricaoAtual, Dados().Referencia(), Dados().Consolidada()},
                    "jov_anexo"))
         return true;
-    if (Pergunta(QStringLiteral("A alteração da opção da Obrigação de Preenchimento da CS-JOV fará "
-                                "com que os dados da CS-JOV sejam perdidos. Confirma a mudança?"))) {
+    if (Pergunta(
+            QStringLiteral("A alteração da opção da Obrigação de Preenchimento da CS-JOV fará "
+                           "com que os dados da CS-JOV sejam perdidos. Confirma a mudança?"))) {
         mudancaObrigacao_ = true;
         return true;
     }
@@ -572,7 +586,8 @@ void JOV_Cadastro::EscolheuMotivo(int id) {
         const bool baixa = gravado.sts_baixa_jov == QLatin1String("S");
         if ((baixa || gravado.sts_mudanca_cond_jov == QLatin1String("S")) &&
             !Quadro12Devido(Dados().Referencia(), false, false) &&
-            !Pergunta(QStringLiteral("Serão perdidas as informações de Estoque da JOV. Confirma?"))) {
+            !Pergunta(
+                QStringLiteral("Serão perdidas as informações de Estoque da JOV. Confirma?"))) {
             DefineMotivo(static_cast<int>(baixa ? Motivo::Baixa : Motivo::MudancaCondicao));
             return;
         }
@@ -651,8 +666,8 @@ void JOV_Cadastro::CarregaDados() {
     if (r.sts_baixa_jov == QLatin1String("N") && r.sts_mudanca_cond_jov == QLatin1String("N"))
         DefineMotivo(static_cast<int>(Motivo::Normal));
     else
-        DefineMotivo(static_cast<int>(r.sts_baixa_jov == QLatin1String("S") ? Motivo::Baixa
-                                                                           : Motivo::MudancaCondicao));
+        DefineMotivo(static_cast<int>(
+            r.sts_baixa_jov == QLatin1String("S") ? Motivo::Baixa : Motivo::MudancaCondicao));
     const int obrigacao = ObrigacaoDoCodigo(r.cod_cs_jov);
     DefineObrigacao(obrigacao);
     if (obrigacao == Transporte) transporte_ = true;
@@ -669,7 +684,8 @@ void JOV_Cadastro::CarregaDados() {
     txtMunicipio->Define(r.cod_municipio);
     if (!EscolheMunicipio(r.cod_municipio.toLongLong()))
         MessageService::Show({MessageService::kProgramTitle, MsgIcon::None,
-                              QStringLiteral("Problemas com o município informado"), MsgButtons::Ok});
+                              QStringLiteral("Problemas com o município informado"),
+                              MsgButtons::Ok});
 }
 
 void JOV_Cadastro::LimpaTela() {
@@ -769,20 +785,22 @@ void JOV_Cadastro::Confirma() {
         return recusa(QStringLiteral("Informe a atividade econômica."), cmbAtividade);
     const int obrigacao = grupoObrigacao_->checkedId();
     if (transporte_ && obrigacao != Transporte)
-        return recusa(QStringLiteral(
-                          "Opção inválida. A empresa tem atividade de Transportes ou Telecomunicações."),
-                      cmbAtividade);
+        return recusa(
+            QStringLiteral(
+                "Opção inválida. A empresa tem atividade de Transportes ou Telecomunicações."),
+            cmbAtividade);
     if (obrigacao == Transporte && !transporte_)
         return recusa(QStringLiteral("Opção inválida. A empresa não tem atividade de transporte."),
                       cmbAtividade);
     if (txtDataBalanco->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Informe a data de encerramento do balanço do período."),
                       txtDataBalanco);
-    const QString pergunta =
-        QStringLiteral("Existem JOV's cadastradas para esta inscrição com outros dados.\r\n "
-                       "Deseja confirmar as informações desta JOV?");
+    const QString pergunta = QStringLiteral(
+        "Existem JOV's cadastradas para esta inscrição com outros dados.\r\n "
+        "Deseja confirmar as informações desta JOV?");
     if (emBranco_) {
-        if (JOVJaCadastrada()) return recusa(QStringLiteral("JOV já foi cadastrada."), txtInscricao);
+        if (JOVJaCadastrada())
+            return recusa(QStringLiteral("JOV já foi cadastrada."), txtInscricao);
         if (DadosDiferentes() && !Pergunta(pergunta)) return;
         IncluiJOV(*vlmCadJov_, Dados());
         txtInscricao->setEnabled(false);
@@ -799,7 +817,8 @@ void JOV_Cadastro::Confirma() {
             if (DadosDiferentes() && !Pergunta(pergunta)) return;
         }
         // AlteraJOV writes the record the window shows, wherever the cursor was left.
-        if (!registro::Procura(*vlmCadJov_, d.InscricaoNoveDigitos(), d.Referencia(), d.Consolidada()))
+        if (!registro::Procura(*vlmCadJov_, d.InscricaoNoveDigitos(), d.Referencia(),
+                               d.Consolidada()))
             return;
         AlteraJOV(*vlmCadJov_, d);
         // Only a declaration that ends without the obligation loses its schedule.

@@ -138,12 +138,14 @@ void JOV_Selecao::MontaTela() {
     tudo->addLayout(botoes);
 
     txtInscricao->installEventFilter(this);
-    connect(cmbEmpresa, &QComboBox::activated, this, [this] { Protegido([this] { EscolheuEmpresa(); }); });
+    connect(cmbEmpresa, &QComboBox::activated, this,
+            [this] { Protegido([this] { EscolheuEmpresa(); }); });
     connect(cmbAno, &QComboBox::activated, this, [this] { Protegido([this] { EscolheuAno(); }); });
     connect(cmbMes, &QComboBox::activated, this, [this] { Protegido([this] { EscolheuMes(); }); });
     connect(grupoConsolidada_, &QButtonGroup::idClicked, this,
             [this](int id) { Protegido([&] { EscolheuOpcao(id); }); });
-    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { Protegido([this] { Confirma(); }); });
+    connect(cmdConfirmar, &QPushButton::clicked, this,
+            [this] { Protegido([this] { Confirma(); }); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -328,7 +330,8 @@ void JOV_Selecao::closeEvent(QCloseEvent* evento) {
     if (!fechada_) {
         fechada_ = true;
         if (vlmSelecao_->DBOpen) vlmSelecao_->StopDb();
-        if (!abriu_) Protegido([this] {
+        if (!abriu_)
+            Protegido([this] {
                 principal_.HabilitaAbrirExcluir(registro::TemDeclaracaoViva(*vlmSelecao_));
             });
         emit Fechada();

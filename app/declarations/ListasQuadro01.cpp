@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "RegistroJOV.h"
 #include "core/AppFolder.h"
 #include "core/BasGeral.h"
 #include "core/CaminhoMotor.h"
-#include "RegistroJOV.h"
 #include "core/Texto.h"
 
 namespace jov::quadro01 {
@@ -20,10 +20,12 @@ struct Desmembramento {
 };
 // Municipalities split in 2001, whose taxpayers may now belong to either part.
 constexpr std::array<Desmembramento, 2> kDesmembrados = {{
-    {3202, u"ATENÇÃO!!! O município selecionado sofreu desmembramento, verifique se o "
-           u"contribuinte tem domicílio fiscal no município de Quelvoras ou no de Tavicena."},
-    {30500, u"ATENÇÃO!!! O município selecionado sofreu desmembramento, verifique se o "
-            u"contribuinte tem domicílio fiscal no município de Pelunera ou no de Ortiguel."},
+    {3202,
+     u"ATENÇÃO!!! O município selecionado sofreu desmembramento, verifique se o "
+     u"contribuinte tem domicílio fiscal no município de Quelvoras ou no de Tavicena."},
+    {30500,
+     u"ATENÇÃO!!! O município selecionado sofreu desmembramento, verifique se o "
+     u"contribuinte tem domicílio fiscal no município de Pelunera ou no de Ortiguel."},
 }};
 
 QString CaminhoAtividades() {
@@ -37,9 +39,10 @@ std::vector<ItemLista> Atividades(velmor::Velmor& cursor) {
     {
         TabelaAberta tabela(cursor, CaminhoAtividades());
         registro::PercorreVivos(*tabela, [&] {
-            lista.push_back(
-                {FromCp1252(velmor::ToText(tabela->Field("des_atividade"))).trimmed(),
-                 FromCp1252(velmor::ToText(tabela->Field("cod_atividade"))).trimmed().toLongLong()});
+            lista.push_back({FromCp1252(velmor::ToText(tabela->Field("des_atividade"))).trimmed(),
+                             FromCp1252(velmor::ToText(tabela->Field("cod_atividade")))
+                                 .trimmed()
+                                 .toLongLong()});
             return true;
         });
     }

@@ -74,7 +74,8 @@ QStringList Anos(velmor::Velmor& vlmSelecao, const QString& inscricao) {
 QStringList Meses(velmor::Velmor& vlmSelecao, const QString& inscricao, const QString& ano) {
     QStringList meses;
     DaInscricao(vlmSelecao, inscricao, [&](const RegistroJOV& r) {
-        if (r.dtr_referencia_jov.left(4) == ano) AcrescentaUma(meses, r.dtr_referencia_jov.mid(4, 2));
+        if (r.dtr_referencia_jov.left(4) == ano)
+            AcrescentaUma(meses, r.dtr_referencia_jov.mid(4, 2));
     });
     return meses;
 }

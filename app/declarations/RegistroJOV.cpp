@@ -62,7 +62,7 @@ QString Caminho() {
 }
 
 RegistroJOV Le(const velmor::Velmor& c) {
-    return {Campo(c, "num_inscricao_estad"), Campo(c, "dtr_referencia_jov"),
+    return {Campo(c, "num_inscricao_estad"),  Campo(c, "dtr_referencia_jov"),
             Campo(c, "sts_consolidada_jov"),  Campo(c, "sts_baixa_jov"),
             Campo(c, "sts_mudanca_cond_jov"), Campo(c, "sts_retific_jov"),
             Campo(c, "cod_cs_jov"),           Campo(c, "sts_movimento_jov"),
@@ -85,9 +85,10 @@ void PercorreVivos(velmor::Velmor& c, const std::function<bool()>& visita) {
 bool Procura(velmor::Velmor& c, const QString& inscricao, const QString& referencia,
              const QString& consolidada) {
     if (c.RecordCount() == 0) return false;
-    return BasVelmor::SuperFind(c, {"num_inscricao_estad", "dtr_referencia_jov", "sts_consolidada_jov"},
-                                {ToCp1252(inscricao.trimmed()), ToCp1252(referencia.trimmed()),
-                                 ToCp1252(consolidada.trimmed())});
+    return BasVelmor::SuperFind(
+        c, {"num_inscricao_estad", "dtr_referencia_jov", "sts_consolidada_jov"},
+        {ToCp1252(inscricao.trimmed()), ToCp1252(referencia.trimmed()),
+         ToCp1252(consolidada.trimmed())});
 }
 
 bool TemDeclaracaoViva(velmor::Velmor& cursor) {

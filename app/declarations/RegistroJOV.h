@@ -16,20 +16,20 @@ enum class Motivo { MudancaCondicao = 0, Baixa = 1, Normal = 2 };
 
 // What Quadro 01 stores, as the window holds it.
 struct DadosQuadro01 {
-    QString inscricao;    // the registration as typed
-    QString mesAno;       // "mm/yyyy"
+    QString inscricao;  // the registration as typed
+    QString mesAno;     // "mm/yyyy"
     bool consolidada = false;
     bool retificadora = false;
     Motivo motivo = Motivo::Normal;
     QChar obrigacao = QLatin1Char('N');  // "R", "I", "T" or "N"
     bool comMovimento = true;
-    QString dataBalanco;  // "dd/mm/yyyy"
+    QString dataBalanco;      // "dd/mm/yyyy"
     qlonglong atividade = 0;  // the number of the chosen activity entry
     qlonglong municipio = 0;  // the number of the chosen municipality entry
     QString razao;
 
-    QString Referencia() const;        // six digits, year first
-    QString Consolidada() const;       // "S" or "N"
+    QString Referencia() const;   // six digits, year first
+    QString Consolidada() const;  // "S" or "N"
     QString InscricaoNoveDigitos() const;
 };
 

@@ -109,7 +109,8 @@ std::optional<QString> ChecaDataBalanco(const QString& data, const QDate& hoje) 
     const QDate dia = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
     if (dia.year() <= 1995)
         return QStringLiteral("Data de encerramento não pode ser inferior a 1996.");
-    if (dia > hoje) return QStringLiteral("Data de encerramento não pode ser superior a data atual.");
+    if (dia > hoje)
+        return QStringLiteral("Data de encerramento não pode ser superior a data atual.");
     return std::nullopt;
 }
 

@@ -4,13 +4,13 @@
 #include <climits>
 #include <string>
 
+#include "RegistroJOV.h"
 #include "core/AppFolder.h"
 #include "core/BasSelfCheck.h"
 #include "core/BuscaChave.h"
 #include "core/CaminhoMotor.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/Esquemas.h"
-#include "RegistroJOV.h"
 #include "core/Texto.h"
 
 namespace jov {
@@ -68,9 +68,9 @@ ChaveDeclaracao ChaveAtual() {
 }
 
 void ExcluiMovimentoJOV(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
-    for (const char* tabela : {"jov_entrada_saida", "jov_entrada_sinief", "jov_val_dedutiveis",
-                               "jov_detalhe_val_dedutiveis", "jov_detalhe_val_dedutiveis_dig",
-                               "jov_saida_sinief"})
+    for (const char* tabela :
+         {"jov_entrada_saida", "jov_entrada_sinief", "jov_val_dedutiveis",
+          "jov_detalhe_val_dedutiveis", "jov_detalhe_val_dedutiveis_dig", "jov_saida_sinief"})
         RemoveLinhas(cursor, chave, tabela, kTodas, Contagem::Silenciosa);
 }
 
@@ -81,9 +81,9 @@ void LimpaMovimento(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
     // Quadro 21 keeps its row and its other values; only the purchases depend on movement.
     PercorreLinhas(cursor, chave, "jov_informacoes_comp", [&](velmor::Velmor& t) {
         BasSelfCheck::MarcaSort(ChaveContador(chave, "jov_informacoes_comp"));
-        for (const char* campo : {"val_compra_ativo_7", "val_compra_ativo_12",
-                                  "val_compra_ativo_17", "val_compra_uso_7", "val_compra_uso_12",
-                                  "val_compra_uso_17"})
+        for (const char* campo :
+             {"val_compra_ativo_7", "val_compra_ativo_12", "val_compra_ativo_17",
+              "val_compra_uso_7", "val_compra_uso_12", "val_compra_uso_17"})
             t.Field(campo, std::string());
         return false;
     });
@@ -108,7 +108,8 @@ void LimpaTabelasQuadros(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
 }
 
 void LimpaTabelasDigitacao(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
-    for (const char* tabela : {"jov_entrada_dig", "jov_saida_dig", "jov_detalhe_val_dedutiveis_dig"})
+    for (const char* tabela :
+         {"jov_entrada_dig", "jov_saida_dig", "jov_detalhe_val_dedutiveis_dig"})
         RemoveLinhas(cursor, chave, tabela);
 }
 

@@ -25,6 +25,8 @@
 #include "core/MenusPrincipal.h"
 #include "core/MessageService.h"
 #include "core/Settings.h"
+#include "declarations/JOV_Cadastro.h"
+#include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
 
 using jov::EstadoMenus;
@@ -204,7 +206,14 @@ TEST_F(JanelaPrincipal, CommandsNeedingAllChildWindowsClosedAreRefusedWhileOneIs
     EXPECT_FALSE(mdi.ExisteFilhaAtiva());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }, 2000));
     mensagens.Clear();
+    // Quadro 01 opens modally in its change mode.
+    QString legenda;
+    jov::test::AnswerNextModal<jov::JOV_Cadastro>([&](jov::JOV_Cadastro* w) {
+        legenda = w->windowTitle();
+        w->close();
+    });
     Dispara(mdi, "cmdInfoJOV");
+    EXPECT_EQ(legenda, QStringLiteral("Informações JOV"));
     Dispara(mdi, "cmdVerificar");
     Dispara(mdi, "cmdFechar");
     EXPECT_TRUE(mensagens.Requests().empty());

@@ -31,7 +31,7 @@ inline QString InscricaoValida(const std::string& sete) {
 // One register record: the key, then fields by name.
 struct Declaracao {
     std::string inscricao, referencia, consolidada;
-    std::vector<std::pair<std::string, std::string>> outros;
+    std::vector<std::pair<std::string, std::string>> outros = {};
 };
 
 inline void GravaRegistro(const std::vector<Declaracao>& declaracoes) {

@@ -21,6 +21,7 @@
 #include "declarations/CampoFiltrado.h"
 #include "declarations/JOV_Cadastro.h"
 #include "declarations/MenusDoPrincipal.h"
+#include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
 
 namespace {
@@ -30,9 +31,9 @@ using namespace jov::test;
 using Item = EstadoMenus::Item;
 
 const QString kPergunta = QStringLiteral("Deseja confirmar as informações da JOV?");
-constexpr qlonglong kComercio = 4639701;   // not transport
-constexpr qlonglong kPadaria = 1091100;    // not transport
-constexpr qlonglong kOnibus = 4921301;     // transport
+constexpr qlonglong kComercio = 4639701;  // not transport
+constexpr qlonglong kPadaria = 1091100;   // not transport
+constexpr qlonglong kOnibus = 4921301;    // transport
 constexpr qlonglong kAurelina = 108;
 
 class Cadastro : public ::testing::Test {
@@ -44,12 +45,19 @@ class Cadastro : public ::testing::Test {
         novo = InscricaoValida("1234567").toStdString();
         antigo = InscricaoValida("7654321").toStdString();
         // The older registration has a declaration of 02/2005.
-        GravaRegistro({{antigo, "200502", "N",
-                        {{"sts_baixa_jov", "N"}, {"sts_mudanca_cond_jov", "N"},
-                         {"sts_retific_jov", "N"}, {"cod_cs_jov", "N"},
-                         {"sts_movimento_jov", "S"}, {"dtc_enc_balanco_jov", "31122004"},
-                         {"sts_modo", "D"}, {"cod_atividade", "1091100"},
-                         {"nom_razsocial_contrb", "Padaria Central"}, {"cod_municipio", "108"}}}});
+        GravaRegistro({{antigo,
+                        "200502",
+                        "N",
+                        {{"sts_baixa_jov", "N"},
+                         {"sts_mudanca_cond_jov", "N"},
+                         {"sts_retific_jov", "N"},
+                         {"cod_cs_jov", "N"},
+                         {"sts_movimento_jov", "S"},
+                         {"dtc_enc_balanco_jov", "31122004"},
+                         {"sts_modo", "D"},
+                         {"cod_atividade", "1091100"},
+                         {"nom_razsocial_contrb", "Padaria Central"},
+                         {"cod_municipio", "108"}}}});
         CriaPasta(antigo);
         ControleZerado({antigo});
         JOV_mdi::Instance();
@@ -100,7 +108,7 @@ TEST_F(Cadastro, ConfirmingStopsAtTheFirstFailingCheckAndStoresNothing) {
         const char* nome;
         std::function<void(Cadastro&, JOV_Cadastro&)> prepara;
         QString mensagem;
-        std::vector<MsgAnswer> respostas;
+        std::vector<MsgAnswer> respostas = {};
     };
     const Caso casos[] = {
         {"empty form", [](Cadastro&, JOV_Cadastro& w) { w.cmdIncluir->click(); },
@@ -201,14 +209,26 @@ TEST_F(Cadastro, FirstDeclarationOfARegistrationStoresItsRecordFolderAndTables) 
     ASSERT_TRUE(registro::Procura(c, QString::fromStdString(novo), "200503", "N"));
     const RegistroJOV r = registro::Le(c);
     c.StopDb();
-    const QStringList esperado = {QString::fromStdString(novo), "200503", "N", "S", "N", "S", "N",
-                                  "N", "31122004", "D", "4639701", "Comercio Silva Ltda", "108",
-                                  "", ""};
-    const QStringList gravado = {r.num_inscricao_estad, r.dtr_referencia_jov, r.sts_consolidada_jov,
-                                 r.sts_baixa_jov, r.sts_mudanca_cond_jov, r.sts_retific_jov,
-                                 r.cod_cs_jov, r.sts_movimento_jov, r.dtc_enc_balanco_jov,
-                                 r.sts_modo, r.cod_atividade, r.nom_razsocial_contrb,
-                                 r.cod_municipio, r.num_cpf_resp_jov, r.sts_gerou_jov};
+    const QStringList esperado = {QString::fromStdString(novo),
+                                  "200503",
+                                  "N",
+                                  "S",
+                                  "N",
+                                  "S",
+                                  "N",
+                                  "N",
+                                  "31122004",
+                                  "D",
+                                  "4639701",
+                                  "Comercio Silva Ltda",
+                                  "108",
+                                  "",
+                                  ""};
+    const QStringList gravado = {
+        r.num_inscricao_estad,  r.dtr_referencia_jov, r.sts_consolidada_jov, r.sts_baixa_jov,
+        r.sts_mudanca_cond_jov, r.sts_retific_jov,    r.cod_cs_jov,          r.sts_movimento_jov,
+        r.dtc_enc_balanco_jov,  r.sts_modo,           r.cod_atividade,       r.nom_razsocial_contrb,
+        r.cod_municipio,        r.num_cpf_resp_jov,   r.sts_gerou_jov};
     EXPECT_EQ(gravado, esperado);
     // The folder and its fourteen empty tables; the control file is rebuilt at the next start.
     const QDir pasta(AppFolder::Resolve(QString::fromStdString(novo)));
@@ -273,16 +293,23 @@ TEST_F(Cadastro, FirstDeclarationOfARegistrationStoresItsRecordFolderAndTables) 
     EXPECT_EQ(mdi.Acao("mnuCadSaidas")->toolTip(), "Quadros 09, 11 e 13");
 }
 
-
 TEST_F(Cadastro, ChangingTheWorkingDeclarationRemovesWhatNoLongerAppliesAndSetsTheMenus) {
     // 03/2005 of the older registration: closing, with movement, "Regime Especial", with
     // stock, CS-JOV and movement rows.
-    GravaRegistro({{antigo, "200503", "N",
-                    {{"sts_baixa_jov", "S"}, {"sts_mudanca_cond_jov", "N"},
-                     {"sts_retific_jov", "N"}, {"cod_cs_jov", "R"}, {"sts_movimento_jov", "S"},
-                     {"dtc_enc_balanco_jov", "31122004"}, {"sts_modo", "D"},
-                     {"cod_atividade", "4639701"}, {"nom_razsocial_contrb", "Padaria Central"},
-                     {"cod_municipio", "108"}, {"num_cpf_resp_jov", "12345678909"}}}});
+    GravaRegistro({{antigo,
+                    "200503",
+                    "N",
+                    {{"sts_baixa_jov", "S"},
+                     {"sts_mudanca_cond_jov", "N"},
+                     {"sts_retific_jov", "N"},
+                     {"cod_cs_jov", "R"},
+                     {"sts_movimento_jov", "S"},
+                     {"dtc_enc_balanco_jov", "31122004"},
+                     {"sts_modo", "D"},
+                     {"cod_atividade", "4639701"},
+                     {"nom_razsocial_contrb", "Padaria Central"},
+                     {"cod_municipio", "108"},
+                     {"num_cpf_resp_jov", "12345678909"}}}});
     for (const char* t : {"jov_estoque", "jov_anexo", "jov_apuracao", "jov_entrada_saida"})
         AcrescentaLinhas(antigo, t, "200503", "N", 2);
     velmor::Velmor selecao;
@@ -301,15 +328,14 @@ TEST_F(Cadastro, ChangingTheWorkingDeclarationRemovesWhatNoLongerAppliesAndSetsT
     EXPECT_TRUE(w->optMotivo[1]->isChecked());
     EXPECT_TRUE(w->optInscUnica[0]->isChecked());
     EXPECT_EQ(w->cmbMunicipio->currentData().toLongLong(), kAurelina);
-    for (QWidget* fechado : std::initializer_list<QWidget*>{w->txtInscricao, w->txtMesAno,
-                                                            w->chkConsolidada, w->cmdIncluir,
-                                                            w->cmdConfirmar})
+    for (QWidget* fechado : std::initializer_list<QWidget*>{
+             w->txtInscricao, w->txtMesAno, w->chkConsolidada, w->cmdIncluir, w->cmdConfirmar})
         EXPECT_FALSE(fechado->isEnabled()) << fechado->objectName().toStdString();
 
     mensagens.Clear();
-    w->optMotivo[0]->click();      // Mudança de Condição: Quadro 12 stays due
-    w->optInscUnica[2]->click();   // Sem Obrigação: the CS-JOV rows would be lost
-    w->optMovimento[1]->click();   // Sem Movimento
+    w->optMotivo[0]->click();     // Mudança de Condição: Quadro 12 stays due
+    w->optInscUnica[2]->click();  // Sem Obrigação: the CS-JOV rows would be lost
+    w->optMovimento[1]->click();  // Sem Movimento
     EXPECT_EQ(mensagens.Texts(),
               (QStringList{QStringLiteral("A alteração da opção da Obrigação de Preenchimento da "
                                           "CS-JOV fará com que os dados da CS-JOV sejam perdidos. "
@@ -341,8 +367,9 @@ TEST_F(Cadastro, ChangingTheWorkingDeclarationRemovesWhatNoLongerAppliesAndSetsT
     // Back to "Normal" outside the inventory month: the stock goes, after a question.
     mensagens.Clear();
     w->optMotivo[2]->click();
-    EXPECT_EQ(mensagens.Texts(),
-              QStringList{QStringLiteral("Serão perdidas as informações de Estoque da JOV. Confirma?")});
+    EXPECT_EQ(
+        mensagens.Texts(),
+        QStringList{QStringLiteral("Serão perdidas as informações de Estoque da JOV. Confirma?")});
     w->cmdConfirmar->click();
     EXPECT_EQ(Linhas(antigo, "jov_estoque", "200503", "N"), 0);
     EXPECT_FALSE(e.Habilitado(Item::Demonst));
@@ -479,6 +506,35 @@ TEST_F(Cadastro, AMonthRefusedOnLeavingKeepsTheFocusAndTheButtonPressedDoesNotAc
     QTest::mouseClick(w->cmdCancelar, Qt::LeftButton);
     EXPECT_TRUE(mensagens.Texts().isEmpty());
     EXPECT_EQ(w->txtMesAno->text(), "");
+}
+
+TEST_F(Cadastro, FromTheNewItemADeclarationCreatedInThisRunCanBeOpenedAtOnce) {
+    // A first start: the register is empty, so opening, deleting and generating are off.
+    JOV_mdi::Descarta();
+    QFile::remove(registro::Caminho());
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    ASSERT_FALSE(mdi.Estado().Habilitado(Item::Abrir));
+    bool criada = false;
+    AnswerNextModal<JOV_Cadastro>([&](JOV_Cadastro* w) {
+        EXPECT_EQ(w->windowTitle(), "Cadastro JOV");
+        Ativa(*w);
+        Preenche(*w, 5, novo);
+        w->cmdConfirmar->click();
+        criada = !w->EmBranco();
+        // A new blank form, left without creating: closing activates nothing.
+        Digita(w->txtRazao, QStringLiteral("x"));
+        w->cmdCancelar->click();
+        w->cmdIncluir->click();
+        w->cmdCancelar->click();
+        w->close();
+    });
+    mdi.Acao("mnuArqNovaJOV")->trigger();
+    EXPECT_TRUE(criada);
+    const EstadoMenus& e = mdi.Estado();
+    EXPECT_FALSE(e.DeclaracaoAberta());
+    EXPECT_TRUE(e.Habilitado(Item::Abrir));
+    EXPECT_TRUE(e.Habilitado(Item::Excluir));
+    EXPECT_TRUE(e.Habilitado(Item::GerarDisco));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 using namespace jov::quadro01;
 
 const QDate kHoje(2005, 3, 15);
-const QString kFuturo = QStringLiteral("Mês/ano de referência digitado não pode ser superior a 05/2005.");
+const QString kFuturo =
+    QStringLiteral("Mês/ano de referência digitado não pode ser superior a 05/2005.");
 const QString kAntes1997 = QStringLiteral("Mês/ano de referência não pode ser inferior a 1997.");
 const QString kInvalido = QStringLiteral("Mês/Ano Inválido.");
 
@@ -56,7 +57,8 @@ TEST(MesAno, IsCompletedThenCheckedAgainstToday) {
 TEST(DataBalanco, IsCompletedThenCheckedAgainstToday) {
     const QString invalida = QStringLiteral("Data de encerramento do balanço inválida.");
     const QString antes1996 = QStringLiteral("Data de encerramento não pode ser inferior a 1996.");
-    const QString futura = QStringLiteral("Data de encerramento não pode ser superior a data atual.");
+    const QString futura =
+        QStringLiteral("Data de encerramento não pode ser superior a data atual.");
     const CasoMes casos[] = {
         {"311204", "31/12/2004", {}},
         {"31/12/2004", "31/12/2004", {}},

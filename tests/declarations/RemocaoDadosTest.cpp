@@ -17,12 +17,20 @@ using namespace jov::test;
 const std::string kInscricao = "123456789";
 constexpr int kTodas = 3;  // each table holds three rows of the declaration removed
 
-const std::vector<std::string> kTabelas = {
-    "jov_entrada_saida", "jov_entrada_sinief",  "jov_saida_sinief",
-    "jov_val_dedutiveis", "jov_detalhe_val_dedutiveis", "jov_detalhe_val_dedutiveis_dig",
-    "jov_entrada_dig",   "jov_saida_dig",       "jov_estoque",
-    "jov_apuracao",      "jov_icms",            "jov_credito_fiscal_diversos",
-    "jov_informacoes_comp", "jov_anexo"};
+const std::vector<std::string> kTabelas = {"jov_entrada_saida",
+                                           "jov_entrada_sinief",
+                                           "jov_saida_sinief",
+                                           "jov_val_dedutiveis",
+                                           "jov_detalhe_val_dedutiveis",
+                                           "jov_detalhe_val_dedutiveis_dig",
+                                           "jov_entrada_dig",
+                                           "jov_saida_dig",
+                                           "jov_estoque",
+                                           "jov_apuracao",
+                                           "jov_icms",
+                                           "jov_credito_fiscal_diversos",
+                                           "jov_informacoes_comp",
+                                           "jov_anexo"};
 
 // One routine and the rows it removes from each table (absent: none).
 struct Rotina {
@@ -34,29 +42,48 @@ struct Rotina {
 
 const std::vector<Rotina>& Matriz() {
     static const std::vector<Rotina> rotinas = {
-        {"ExcluiMovimentoJOV", ExcluiMovimentoJOV,
-         {{"jov_entrada_saida", kTodas}, {"jov_entrada_sinief", kTodas},
-          {"jov_saida_sinief", kTodas}, {"jov_val_dedutiveis", kTodas},
-          {"jov_detalhe_val_dedutiveis", kTodas}, {"jov_detalhe_val_dedutiveis_dig", kTodas}},
+        {"ExcluiMovimentoJOV",
+         ExcluiMovimentoJOV,
+         {{"jov_entrada_saida", kTodas},
+          {"jov_entrada_sinief", kTodas},
+          {"jov_saida_sinief", kTodas},
+          {"jov_val_dedutiveis", kTodas},
+          {"jov_detalhe_val_dedutiveis", kTodas},
+          {"jov_detalhe_val_dedutiveis_dig", kTodas}},
          false},
-        {"LimpaMovimento", LimpaMovimento,
-         {{"jov_entrada_dig", kTodas}, {"jov_saida_dig", kTodas}, {"jov_apuracao", kTodas},
-          {"jov_icms", kTodas}, {"jov_credito_fiscal_diversos", kTodas}, {"jov_anexo", kTodas}},
+        {"LimpaMovimento",
+         LimpaMovimento,
+         {{"jov_entrada_dig", kTodas},
+          {"jov_saida_dig", kTodas},
+          {"jov_apuracao", kTodas},
+          {"jov_icms", kTodas},
+          {"jov_credito_fiscal_diversos", kTodas},
+          {"jov_anexo", kTodas}},
          true},
         {"LimpaEstoque", LimpaEstoque, {{"jov_estoque", kTodas}}, true},
         {"LimpaCSJOV", LimpaCSJOV, {{"jov_anexo", kTodas}}, true},
-        {"LimpaTabelasQuadros", LimpaTabelasQuadros,
-         {{"jov_val_dedutiveis", 2}, {"jov_estoque", kTodas}, {"jov_apuracao", 1},
-          {"jov_icms", 1}, {"jov_credito_fiscal_diversos", 1}, {"jov_informacoes_comp", 1},
+        {"LimpaTabelasQuadros",
+         LimpaTabelasQuadros,
+         {{"jov_val_dedutiveis", 2},
+          {"jov_estoque", kTodas},
+          {"jov_apuracao", 1},
+          {"jov_icms", 1},
+          {"jov_credito_fiscal_diversos", 1},
+          {"jov_informacoes_comp", 1},
           {"jov_anexo", kTodas}},
          true},
-        {"LimpaTabelasDigitacao", LimpaTabelasDigitacao,
-         {{"jov_detalhe_val_dedutiveis_dig", kTodas}, {"jov_entrada_dig", kTodas},
+        {"LimpaTabelasDigitacao",
+         LimpaTabelasDigitacao,
+         {{"jov_detalhe_val_dedutiveis_dig", kTodas},
+          {"jov_entrada_dig", kTodas},
           {"jov_saida_dig", kTodas}},
          true},
-        {"LimpaTabelasImportacao", LimpaTabelasImportacao,
-         {{"jov_entrada_saida", kTodas}, {"jov_entrada_sinief", kTodas},
-          {"jov_saida_sinief", kTodas}, {"jov_detalhe_val_dedutiveis", kTodas}},
+        {"LimpaTabelasImportacao",
+         LimpaTabelasImportacao,
+         {{"jov_entrada_saida", kTodas},
+          {"jov_entrada_sinief", kTodas},
+          {"jov_saida_sinief", kTodas},
+          {"jov_detalhe_val_dedutiveis", kTodas}},
          true},
     };
     return rotinas;
@@ -65,19 +92,21 @@ const std::vector<Rotina>& Matriz() {
 // December 1997: three rows of the consolidated declaration, two of the monthly one, and a row
 // of November, in every table.
 void PreparaDezembro() {
-        CriaPasta(kInscricao);
-        for (const std::string& t : kTabelas) {
-            AcrescentaLinhas(kInscricao, t, "199712", "N", 1);
-            AcrescentaLinhas(kInscricao, t, "199712", "S", kTodas,
-                             t == "jov_informacoes_comp"
-                                 ? std::vector<std::pair<std::string, std::string>>{
-                                       {"qtd_empreg_contrb", "12"}, {"qtd_energia_consum", "340"},
-                                       {"val_compra_ativo_7", "10"}, {"val_compra_uso_17", "5,5"}}
-                                 : std::vector<std::pair<std::string, std::string>>{});
-            AcrescentaLinhas(kInscricao, t, "199711", "N", 1);
-            AcrescentaLinhas(kInscricao, t, "199712", "N", 1);
-        }
-        ControleZerado({kInscricao});
+    CriaPasta(kInscricao);
+    for (const std::string& t : kTabelas) {
+        AcrescentaLinhas(kInscricao, t, "199712", "N", 1);
+        AcrescentaLinhas(
+            kInscricao, t, "199712", "S", kTodas,
+            t == "jov_informacoes_comp"
+                ? std::vector<std::pair<std::string, std::string>>{{"qtd_empreg_contrb", "12"},
+                                                                   {"qtd_energia_consum", "340"},
+                                                                   {"val_compra_ativo_7", "10"},
+                                                                   {"val_compra_uso_17", "5,5"}}
+                : std::vector<std::pair<std::string, std::string>>{});
+        AcrescentaLinhas(kInscricao, t, "199711", "N", 1);
+        AcrescentaLinhas(kInscricao, t, "199712", "N", 1);
+    }
+    ControleZerado({kInscricao});
 }
 
 class RemocaoDados : public ::testing::Test {
