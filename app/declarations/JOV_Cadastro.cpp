@@ -16,16 +16,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Ampulheta.h"
 #include "AtivacaoDeclaracao.h"
 #include "CampoFiltrado.h"
 #include "ListasQuadro01.h"
+#include "Protegido.h"
 #include "RegrasQuadro01.h"
 #include "RemocaoDados.h"
 #include "core/AppFolder.h"
 #include "core/BasGeral.h"
 #include "core/CaminhoMotor.h"
 #include "core/Clock.h"
+#include "core/CursorEspera.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
 
@@ -634,7 +635,7 @@ void JOV_Cadastro::ProcuraReferenciaAnterior() {
 }
 
 void JOV_Cadastro::CarregaDadosAnteriores() {
-    const Ampulheta ampulheta;
+    const CursorEspera espera;
     if (const auto r =
             registro::PrimeiroDaReferencia(*vlmtemp_, txtInscricao->text(), referenciaUltima_)) {
         txtRazao->Define(r->nom_razsocial_contrb);
@@ -747,7 +748,7 @@ void JOV_Cadastro::Inclui() {
 }
 
 void JOV_Cadastro::Cancela() {
-    const Ampulheta ampulheta;
+    const CursorEspera espera;
     mudancaObrigacao_ = false;
     const bool branco = modo_ == 0 && emBranco_;
     if (modo_ == 1) {
@@ -766,7 +767,7 @@ void JOV_Cadastro::Cancela() {
 
 void JOV_Cadastro::Confirma() {
     if (!Pergunta(QStringLiteral("Deseja confirmar as informações da JOV?"))) return;
-    const Ampulheta ampulheta;
+    const CursorEspera espera;
     const auto recusa = [this](const QString& texto, QWidget* foco) {
         Aviso(texto);
         foco->setFocus();

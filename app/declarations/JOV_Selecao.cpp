@@ -14,14 +14,15 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "Ampulheta.h"
 #include "AtivacaoDeclaracao.h"
 #include "ListasSelecao.h"
+#include "Protegido.h"
 #include "RegistroJOV.h"
 #include "RemocaoDados.h"
 #include "core/AppFolder.h"
 #include "core/BasGeral.h"
 #include "core/CaminhoMotor.h"
+#include "core/CursorEspera.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
 #include "core/Texto.h"
@@ -307,7 +308,7 @@ void JOV_Selecao::Confirma() {
                            "relacionadas à mesma. ") +
             QStringLiteral(" Deseja Continuar?")))
         return;
-    const Ampulheta ampulheta;
+    const CursorEspera espera;
     const ChaveDeclaracao chave = ChaveAtual();
     LimpaTabelasQuadros(*vlmGeral_, chave);
     if (atual.ModoAtual == kModoDigitacao) LimpaTabelasDigitacao(*vlmGeral_, chave);

@@ -1,8 +1,7 @@
 #pragma once
-// The hourglass pointer for the lifetime of the object, and a handler boundary that reports a
-// failure instead of letting it escape an event handler.
+// The boundary of the declaration windows' event handlers: a failure is reported to the user
+// instead of escaping the handler.
 
-#include <QApplication>
 #include <QString>
 #include <exception>
 
@@ -10,14 +9,6 @@
 #include "core/MessageService.h"
 
 namespace jov {
-
-class Ampulheta {
-  public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
 
 // Runs a handler; a failure is shown to the user and the window stays as it is.
 template <typename Acao>
