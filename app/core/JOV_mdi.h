@@ -134,6 +134,10 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
 
     // A document shipped with the program, in the viewer.
     void MostraDocumentoDoPrograma(const QString& documento);
+    // Quadro 01 in a mode (0 new declaration, 1 change), modally.
+    void MostraCadastro(int modo);
+    // The open and delete window for opening or deleting.
+    void MostraSelecao(bool abrir);
 
     // Commands.
     void mnuArqNovaJOV_Click();

@@ -15,6 +15,9 @@
 #include "MessageService.h"
 #include "backup/JOV_FerCopia.h"
 #include "backup/JOV_FerRestaura.h"
+#include "declarations/JOV_Cadastro.h"
+#include "declarations/JOV_Selecao.h"
+#include "declarations/MenusDoPrincipal.h"
 #include "documento/JOV_Documento.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
@@ -29,11 +32,45 @@ bool JOV_mdi::RecusaComFilhaAberta(const QString& antesDe) {
     return true;
 }
 
-void JOV_mdi::mnuArqNovaJOV_Click() {}
+void JOV_mdi::MostraCadastro(int modo) {
+    Compartilhado().ModoCadastro = modo;
+    CursorEspera espera;
+    JOV_Cadastro cadastro(MenusDoPrincipal(), this);
+    espera.Restaura();
+    cadastro.exec();
+}
 
-void JOV_mdi::mnuArqAbrirJOV_Click() {}
+void JOV_mdi::MostraSelecao(bool abrir) {
+    const auto uso = abrir ? JOV_Selecao::Uso::Abrir : JOV_Selecao::Uso::Excluir;
+    // While the window is open the other item only switches its use; its lists stay.
+    for (QMdiSubWindow* aberta : area_->subWindowList())
+        if (auto* selecao = qobject_cast<JOV_Selecao*>(aberta->widget());
+            selecao && !selecao->isHidden()) {
+            selecao->DefineUso(uso);
+            MostraFilha(selecao);
+            return;
+        }
+    auto* selecao = new JOV_Selecao(MenusDoPrincipal());
+    selecao->Abre(uso);
+    MostraFilha(selecao);
+    // At the top left of the area, at its own size.
+    if (QMdiSubWindow* moldura = area_->activeSubWindow()) {
+        moldura->move(0, 0);
+        moldura->resize(moldura->sizeHint());
+    }
+}
 
-void JOV_mdi::mnuArqExcluir_Click() {}
+void JOV_mdi::mnuArqNovaJOV_Click() {
+    MostraCadastro(0);
+}
+
+void JOV_mdi::mnuArqAbrirJOV_Click() {
+    MostraSelecao(true);
+}
+
+void JOV_mdi::mnuArqExcluir_Click() {
+    MostraSelecao(false);
+}
 
 void JOV_mdi::mnuArqFecharJOV_Click() {
     if (RecusaComFilhaAberta(QStringLiteral("fechar a JOV de trabalho."))) return;
@@ -49,6 +86,7 @@ void JOV_mdi::cmdSair_Click() {
 void JOV_mdi::mnuCadInfoJOV_Click() {
     if (RecusaComFilhaAberta(QStringLiteral("abrir a tela com as Informações da JOV (quadro 01).")))
         return;
+    MostraCadastro(1);
 }
 
 void JOV_mdi::mnuCadEntradas_Click() {

@@ -29,6 +29,7 @@
 #include "core/documento/JOV_Documento.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "core/progresso/TarefasProgresso.h"
+#include "declarations/JOV_Cadastro.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
 
@@ -209,7 +210,14 @@ TEST_F(JanelaPrincipal, CommandsNeedingAllChildWindowsClosedAreRefusedWhileOneIs
     EXPECT_FALSE(mdi.ExisteFilhaAtiva());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }, 2000));
     mensagens.Clear();
+    // Quadro 01 opens modally in its change mode.
+    QString legenda;
+    jov::test::AnswerNextModal<jov::JOV_Cadastro>([&](jov::JOV_Cadastro* w) {
+        legenda = w->windowTitle();
+        w->close();
+    });
     Dispara(mdi, "cmdInfoJOV");
+    EXPECT_EQ(legenda, QStringLiteral("Informações JOV"));
     Dispara(mdi, "cmdVerificar");
     Dispara(mdi, "cmdFechar");
     EXPECT_TRUE(mensagens.Requests().empty());

@@ -1,0 +1,139 @@
+#include "RemocaoDados.h"
+
+#include <QFileInfo>
+#include <climits>
+#include <string>
+
+#include "RegistroJOV.h"
+#include "core/AppFolder.h"
+#include "core/BasSelfCheck.h"
+#include "core/BuscaChave.h"
+#include "core/CaminhoMotor.h"
+#include "core/DeclaracaoAtual.h"
+#include "core/Esquemas.h"
+#include "core/Texto.h"
+
+namespace jov {
+namespace {
+
+constexpr int kTodas = INT_MAX;
+
+enum class Contagem { Informa, Silenciosa };
+
+const std::vector<std::string> kCamposChave = {"dtr_referencia_jov", "sts_consolidada_jov"};
+
+QString CaminhoTabela(const ChaveDeclaracao& chave, const char* tabela) {
+    return AppFolder::ResolveUnder(BasVelmor::PastaInscricao(chave.inscricao),
+                                   QString::fromLatin1(tabela) + QStringLiteral(".vlm"));
+}
+
+std::string ChaveContador(const ChaveDeclaracao& chave, const char* tabela) {
+    return ToCp1252(chave.inscricao.trimmed()) + "\\" + tabela;
+}
+
+std::vector<std::string> ValoresChave(const ChaveDeclaracao& chave) {
+    return {ToCp1252(chave.referencia.trimmed()), ToCp1252(chave.consolidada.trimmed())};
+}
+
+// Runs on the declaration's first live row of a table, when the table exists and holds one;
+// the visitor answers whether to go on to the next such row.
+template <typename Visita>
+void PercorreLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const char* tabela,
+                    Visita visita) {
+    const QString caminho = CaminhoTabela(chave, tabela);
+    // A missing table has no rows to lose; the start-up check reports it.
+    if (!QFileInfo(caminho).isFile()) return;
+    TabelaAberta t(cursor, caminho);
+    if (t->RecordCount() == 0) return;
+    const auto valores = ValoresChave(chave);
+    for (bool achou = BasVelmor::SuperFind(*t, kCamposChave, valores); achou;
+         achou = BasVelmor::SuperFindNext(*t, kCamposChave, valores))
+        if (!visita(*t)) return;
+}
+
+void RemoveLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const char* tabela,
+                  int limite = kTodas, Contagem contagem = Contagem::Informa) {
+    int removidas = 0;
+    PercorreLinhas(cursor, chave, tabela, [&](velmor::Velmor& t) {
+        if (contagem == Contagem::Informa) BasSelfCheck::MarcaCompact(ChaveContador(chave, tabela));
+        t.Delete();
+        return ++removidas < limite;
+    });
+}
+
+}  // namespace
+
+ChaveDeclaracao ChaveAtual() {
+    return {Atual().InscricaoAtual, Atual().ReferenciaAtual, Atual().ConsolidadaAtual};
+}
+
+void ExcluiMovimentoJOV(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    for (const char* tabela :
+         {"jov_entrada_saida", "jov_entrada_sinief", "jov_val_dedutiveis",
+          "jov_detalhe_val_dedutiveis", "jov_detalhe_val_dedutiveis_dig", "jov_saida_sinief"})
+        RemoveLinhas(cursor, chave, tabela, kTodas, Contagem::Silenciosa);
+}
+
+void LimpaMovimento(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    for (const char* tabela : {"jov_apuracao", "jov_credito_fiscal_diversos", "jov_icms",
+                               "jov_anexo", "jov_entrada_dig", "jov_saida_dig"})
+        RemoveLinhas(cursor, chave, tabela);
+    // Quadro 21 keeps its row and its other values; only the purchases depend on movement.
+    PercorreLinhas(cursor, chave, "jov_informacoes_comp", [&](velmor::Velmor& t) {
+        BasSelfCheck::MarcaSort(ChaveContador(chave, "jov_informacoes_comp"));
+        for (const char* campo :
+             {"val_compra_ativo_7", "val_compra_ativo_12", "val_compra_ativo_17",
+              "val_compra_uso_7", "val_compra_uso_12", "val_compra_uso_17"})
+            t.Field(campo, std::string());
+        return false;
+    });
+}
+
+void LimpaEstoque(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    RemoveLinhas(cursor, chave, "jov_estoque");
+}
+
+void LimpaCSJOV(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    RemoveLinhas(cursor, chave, "jov_anexo");
+}
+
+void LimpaTabelasQuadros(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    RemoveLinhas(cursor, chave, "jov_val_dedutiveis", 2);
+    RemoveLinhas(cursor, chave, "jov_credito_fiscal_diversos", 1);
+    RemoveLinhas(cursor, chave, "jov_apuracao", 1);
+    RemoveLinhas(cursor, chave, "jov_estoque");
+    RemoveLinhas(cursor, chave, "jov_anexo");
+    RemoveLinhas(cursor, chave, "jov_icms", 1);
+    RemoveLinhas(cursor, chave, "jov_informacoes_comp", 1);
+}
+
+void LimpaTabelasDigitacao(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    for (const char* tabela :
+         {"jov_entrada_dig", "jov_saida_dig", "jov_detalhe_val_dedutiveis_dig"})
+        RemoveLinhas(cursor, chave, tabela);
+}
+
+void LimpaTabelasImportacao(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
+    for (const char* tabela : {"jov_entrada_saida", "jov_entrada_sinief", "jov_saida_sinief",
+                               "jov_detalhe_val_dedutiveis"})
+        RemoveLinhas(cursor, chave, tabela);
+}
+
+void LimpaJOV(velmor::Velmor& vlmSelecao, const ChaveDeclaracao& chave) {
+    if (!registro::Procura(vlmSelecao, chave.inscricao, chave.referencia, chave.consolidada))
+        return;
+    // The control file is rebuilt at the next start, without a registration left with none.
+    BasSelfCheck::MarcaCompact("jov");
+    vlmSelecao.Delete();
+}
+
+bool TemLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const char* tabela) {
+    bool tem = false;
+    PercorreLinhas(cursor, chave, tabela, [&](velmor::Velmor&) {
+        tem = true;
+        return false;
+    });
+    return tem;
+}
+
+}  // namespace jov

@@ -1,0 +1,114 @@
+#pragma once
+// Fixtures of the declaration tests: an installed application folder, the register of
+// declarations, a registration's tables with rows of chosen declarations, and a self-check
+// control file whose counters start at zero.
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "Velmor.h"
+#include "core/AppFolder.h"
+#include "core/ArquivoControle.h"
+#include "core/BasGeral.h"
+#include "core/BasSelfCheck.h"
+#include "core/CaminhoMotor.h"
+#include "core/Esquemas.h"
+#include "core/TabelasTeste.h"
+#include "declarations/RegistroJOV.h"
+
+namespace jov::test {
+
+// A valid registration number beginning with the given seven digits.
+inline QString InscricaoValida(const std::string& sete) {
+    for (int d = 0; d < 100; ++d) {
+        const std::string n = sete + (d < 10 ? "0" : "") + std::to_string(d);
+        if (BasGeral::ValidaInscricao(std::string_view(n))) return QString::fromStdString(n);
+    }
+    return {};
+}
+
+// One register record: the key, then fields by name.
+struct Declaracao {
+    std::string inscricao, referencia, consolidada;
+    std::vector<std::pair<std::string, std::string>> outros = {};
+};
+
+inline void GravaRegistro(const std::vector<Declaracao>& declaracoes) {
+    velmor::Velmor cursor;
+    BasVelmor::CriaTabelasGenericas(cursor);
+    std::vector<Registro> registros;
+    for (const Declaracao& d : declaracoes) {
+        Registro r{{{"num_inscricao_estad", d.inscricao},
+                    {"dtr_referencia_jov", d.referencia},
+                    {"sts_consolidada_jov", d.consolidada}}};
+        for (const auto& campo : d.outros) r.campos.push_back(campo);
+        registros.push_back(r);
+    }
+    Acrescenta(registro::Caminho(), registros);
+}
+
+inline QString Tabela(const std::string& inscricao, const std::string& tabela) {
+    return AppFolder::Resolve(QString::fromStdString(inscricao + "\\" + tabela + ".vlm"));
+}
+
+// The registration's folder with its fourteen empty tables.
+inline void CriaPasta(const std::string& inscricao) {
+    velmor::Velmor cursor;
+    BasVelmor::CriaPastaInscricao(QString::fromStdString(inscricao));
+    BasVelmor::CriaTabelasInscricao(cursor, QString::fromStdString(inscricao));
+}
+
+// Rows of one declaration in a table.
+inline void AcrescentaLinhas(const std::string& inscricao, const std::string& tabela,
+                             const std::string& referencia, const std::string& consolidada,
+                             int quantas,
+                             const std::vector<std::pair<std::string, std::string>>& outros = {}) {
+    std::vector<Registro> linhas;
+    for (int i = 0; i < quantas; ++i) {
+        Registro r{{{"dtr_referencia_jov", referencia}, {"sts_consolidada_jov", consolidada}}};
+        for (const auto& campo : outros) r.campos.push_back(campo);
+        linhas.push_back(r);
+    }
+    Acrescenta(Tabela(inscricao, tabela), linhas);
+}
+
+// The live rows of one declaration in a table.
+inline int Linhas(const std::string& inscricao, const std::string& tabela,
+                  const std::string& referencia, const std::string& consolidada) {
+    velmor::Velmor t;
+    t.StartDb(CaminhoMotor(Tabela(inscricao, tabela)));
+    int n = 0;
+    registro::PercorreVivos(t, [&] {
+        if (velmor::ToText(t.Field("dtr_referencia_jov")) == referencia &&
+            velmor::ToText(t.Field("sts_consolidada_jov")) == consolidada)
+            ++n;
+        return true;
+    });
+    t.StopDb();
+    return n;
+}
+
+// A control file listing the system files and the registrations' tables, every counter 0, and
+// loaded as the start-up loads it.
+inline void ControleZerado(const std::vector<std::string>& inscricoes) {
+    BasSelfCheck::Controle entradas;
+    for (const std::string_view caminho : BasSelfCheck::ArquivosSistema())
+        entradas.push_back({BasSelfCheck::kSistema, 0, 0, std::string(caminho)});
+    for (const std::string& i : inscricoes)
+        for (const std::string_view t : BasSelfCheck::TabelasDaInscricao())
+            entradas.push_back({BasSelfCheck::kUsuario, 0, 0, i + "\\" + std::string(t) + ".vlm"});
+    GravaBytes(BasSelfCheck::CaminhoControle(), BasSelfCheck::Texto("F", entradas));
+    velmor::Velmor controle;
+    BasSelfCheck::IniciarTabelaControle(controle);
+}
+
+// The counters of one table of a registration: {sort, compact}.
+inline std::pair<int, int> Contadores(const std::string& inscricao, const std::string& tabela) {
+    const std::string caminho = inscricao + "\\" + tabela + ".vlm";
+    for (const BasSelfCheck::Entrada& e : BasSelfCheck::ControleTabelas())
+        if (e.caminho == caminho) return {e.contaSort, e.contaCompact};
+    return {-1, -1};
+}
+
+}  // namespace jov::test
