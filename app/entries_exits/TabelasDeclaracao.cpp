@@ -23,27 +23,6 @@ Amount Substitui(Amount total, const std::vector<Amount>& antigos,
     return total;
 }
 
-ChaveDeclaracao ChaveDeclaracao::Atual() {
-    const DeclaracaoAtual& atual = jov::Atual();
-    return {atual.InscricaoAtual.trimmed(), atual.ReferenciaAtual,
-            atual.ConsolidadaAtual.toUpper()};
-}
-
-QString ChaveDeclaracao::caminho(const char* tabela) const {
-    return AppFolder::ResolveUnder(BasVelmor::PastaInscricao(inscricao),
-                                   QString::fromLatin1(tabela) + QStringLiteral(".vlm"));
-}
-
-std::string ChaveDeclaracao::contador(const char* tabela) const {
-    return ToCp1252(inscricao) + "\\" + tabela;
-}
-
-std::vector<std::string> ChaveDeclaracao::valores(std::vector<QString> resto) const {
-    std::vector<std::string> v{ToCp1252(referencia), ToCp1252(consolidada)};
-    for (const QString& r : resto) v.push_back(ToCp1252(r));
-    return v;
-}
-
 bool Localiza(velmor::Velmor& tabela, const Campos& campos, const Valores& valores) {
     return tabela.RecordCount() > 0 && BasVelmor::SuperFind(tabela, campos, valores);
 }

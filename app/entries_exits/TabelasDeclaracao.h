@@ -10,6 +10,7 @@
 
 #include "Velmor.h"
 #include "core/Amount.h"
+#include "core/ChaveDeclaracao.h"
 
 namespace jov {
 
@@ -26,22 +27,6 @@ void ExigeCaber(const QString& texto);
 // rounded likewise: how every running total of the windows follows a stored line.
 Amount Substitui(Amount total, const std::vector<Amount>& antigos,
                  const std::vector<Amount>& novos);
-
-struct ChaveDeclaracao {
-    QString inscricao;    // InscricaoAtual, the folder name
-    QString referencia;   // ReferenciaAtual
-    QString consolidada;  // ConsolidadaAtual, upper case
-
-    // The working declaration.
-    static ChaveDeclaracao Atual();
-
-    // The path of a table of the registration's folder.
-    QString caminho(const char* tabela) const;
-    // The self-check key of a table: registration, backslash, table name.
-    std::string contador(const char* tabela) const;
-    // Key values that start every record of the declaration.
-    std::vector<std::string> valores(std::vector<QString> resto) const;
-};
 
 using Campos = std::vector<std::string>;
 using Valores = std::vector<std::string>;

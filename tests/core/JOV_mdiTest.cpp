@@ -29,7 +29,7 @@
 #include "core/documento/JOV_Documento.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "core/progresso/TarefasProgresso.h"
-#include "declarations/JOV_Cadastro.h"
+#include "core/declarations/JOV_Cadastro.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
 

@@ -9,7 +9,7 @@
 
 #include "LoginTeste.h"
 #include "core/AppFolder.h"
-#include "logins/JOV_cadastra_login_habilitado.h"
+#include "core/logins/JOV_cadastra_login_habilitado.h"
 
 using jov::JOV_cadastra_login_habilitado;
 using jov::MsgAnswer;

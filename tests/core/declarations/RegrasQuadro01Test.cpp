@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "core/MessageService.h"
-#include "declarations/AtivacaoDeclaracao.h"
-#include "declarations/CampoFiltrado.h"
-#include "declarations/RegrasQuadro01.h"
+#include "core/declarations/AtivacaoDeclaracao.h"
+#include "core/declarations/CampoFiltrado.h"
+#include "core/declarations/RegrasQuadro01.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "FixtureDeclaracoes.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
-#include "declarations/RemocaoDados.h"
+#include "core/declarations/RemocaoDados.h"
 #include "support/TempAppHome.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "LoginTeste.h"
 #include "core/AppFolder.h"
-#include "logins/JOV_cadastra_login_contador.h"
+#include "core/logins/JOV_cadastra_login_contador.h"
 
 using jov::JOV_cadastra_login_contador;
 using jov::MsgAnswer;

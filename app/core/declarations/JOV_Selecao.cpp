@@ -309,7 +309,7 @@ void JOV_Selecao::Confirma() {
             QStringLiteral(" Deseja Continuar?")))
         return;
     const CursorEspera espera;
-    const ChaveDeclaracao chave = ChaveAtual();
+    const ChaveDeclaracao chave = ChaveDeclaracao::Atual();
     LimpaTabelasQuadros(*vlmGeral_, chave);
     if (atual.ModoAtual == kModoDigitacao) LimpaTabelasDigitacao(*vlmGeral_, chave);
     LimpaTabelasImportacao(*vlmGeral_, chave);

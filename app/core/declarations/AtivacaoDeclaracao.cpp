@@ -92,7 +92,7 @@ void AbreDeclaracao(MenusDeclaracao& principal, velmor::Velmor& vlmSelecao,
 }
 
 void AplicaMudanca(MenusDeclaracao& principal, const DadosQuadro01& dados) {
-    const ChaveDeclaracao chave = ChaveAtual();
+    const ChaveDeclaracao chave = ChaveDeclaracao::Atual();
     const bool estoque = Quadro12Devido(dados.Referencia(), dados.motivo == Motivo::Baixa,
                                         dados.motivo == Motivo::MudancaCondicao);
     if (!estoque) LimpaEstoque(principal.vlmMDI(), chave);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginTeste.h"
-#include "logins/ChecagemLogin.h"
-#include "logins/RegrasLogin.h"
+#include "core/logins/ChecagemLogin.h"
+#include "core/logins/RegrasLogin.h"
 
 using namespace jov::login;
 

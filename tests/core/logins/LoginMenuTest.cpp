@@ -5,8 +5,8 @@
 
 #include "LoginTeste.h"
 #include "core/JOV_mdi.h"
-#include "logins/JOV_cadastra_login_contador.h"
-#include "logins/JOV_cadastra_login_habilitado.h"
+#include "core/logins/JOV_cadastra_login_contador.h"
+#include "core/logins/JOV_cadastra_login_habilitado.h"
 #include "support/ModalAnswer.h"
 
 using jov::JOV_mdi;

@@ -15,7 +15,7 @@
 #include "core/CaminhoMotor.h"
 #include "core/Esquemas.h"
 #include "core/TabelasTeste.h"
-#include "declarations/RegistroJOV.h"
+#include "core/declarations/RegistroJOV.h"
 
 namespace jov::test {
 
@@ -29,16 +29,16 @@ inline QString InscricaoValida(const std::string& sete) {
 }
 
 // One register record: the key, then fields by name.
-struct Declaracao {
+struct DeclaracaoRegistro {
     std::string inscricao, referencia, consolidada;
     std::vector<std::pair<std::string, std::string>> outros = {};
 };
 
-inline void GravaRegistro(const std::vector<Declaracao>& declaracoes) {
+inline void GravaRegistro(const std::vector<DeclaracaoRegistro>& declaracoes) {
     velmor::Velmor cursor;
     BasVelmor::CriaTabelasGenericas(cursor);
     std::vector<Registro> registros;
-    for (const Declaracao& d : declaracoes) {
+    for (const DeclaracaoRegistro& d : declaracoes) {
         Registro r{{{"num_inscricao_estad", d.inscricao},
                     {"dtr_referencia_jov", d.referencia},
                     {"sts_consolidada_jov", d.consolidada}}};

@@ -7,18 +7,9 @@
 #include <QString>
 
 #include "Velmor.h"
+#include "core/ChaveDeclaracao.h"
 
 namespace jov {
-
-// The key of the rows a routine removes, and the folder they lie in.
-struct ChaveDeclaracao {
-    QString inscricao;    // the registration's folder
-    QString referencia;   // six digits, year first
-    QString consolidada;  // "S" or "N"
-};
-
-// The working declaration's key.
-ChaveDeclaracao ChaveAtual();
 
 // A declaration made one without movement (Quadro 01): Quadros 08 to 11 and 13.
 // It reports nothing to the self-check counters.

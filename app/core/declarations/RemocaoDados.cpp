@@ -22,30 +22,17 @@ enum class Contagem { Informa, Silenciosa };
 
 const std::vector<std::string> kCamposChave = {"dtr_referencia_jov", "sts_consolidada_jov"};
 
-QString CaminhoTabela(const ChaveDeclaracao& chave, const char* tabela) {
-    return AppFolder::ResolveUnder(BasVelmor::PastaInscricao(chave.inscricao),
-                                   QString::fromLatin1(tabela) + QStringLiteral(".vlm"));
-}
-
-std::string ChaveContador(const ChaveDeclaracao& chave, const char* tabela) {
-    return ToCp1252(chave.inscricao.trimmed()) + "\\" + tabela;
-}
-
-std::vector<std::string> ValoresChave(const ChaveDeclaracao& chave) {
-    return {ToCp1252(chave.referencia.trimmed()), ToCp1252(chave.consolidada.trimmed())};
-}
-
 // Runs on the declaration's first live row of a table, when the table exists and holds one;
 // the visitor answers whether to go on to the next such row.
 template <typename Visita>
 void PercorreLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const char* tabela,
                     Visita visita) {
-    const QString caminho = CaminhoTabela(chave, tabela);
+    const QString caminho = chave.caminho(tabela);
     // A missing table has no rows to lose; the start-up check reports it.
     if (!QFileInfo(caminho).isFile()) return;
     TabelaAberta t(cursor, caminho);
     if (t->RecordCount() == 0) return;
-    const auto valores = ValoresChave(chave);
+    const auto valores = chave.valores();
     for (bool achou = BasVelmor::SuperFind(*t, kCamposChave, valores); achou;
          achou = BasVelmor::SuperFindNext(*t, kCamposChave, valores))
         if (!visita(*t)) return;
@@ -55,17 +42,13 @@ void RemoveLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const ch
                   int limite = kTodas, Contagem contagem = Contagem::Informa) {
     int removidas = 0;
     PercorreLinhas(cursor, chave, tabela, [&](velmor::Velmor& t) {
-        if (contagem == Contagem::Informa) BasSelfCheck::MarcaCompact(ChaveContador(chave, tabela));
+        if (contagem == Contagem::Informa) BasSelfCheck::MarcaCompact(chave.contador(tabela));
         t.Delete();
         return ++removidas < limite;
     });
 }
 
 }  // namespace
-
-ChaveDeclaracao ChaveAtual() {
-    return {Atual().InscricaoAtual, Atual().ReferenciaAtual, Atual().ConsolidadaAtual};
-}
 
 void ExcluiMovimentoJOV(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
     for (const char* tabela :
@@ -80,7 +63,7 @@ void LimpaMovimento(velmor::Velmor& cursor, const ChaveDeclaracao& chave) {
         RemoveLinhas(cursor, chave, tabela);
     // Quadro 21 keeps its row and its other values; only the purchases depend on movement.
     PercorreLinhas(cursor, chave, "jov_informacoes_comp", [&](velmor::Velmor& t) {
-        BasSelfCheck::MarcaSort(ChaveContador(chave, "jov_informacoes_comp"));
+        BasSelfCheck::MarcaSort(chave.contador("jov_informacoes_comp"));
         for (const char* campo :
              {"val_compra_ativo_7", "val_compra_ativo_12", "val_compra_ativo_17",
               "val_compra_uso_7", "val_compra_uso_12", "val_compra_uso_17"})

@@ -12,7 +12,7 @@
 #include "core/DeclaracaoAtual.h"
 #include "core/JOV_mdi.h"
 #include "core/MessageService.h"
-#include "declarations/JOV_Selecao.h"
+#include "core/declarations/JOV_Selecao.h"
 #include "support/TempAppHome.h"
 
 namespace {
@@ -41,8 +41,8 @@ const std::vector<std::string> kTabelas = {"jov_entrada_saida",
 const std::vector<std::string> kDigitadas = {"jov_entrada_dig", "jov_saida_dig",
                                              "jov_detalhe_val_dedutiveis_dig"};
 
-Declaracao Decl(const std::string& i, const std::string& ref, const std::string& cons,
-                const std::string& nome, const std::string& modo = "D") {
+DeclaracaoRegistro Decl(const std::string& i, const std::string& ref, const std::string& cons,
+                        const std::string& nome, const std::string& modo = "D") {
     return {i,
             ref,
             cons,

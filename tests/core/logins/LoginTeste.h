@@ -18,7 +18,7 @@
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
 #include "core/TabelasTeste.h"
-#include "logins/JanelaLogin.h"
+#include "core/logins/JanelaLogin.h"
 #include "support/TempAppHome.h"
 
 QT_BEGIN_NAMESPACE
