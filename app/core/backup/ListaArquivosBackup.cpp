@@ -5,8 +5,8 @@
 #include "../CaminhoMotor.h"
 #include "BasBackup.h"
 #include "ConjuntoBackup.h"
-#include "PercorreRegistros.h"
 #include "SelecaoBackup.h"
+#include "core/PercorreRegistros.h"
 
 namespace BasBackup {
 
@@ -40,7 +40,7 @@ InscricoesRegistro InscricoesDoRegistro(velmor::Velmor& cursor) {
         return numero ? QString::number(n) : i;
     };
     QStringList chaves;
-    PercorreVivos(*tabela, [&] {
+    BasVelmor::PercorreVivos(*tabela, [&] {
         const QString inscricao =
             QString::fromLatin1(velmor::ToText(tabela->Field("num_inscricao_estad"))).trimmed();
         if (chaves.contains(chave(inscricao))) return;

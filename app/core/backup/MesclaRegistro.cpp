@@ -13,8 +13,8 @@
 #include "../CaminhoMotor.h"
 #include "../Esquemas.h"
 #include "ConjuntoBackup.h"
-#include "PercorreRegistros.h"
 #include "TrocaArquivos.h"
+#include "core/PercorreRegistros.h"
 
 namespace BasBackup {
 namespace {
@@ -47,7 +47,7 @@ std::vector<Declaracao> DeclaracoesDoConjunto(velmor::Velmor& cursor, const QStr
     for (const QString& i : inscricoes) escolhidas.insert(i.trimmed().toStdString());
     std::vector<Declaracao> declaracoes;
     jov::TabelaAberta tabela(cursor, registro);
-    PercorreVivos(*tabela, [&] {
+    BasVelmor::PercorreVivos(*tabela, [&] {
         Declaracao d;
         for (size_t i = 0; i < kCampos.size(); ++i) d[i] = SemBrancos(tabela->Field(kCampos[i]));
         if (escolhidas.count(d[0])) declaracoes.push_back(std::move(d));
@@ -73,7 +73,7 @@ void MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
     {
         jov::TabelaAberta tabela(cursor, copia);
         std::set<Chave> existentes;
-        PercorreVivos(*tabela, [&] {
+        BasVelmor::PercorreVivos(*tabela, [&] {
             existentes.insert({SemBrancos(tabela->Field(kCampos[0])),
                                SemBrancos(tabela->Field(kCampos[1])),
                                SemBrancos(tabela->Field(kCampos[2]))});

@@ -72,16 +72,6 @@ RegistroJOV Le(const velmor::Velmor& c) {
             Campo(c, "sts_gerou_jov")};
 }
 
-void PercorreVivos(velmor::Velmor& c, const std::function<bool()>& visita) {
-    const int32_t total = c.RecordCount();
-    if (total > 0) c.MoveFirst();
-    for (int32_t i = 0; i < total; ++i) {
-        if (!c.Deleted && !visita()) return;
-        if (c.EOF_) return;
-        c.MoveNext();
-    }
-}
-
 bool Procura(velmor::Velmor& c, const QString& inscricao, const QString& referencia,
              const QString& consolidada) {
     if (c.RecordCount() == 0) return false;

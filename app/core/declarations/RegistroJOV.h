@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Velmor.h"
+#include "core/PercorreRegistros.h"
 
 namespace jov {
 
@@ -49,9 +50,7 @@ QString Caminho();
 // The current record of a cursor open on the register.
 RegistroJOV Le(const velmor::Velmor& cursor);
 
-// Visits every record not flagged deleted, from the first, leaving the cursor on it during the
-// call; stops early when the visitor answers false. The cursor must have the register open.
-void PercorreVivos(velmor::Velmor& cursor, const std::function<bool()>& visita);
+using BasVelmor::PercorreVivos;
 
 // Makes current the live record of the declaration; false when there is none.
 bool Procura(velmor::Velmor& cursor, const QString& inscricao, const QString& referencia,
