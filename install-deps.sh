@@ -8,7 +8,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   cmake g++ make ninja-build pkg-config \
-  qt6-base-dev qt6-base-dev-tools \
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
   libzip-dev zip unzip \
   libgtest-dev libgmock-dev \
   libsqlite3-dev \

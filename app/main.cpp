@@ -1,10 +1,19 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "core/JOV_Splash.h"
 #include "core/JOV_mdi.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own dialogs (file and folder pickers) in Portuguese, like the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
     // The splash window closes before the main window shows; the program ends when the main
     // window ends it or the start-up fails, never because no window happens to be open.
     QApplication::setQuitOnLastWindowClosed(false);

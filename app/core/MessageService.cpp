@@ -1,5 +1,6 @@
 #include "MessageService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -54,6 +55,14 @@ MsgAnswer ShowDialog(const MessageRequest& request) {
     QMessageBox box(ToQt(request.icon),
                     request.title.isEmpty() ? MessageService::kProgramTitle : request.title,
                     request.text, ToQt(request.buttons), QApplication::activeWindow());
+    // The system speaks Portuguese whatever translations the machine has installed.
+    const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
+        {QMessageBox::Yes, "&Sim"},
+        {QMessageBox::No, "&Não"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Cancelar"}};
+    for (const auto& [botao, texto] : textos)
+        if (QAbstractButton* b = box.button(botao)) b->setText(QString::fromUtf8(texto));
     return FromQt(box.exec());
 }
 
