@@ -90,8 +90,10 @@ int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
         if (ShowProgress) window = LoadProgressWindow(ProgressLeft, ProgressTop, Message);
 
         const int64_t count = Count();
+        int64_t lastWritten = -1;
         const auto copy = [&](int64_t record) {
             replacement.Write(RecordAt(record), static_cast<size_t>(recordLength_));
+            lastWritten = record;
         };
         const auto live = [&](int64_t record) { return RecordAt(record)[0] != format::kFlagged; };
 
@@ -139,6 +141,12 @@ int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
                 copy(r);
             }
         }
+        // The flags stay as a walk over the records with MoveNext leaves them and, for a
+        // sort, as visiting the kept records in key order with Record then leaves them:
+        // closing the table keeps them for the caller to read.
+        current_ = count - 1;
+        SetMoveFlags();
+        if (key && lastWritten >= 0) Record(static_cast<int32_t>(lastWritten));
         replacement.Commit();
         StopDb();
         return True;

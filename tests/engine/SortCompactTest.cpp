@@ -144,6 +144,40 @@ TEST_F(SortCompact, IntegerSortKeepsWhichRecordIsWhich) {
     EXPECT_EQ(order, "bdca");  // records 1, 3, 2, 0
 }
 
+TEST_F(SortCompact, FlagsStayAsTheWalkOverTheRecordsLeftThem) {
+    // Records c/1, a/3, b/2 with the last one flagged.
+    struct Case {
+        const char* key;  // nullptr: compact
+        int16_t bof, eof, deleted;
+    };
+    const Case cases[] = {
+        {nullptr, False, True, True},  // MoveNext up to the last record
+        {"k", True, False, True},      // then Record on the last one written: record 0
+        {"n", False, False, True},     // record 1
+    };
+    for (const auto& c : cases) {
+        Velmor v;
+        const std::string path = MakeTable(v, "f.vlm", {{"k", 0, 2}, {"n", 1}});
+        const std::pair<const char*, int> rows[] = {{"c", 1}, {"a", 3}, {"b", 2}};
+        for (const auto& [k, n] : rows) {
+            v.AddNew();
+            v.Field("k", std::string(k));
+            v.Field("n", n);
+        }
+        v.Delete();
+        v.StopDb();
+        v.BOF = c.bof ? False : True;
+        v.EOF_ = c.eof ? False : True;
+        v.Deleted = c.deleted ? False : True;
+        EXPECT_EQ(c.key ? v.SortDB(path, c.key) : v.CompactDB(path), True);
+        const std::string what = c.key ? c.key : "compact";
+        EXPECT_EQ(v.BOF, c.bof) << what;
+        EXPECT_EQ(v.EOF_, c.eof) << what;
+        EXPECT_EQ(v.Deleted, c.deleted) << what;
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(SortCompact, ProgressEvents) {
     Velmor v;
     const std::string four = MakeKeyTable(v, {"d", "c", "b", "a"});
