@@ -89,7 +89,10 @@ void Velmor::AddField(const Variant& fname, const Variant& ftype,
 
 int16_t Velmor::CreateDb(std::string_view DbName) {
     databaseName_ = std::string(TrimSpaces(DbName));
-    if (fields_.empty())
+    // Without the status field first the new file would be refused by StartDb: a field
+    // added after StopDb emptied the list starts no definition of its own.
+    if (fields_.empty() || fields_.front().Fieldtype_ != format::kStatusType ||
+        fields_.front().Length != 1)
         throw VelmorError(err::InvalidCall, "Attempted createdb with no fields defined.");
     format::TableHeader header;
     for (const auto& f : fields_) header.Fields.push_back({f.Name, f.Fieldtype_, f.Length});

@@ -116,6 +116,13 @@ TEST_F(TableFileFormat, CreateDbWithoutAnyDefinitionIsRefused) {
     Velmor v;
     EXPECT_VELMOR_ERROR(v.CreateDb(PathOf("t.vlm")), 5);
     EXPECT_FALSE(std::filesystem::exists(PathOf("t.vlm")));
+
+    // StopDb empties the list; a field added then has no status field before it.
+    MakeTable(v, "first.vlm", {{"a", 0, 2}});
+    v.StopDb();
+    v.AddField(std::string("b"), 1);
+    EXPECT_VELMOR_ERROR(v.CreateDb(PathOf("t.vlm")), 5);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("t.vlm")));
 }
 
 TEST_F(TableFileFormat, CreateDbAfterStartDbWritesAnEmptyCopyWithUpperCaseNames) {
