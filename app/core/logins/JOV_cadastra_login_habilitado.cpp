@@ -1,6 +1,7 @@
 #include "JOV_cadastra_login_habilitado.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -29,8 +30,9 @@ JOV_cadastra_login_habilitado::JOV_cadastra_login_habilitado(QWidget* parent)
     AdicionaLinha(QStringLiteral("Razão Social:"), cmb_razao_social_,
                   QStringLiteral("Razão Social do Contribuinte"));
 
-    connect(txt_inscricao_, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { txt_login()->setText(login::LoginInscricao(texto)); });
+    connect(txt_inscricao_, &QLineEdit::textChanged, this, [this] { AtualizaLogin(); });
+    // A click in the box shows the login again, also after the window was cleared.
+    txt_inscricao_->installEventFilter(this);
     AoSair(txt_inscricao_, [this] { txt_inscricao_LostFocus(); });
     connect(cmb_razao_social_, &QComboBox::activated, this, [this] { cmb_razao_social_Click(); });
 
@@ -46,6 +48,15 @@ void JOV_cadastra_login_habilitado::PreencheListas() {
         cmb_razao_social_->addItem(entrada.texto, entrada.dado);
     cmb_razao_social_->model()->sort(0);
     cmb_razao_social_->setCurrentIndex(-1);
+}
+
+void JOV_cadastra_login_habilitado::AtualizaLogin() {
+    txt_login()->setText(login::LoginInscricao(txt_inscricao_->text()));
+}
+
+bool JOV_cadastra_login_habilitado::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == txt_inscricao_ && evento->type() == QEvent::MouseButtonPress) AtualizaLogin();
+    return JanelaLogin::eventFilter(objeto, evento);
 }
 
 void JOV_cadastra_login_habilitado::SelecionaEmpresa() {

@@ -34,9 +34,11 @@ class JOV_cadastra_login_habilitado : public login::JanelaLogin {
     QString ChaveExclusao() const override;
     std::vector<std::string> ValoresChave() const override;
     TextosExclusao Exclusao() const override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void SelecionaEmpresa();
+    void AtualizaLogin();
 
     QLineEdit* txt_inscricao_;
     QComboBox* cmb_razao_social_;

@@ -219,6 +219,11 @@ TEST_F(LoginHabilitado, CaixaDeInscricaoAoSair) {
     EXPECT_EQ(w->txt_login()->text(), u"000"_qs);
     w->txt_inscricao_LostFocus();  // empty: left alone
     EXPECT_TRUE(mensagens.Requests().empty());
+    // Cleared, the login box is empty until the registration box is clicked.
+    w->Llimpar_tela();
+    EXPECT_TRUE(w->txt_login()->text().isEmpty());
+    QTest::mouseClick(w->txt_inscricao(), Qt::LeftButton);
+    EXPECT_EQ(w->txt_login()->text(), u"000"_qs);
 
     Inscricao(*w, u"123456749"_qs);
     EXPECT_EQ(mensagens.Texts(), QStringList{u"Inscrição Estadual Inválida!"_qs});
