@@ -1,15 +1,20 @@
 #include "ArquivoControle.h"
 
+#include <limits>
+
 namespace BasSelfCheck {
 namespace {
 
 constexpr std::string_view kFimLinha = "\r\n";
 
-// The number that the leading digits of a text give; 0 when it has none.
+// The number that the leading digits of a text give; 0 when it has none. A damaged checksum
+// line may hold more digits than any number: it stops at the largest, which no file sums to.
 int64_t NumeroInicial(std::string_view texto) {
+    constexpr int64_t kMaximo = std::numeric_limits<int64_t>::max();
     int64_t n = 0;
     for (const char c : texto) {
         if (c < '0' || c > '9') break;
+        if (n > (kMaximo - (c - '0')) / 10) return kMaximo;
         n = n * 10 + (c - '0');
     }
     return n;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/ArquivoControle.h"
 
 namespace BasSelfCheck {
@@ -57,6 +59,9 @@ TEST(ArquivoControle, ShortFilesLackTheirLines) {
     EXPECT_EQ(umaLinha.estado, "F");
     EXPECT_FALSE(umaLinha.soma);
     EXPECT_EQ(Le("F\r\nabc\r\n").soma, 0);  // no leading digits
+    // A damaged line of more digits than any number holds stops at the largest.
+    EXPECT_EQ(Le("F\r\n" + std::string(40, '9') + "\r\n").soma,
+              std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace
