@@ -199,8 +199,9 @@ void JanelaOperacoes::montaTela() {
 
 void JanelaOperacoes::montaGradeOperacoes() {
     std::vector<GridColumn> colunas = {
-        // The line number's column is too narrow for a caption.
-        {QString(),
+        // The entries grid heads the line number with its field's name; the exits grid leaves
+        // it without a caption.
+        {m_lado.entradas() ? QStringLiteral("tip_detalhe_linha") : QString(),
          m_lado.entradas() ? QStringLiteral("tip_detalhe_linha")
                            : QStringLiteral("cod_tipo_detalhe_linha"),
          false, true},

@@ -21,6 +21,13 @@ namespace {
 using EntradasTest = JanelaTeste<JOV_Entradas>;
 using SaidasTest = JanelaTeste<JOV_Saidas>;
 
+QStringList Legendas(const UnboundGrid* grade) {
+    QStringList legendas;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        legendas << grade->model()->headerData(c, Qt::Horizontal).toString();
+    return legendas;
+}
+
 TEST_F(EntradasTest, LoadsTheHeaderTheLocalitiesAndAnEmptyUFGrid) {
     EXPECT_EQ(janela->windowTitle(),
               "Entrada de Mercadorias, Bens e/ou Aquisições de Serviços (Qds. 08, 10 e 13)");
@@ -33,6 +40,12 @@ TEST_F(EntradasTest, LoadsTheHeaderTheLocalitiesAndAnEmptyUFGrid) {
     EXPECT_EQ(itens, QStringList({"do Estado (Zanti)", "do Exterior", "São Paulo", "Rio de Janeiro",
                                   "Minas Gerais"}));
     EXPECT_EQ(janela->cmbLocal()->currentIndex(), -1);
+    EXPECT_EQ(Legendas(janela->gradeOperacoes()),
+              QStringList({"tip_detalhe_linha", "Operação", "Valor Contábil", "Base de Cálculo",
+                           "Isentas / Não Tributadas", "Outras"}));
+    EXPECT_EQ(Legendas(janela->gradeUF()),
+              QStringList({"UF", "Valor Contábil", "Base de Cálculo", "Isentas / Não Trib.",
+                           "Outras", "Petroleo/Energia", "Outros Produtos"}));
     EXPECT_EQ(janela->gradeOperacoes()->model()->rowCount(), 0);
     EXPECT_EQ(janela->gradeUF()->model()->rowCount(), 0);
     EXPECT_EQ(Totais(), QStringList(6, "0,00"));
@@ -219,6 +232,12 @@ TEST_F(SaidasTest, UFExitsKeepBothKindsOfRecipientAndTheStateShowsOnePair) {
     EXPECT_EQ(janela->windowTitle(),
               "Saída de Mercadorias e/ou Prestações de Serviços (Qds. 09, 11 e 13)");
     UnboundGrid* grade = janela->gradeOperacoes();
+    EXPECT_EQ(Legendas(grade),
+              QStringList({"", "Operação", "Não Contribuinte", "Contribuinte", "Não Contribuinte",
+                           "Contribuinte", "Isentas/Não Trib.", "Outras"}));
+    EXPECT_EQ(Legendas(janela->gradeUF()),
+              QStringList({"UF", "Não Contribuinte", "Contribuinte", "Não Contribuinte",
+                           "Contribuinte", "Isentas/Não Trib.", "Outras", "ICMS Retido ..."}));
     Escolhe("para o Estado (Zanti)");
     EXPECT_TRUE(grade->isColumnHidden(3));
     EXPECT_TRUE(grade->isColumnHidden(5));
