@@ -546,8 +546,18 @@ void JanelaOperacoes::aposGravarLinha() {
     m_cmdCancelar->setEnabled(false);
     m_cmdFechar->setEnabled(true);
     if (m_digitacao) {
+        // A UF row typed into and not yet stored stays with its UF when UFs come or go.
+        const UnboundGridModel* ufs = m_gradeUF->gridModel();
+        const QString ufPendente =
+            ufs->isPending() ? m_modo->CelulaUF(ufs->pendingRow(), 0) : QString();
         m_modo->AposGravarLinha([this] { MessageService::Aviso(m_lado.mensagemExclusaoUF); });
-        m_gradeUF->refresh();
+        if (ufPendente.isEmpty()) {
+            m_gradeUF->refresh();
+        } else {
+            int linha = m_modo->NumLinhasUF() - 1;
+            while (linha >= 0 && m_modo->CelulaUF(linha, 0) != ufPendente) --linha;
+            m_gradeUF->refreshPendingAt(linha);
+        }
         mostraTotaisUF();
     }
     m_gradeOperacoes->refresh();

@@ -228,6 +228,39 @@ TEST_F(EntradasTest, OnlyTheICMSSTCellsOfTheUFGridAreTypedAndTheyAreAskedForWhen
     EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
 }
 
+TEST_F(EntradasTest, AnICMSSTValueNotYetStoredStaysWithItsUFWhenAnotherUFIsRemoved) {
+    for (const char* uf : {"São Paulo", "Rio de Janeiro", "Minas Gerais"}) {
+        Escolhe(QString::fromUtf8(uf));
+        DigitaLinha(1, {"10", "10", "", ""});
+        SaiDaLinha();
+    }
+    Escolhe("São Paulo");
+    UnboundGrid* ufs = janela->gradeUF();
+    ASSERT_EQ(ufs->model()->rowCount(), 3);
+    // Rio de Janeiro's ICMS-ST is typed, and the user goes on in the operation grid, where
+    // São Paulo is emptied and so removed.
+    Digita(ufs, 1, 5, "7");
+    DigitaLinha(1, {"", "", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(ufs->model()->rowCount(), 2);
+    ASSERT_TRUE(ufs->isPending());
+    EXPECT_EQ(ufs->currentRow(), 0);
+    EXPECT_EQ(ufs->model()->index(0, 0).data().toString(), "RJ");
+    EXPECT_EQ(ufs->cellText(5), "7");
+    ASSERT_TRUE(ufs->commitRow());
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|10|10|0|7|", "MG|10|10|0||"}));
+
+    // The UF whose ICMS-ST was pending is the one removed: the typed value goes with it.
+    Escolhe("Rio de Janeiro");
+    Digita(ufs, 0, 6, "3");
+    DigitaLinha(1, {"", "", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(ufs->model()->rowCount(), 1);
+    EXPECT_FALSE(ufs->isPending());
+    EXPECT_EQ(ufs->model()->index(0, 6).data().toString(), "");
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"MG|10|10|0||"}));
+}
+
 TEST_F(SaidasTest, UFExitsKeepBothKindsOfRecipientAndTheStateShowsOnePair) {
     EXPECT_EQ(janela->windowTitle(),
               "Saída de Mercadorias e/ou Prestações de Serviços (Qds. 09, 11 e 13)");
