@@ -705,6 +705,8 @@ void JanelaOperacoes::trocaLocal(int indice) {
         m_modo->LimpaOperacoes();
         m_modo->CarregaLocal(m_localAtual);
     } catch (const std::exception& e) {
+        // Lines half loaded would be stored against the wrong totals: none are shown.
+        m_modo->LimpaOperacoes();
         reportaFalha(e, QStringLiteral("carregar as linhas da localidade"));
     }
     m_gradeOperacoes->reload();

@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 
 #include "JanelaTeste.h"
+#include "core/BuscaChave.h"
+#include "core/CaminhoMotor.h"
 #include "core/grid/UnboundGrid.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
@@ -195,6 +197,30 @@ TEST_F(EntradasTest, AnEngineErrorIsReportedAndTheRowStaysPending) {
     EXPECT_TRUE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
     EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
+}
+
+TEST_F(EntradasTest, ALocalityThatCannotBeLoadedWholeShowsNoLinesToStore) {
+    Escolhe("do Estado (Zanti)");
+    DigitaLinha(1, {"5", "5", "", ""});
+    DigitaLinha(2, {"3", "3", "", ""});
+    SaiDaLinha();
+    {
+        // Line 2 spoiled behind the window's back.
+        velmor::Velmor t;
+        t.StartDb(CaminhoMotor(Caminho("jov_entrada_dig")));
+        ASSERT_TRUE(
+            BasVelmor::SuperFind(t, {"cod_localidade", "cod_tipo_detalhe_linha"}, {"0", "2"}));
+        t.Field("val_contabil", std::string("abc"));
+        t.StopDb();
+    }
+    Escolhe("do Exterior");
+    mensagens.Clear();
+    Escolhe("do Estado (Zanti)");
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(
+        mensagens.Texts()[0].startsWith("Não foi possível carregar as linhas da localidade: "));
+    EXPECT_EQ(janela->gradeOperacoes()->model()->rowCount(), 0);
 }
 
 TEST_F(EntradasTest, OnlyTheICMSSTCellsOfTheUFGridAreTypedAndTheyAreAskedForWhenAUFIsLeft) {
