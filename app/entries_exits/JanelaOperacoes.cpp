@@ -199,8 +199,9 @@ void JanelaOperacoes::montaTela() {
 
 void JanelaOperacoes::montaGradeOperacoes() {
     std::vector<GridColumn> colunas = {
-        // The line number's column is too narrow for a caption.
-        {QString(),
+        // The entries grid heads the line number with its field's name; the exits grid leaves
+        // it without a caption.
+        {m_lado.entradas() ? QStringLiteral("tip_detalhe_linha") : QString(),
          m_lado.entradas() ? QStringLiteral("tip_detalhe_linha")
                            : QStringLiteral("cod_tipo_detalhe_linha"),
          false, true},
@@ -545,8 +546,18 @@ void JanelaOperacoes::aposGravarLinha() {
     m_cmdCancelar->setEnabled(false);
     m_cmdFechar->setEnabled(true);
     if (m_digitacao) {
+        // A UF row typed into and not yet stored stays with its UF when UFs come or go.
+        const UnboundGridModel* ufs = m_gradeUF->gridModel();
+        const QString ufPendente =
+            ufs->isPending() ? m_modo->CelulaUF(ufs->pendingRow(), 0) : QString();
         m_modo->AposGravarLinha([this] { MessageService::Aviso(m_lado.mensagemExclusaoUF); });
-        m_gradeUF->refresh();
+        if (ufPendente.isEmpty()) {
+            m_gradeUF->refresh();
+        } else {
+            int linha = m_modo->NumLinhasUF() - 1;
+            while (linha >= 0 && m_modo->CelulaUF(linha, 0) != ufPendente) --linha;
+            m_gradeUF->refreshPendingAt(linha);
+        }
         mostraTotaisUF();
     }
     m_gradeOperacoes->refresh();
@@ -694,6 +705,8 @@ void JanelaOperacoes::trocaLocal(int indice) {
         m_modo->LimpaOperacoes();
         m_modo->CarregaLocal(m_localAtual);
     } catch (const std::exception& e) {
+        // Lines half loaded would be stored against the wrong totals: none are shown.
+        m_modo->LimpaOperacoes();
         reportaFalha(e, QStringLiteral("carregar as linhas da localidade"));
     }
     m_gradeOperacoes->reload();

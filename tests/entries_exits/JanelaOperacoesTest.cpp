@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 
 #include "JanelaTeste.h"
+#include "core/BuscaChave.h"
+#include "core/CaminhoMotor.h"
 #include "core/grid/UnboundGrid.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
@@ -20,6 +22,13 @@ namespace {
 
 using EntradasTest = JanelaTeste<JOV_Entradas>;
 using SaidasTest = JanelaTeste<JOV_Saidas>;
+
+QStringList Legendas(const UnboundGrid* grade) {
+    QStringList legendas;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        legendas << grade->model()->headerData(c, Qt::Horizontal).toString();
+    return legendas;
+}
 
 TEST_F(EntradasTest, LoadsTheHeaderTheLocalitiesAndAnEmptyUFGrid) {
     EXPECT_EQ(janela->windowTitle(),
@@ -33,6 +42,12 @@ TEST_F(EntradasTest, LoadsTheHeaderTheLocalitiesAndAnEmptyUFGrid) {
     EXPECT_EQ(itens, QStringList({"do Estado (Zanti)", "do Exterior", "São Paulo", "Rio de Janeiro",
                                   "Minas Gerais"}));
     EXPECT_EQ(janela->cmbLocal()->currentIndex(), -1);
+    EXPECT_EQ(Legendas(janela->gradeOperacoes()),
+              QStringList({"tip_detalhe_linha", "Operação", "Valor Contábil", "Base de Cálculo",
+                           "Isentas / Não Tributadas", "Outras"}));
+    EXPECT_EQ(Legendas(janela->gradeUF()),
+              QStringList({"UF", "Valor Contábil", "Base de Cálculo", "Isentas / Não Trib.",
+                           "Outras", "Petroleo/Energia", "Outros Produtos"}));
     EXPECT_EQ(janela->gradeOperacoes()->model()->rowCount(), 0);
     EXPECT_EQ(janela->gradeUF()->model()->rowCount(), 0);
     EXPECT_EQ(Totais(), QStringList(6, "0,00"));
@@ -184,6 +199,30 @@ TEST_F(EntradasTest, AnEngineErrorIsReportedAndTheRowStaysPending) {
     EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
 }
 
+TEST_F(EntradasTest, ALocalityThatCannotBeLoadedWholeShowsNoLinesToStore) {
+    Escolhe("do Estado (Zanti)");
+    DigitaLinha(1, {"5", "5", "", ""});
+    DigitaLinha(2, {"3", "3", "", ""});
+    SaiDaLinha();
+    {
+        // Line 2 spoiled behind the window's back.
+        velmor::Velmor t;
+        t.StartDb(CaminhoMotor(Caminho("jov_entrada_dig")));
+        ASSERT_TRUE(
+            BasVelmor::SuperFind(t, {"cod_localidade", "cod_tipo_detalhe_linha"}, {"0", "2"}));
+        t.Field("val_contabil", std::string("abc"));
+        t.StopDb();
+    }
+    Escolhe("do Exterior");
+    mensagens.Clear();
+    Escolhe("do Estado (Zanti)");
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(
+        mensagens.Texts()[0].startsWith("Não foi possível carregar as linhas da localidade: "));
+    EXPECT_EQ(janela->gradeOperacoes()->model()->rowCount(), 0);
+}
+
 TEST_F(EntradasTest, OnlyTheICMSSTCellsOfTheUFGridAreTypedAndTheyAreAskedForWhenAUFIsLeft) {
     Escolhe("São Paulo");
     DigitaLinha(9, {"10", "", "", "10"});
@@ -215,10 +254,49 @@ TEST_F(EntradasTest, OnlyTheICMSSTCellsOfTheUFGridAreTypedAndTheyAreAskedForWhen
     EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
 }
 
+TEST_F(EntradasTest, AnICMSSTValueNotYetStoredStaysWithItsUFWhenAnotherUFIsRemoved) {
+    for (const char* uf : {"São Paulo", "Rio de Janeiro", "Minas Gerais"}) {
+        Escolhe(QString::fromUtf8(uf));
+        DigitaLinha(1, {"10", "10", "", ""});
+        SaiDaLinha();
+    }
+    Escolhe("São Paulo");
+    UnboundGrid* ufs = janela->gradeUF();
+    ASSERT_EQ(ufs->model()->rowCount(), 3);
+    // Rio de Janeiro's ICMS-ST is typed, and the user goes on in the operation grid, where
+    // São Paulo is emptied and so removed.
+    Digita(ufs, 1, 5, "7");
+    DigitaLinha(1, {"", "", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(ufs->model()->rowCount(), 2);
+    ASSERT_TRUE(ufs->isPending());
+    EXPECT_EQ(ufs->currentRow(), 0);
+    EXPECT_EQ(ufs->model()->index(0, 0).data().toString(), "RJ");
+    EXPECT_EQ(ufs->cellText(5), "7");
+    ASSERT_TRUE(ufs->commitRow());
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|10|10|0|7|", "MG|10|10|0||"}));
+
+    // The UF whose ICMS-ST was pending is the one removed: the typed value goes with it.
+    Escolhe("Rio de Janeiro");
+    Digita(ufs, 0, 6, "3");
+    DigitaLinha(1, {"", "", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(ufs->model()->rowCount(), 1);
+    EXPECT_FALSE(ufs->isPending());
+    EXPECT_EQ(ufs->model()->index(0, 6).data().toString(), "");
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"MG|10|10|0||"}));
+}
+
 TEST_F(SaidasTest, UFExitsKeepBothKindsOfRecipientAndTheStateShowsOnePair) {
     EXPECT_EQ(janela->windowTitle(),
               "Saída de Mercadorias e/ou Prestações de Serviços (Qds. 09, 11 e 13)");
     UnboundGrid* grade = janela->gradeOperacoes();
+    EXPECT_EQ(Legendas(grade),
+              QStringList({"", "Operação", "Não Contribuinte", "Contribuinte", "Não Contribuinte",
+                           "Contribuinte", "Isentas/Não Trib.", "Outras"}));
+    EXPECT_EQ(Legendas(janela->gradeUF()),
+              QStringList({"UF", "Não Contribuinte", "Contribuinte", "Não Contribuinte",
+                           "Contribuinte", "Isentas/Não Trib.", "Outras", "ICMS Retido ..."}));
     Escolhe("para o Estado (Zanti)");
     EXPECT_TRUE(grade->isColumnHidden(3));
     EXPECT_TRUE(grade->isColumnHidden(5));

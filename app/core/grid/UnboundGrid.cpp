@@ -252,6 +252,22 @@ void UnboundGrid::refresh() {
     placeCursor(row, column, false);
 }
 
+void UnboundGrid::refreshPendingAt(int row) {
+    if (!m_model->isPending() || row == m_model->pendingRow()) {
+        refresh();
+        return;
+    }
+    if (row < 0) {
+        cancelPending();
+        refresh();
+        return;
+    }
+    m_model->movePending(row);
+    const int column = currentColumn();
+    refresh();
+    placeCursor(row, column, false);
+}
+
 void UnboundGrid::reload() {
     if (m_editor) closeOpenEditor();
     m_model->dropPending();

@@ -39,6 +39,10 @@ class UnboundGrid : public QTableView {
     // The window's rows were replaced: any pending edit is dropped and the cursor
     // goes to the first row without running the row-change rules.
     void reload();
+    // The window's rows changed and the pending row is now its row `row` (-1: that row
+    // is gone, and its edit with it): the rows show again with the edit and the cursor
+    // on that row.
+    void refreshPendingAt(int row);
 
     // The cursor (0-based; -1 when the grid has no rows).
     int currentRow() const;

@@ -133,6 +133,13 @@ void UnboundGridModel::dropPending() {
     if (row >= 0 && row < m_rows) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void UnboundGridModel::movePending(int row) {
+    const int from = m_pendingRow;
+    m_pendingRow = row;
+    for (int r : {from, row})
+        if (r >= 0 && r < m_rows) emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+}
+
 bool UnboundGridModel::refresh() {
     int rows = 0;
     try {

@@ -47,6 +47,8 @@ class UnboundGridModel : public QAbstractTableModel {
     void markPending(int row);
     void setPendingCell(int row, int column, const QString& text);
     void dropPending();
+    // The pending row's cells now belong to row `row` of the window's rows.
+    void movePending(int row);
 
     // Asks the window for its rows again. Returns false when the number of rows
     // changed, which resets the model.
