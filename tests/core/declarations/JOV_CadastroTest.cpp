@@ -388,6 +388,36 @@ TEST_F(Cadastro, ChangingTheWorkingDeclarationRemovesWhatNoLongerAppliesAndSetsT
     EXPECT_TRUE(e.DeclaracaoAberta()) << "closing mode 1 leaves the declaration open";
 }
 
+TEST_F(Cadastro, CodesTypedInModeOneAreChangesThatCanBeConfirmed) {
+    velmor::Velmor selecao;
+    selecao.StartDb(CaminhoMotor(registro::Caminho()));
+    AbreDeclaracao(MenusDoPrincipal(), selecao, QString::fromStdString(antigo), "200502", "N",
+                   kModoDigitacao);
+    selecao.StopDb();
+    const qlonglong outroMunicipio = 205;  // Bracatinga
+    auto w = Abre(1);
+    ASSERT_EQ(w->cmbAtividade->currentData().toLongLong(), kPadaria);
+    Apaga(w->txtAtividade);
+    Digita(w->txtAtividade, QString::number(kComercio));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->cmbAtividade->currentData().toLongLong(), kComercio);
+    EXPECT_TRUE(w->cmdConfirmar->isEnabled());
+    EXPECT_FALSE(w->cmdFechar->isEnabled());
+    Apaga(w->txtMunicipio);
+    Digita(w->txtMunicipio, QString::number(outroMunicipio));
+    Foca(w->chkRetificadora);
+    mensagens.Clear();
+    w->cmdConfirmar->click();
+    EXPECT_EQ(mensagens.Texts(), QStringList{kPergunta});
+    velmor::Velmor c;
+    c.StartDb(CaminhoMotor(registro::Caminho()));
+    ASSERT_TRUE(registro::Procura(c, QString::fromStdString(antigo), "200502", "N"));
+    const RegistroJOV r = registro::Le(c);
+    c.StopDb();
+    EXPECT_EQ(r.cod_atividade, QString::number(kComercio));
+    EXPECT_EQ(r.cod_municipio, QString::number(outroMunicipio));
+}
+
 TEST_F(Cadastro, FieldRulesOnLeavingAndChoosing) {
     auto w = Abre(0);
     Digita(w->txtInscricao, QStringLiteral("1234567"));
