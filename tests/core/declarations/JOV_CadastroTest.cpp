@@ -567,4 +567,24 @@ TEST_F(Cadastro, FromTheNewItemADeclarationCreatedInThisRunCanBeOpenedAtOnce) {
     EXPECT_TRUE(e.Habilitado(Item::GerarDisco));
 }
 
+TEST_F(Cadastro, AnActivityTableThatCannotBeReadIsReportedAndNoWindowIsShown) {
+    GravaBytes(AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\atividade_economica.vlm")),
+               "danificada");
+    bool mostrada = false;
+    AnswerNextModal<JOV_Cadastro>(
+        [&](JOV_Cadastro* w) {
+            mostrada = true;
+            w->close();
+        },
+        5);
+    mensagens.Clear();
+    JOV_mdi::Instance().Acao("mnuArqNovaJOV")->trigger();
+    // A window shown would have been answered before trigger() returned; the wait outlasts
+    // the answering timer, which holds a reference to this test's flag.
+    QTest::qWait(300);
+    EXPECT_FALSE(mostrada);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+}
+
 }  // namespace
