@@ -2,6 +2,7 @@
 // nothing; the refusals that guard it belong to the main window and are in place.
 
 #include <QMdiSubWindow>
+#include <optional>
 
 #include "AppFolder.h"
 #include "AreaFilhas.h"
@@ -18,6 +19,7 @@
 #include "declarations/JOV_Cadastro.h"
 #include "declarations/JOV_Selecao.h"
 #include "declarations/MenusDoPrincipal.h"
+#include "declarations/Protegido.h"
 #include "documento/JOV_Documento.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
@@ -35,9 +37,11 @@ bool JOV_mdi::RecusaComFilhaAberta(const QString& antesDe) {
 void JOV_mdi::MostraCadastro(int modo) {
     Compartilhado().ModoCadastro = modo;
     CursorEspera espera;
-    JOV_Cadastro cadastro(MenusDoPrincipal(), this);
+    // A register or activity table that cannot be read is reported, and no window is shown.
+    std::optional<JOV_Cadastro> cadastro;
+    Protegido([&] { cadastro.emplace(MenusDoPrincipal(), this); });
     espera.Restaura();
-    cadastro.exec();
+    if (cadastro) cadastro->exec();
 }
 
 void JOV_mdi::MostraSelecao(bool abrir) {

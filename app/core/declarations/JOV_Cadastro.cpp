@@ -345,12 +345,12 @@ bool JOV_Cadastro::SaiInscricao() {
 bool JOV_Cadastro::SaiAtividade() {
     const QString texto = txtAtividade->text();
     if (texto.isEmpty()) {
-        EscolheIndiceAtividade(-1);
+        EscolheIndiceAtividade(-1, true);
         return true;
     }
     bool numero = false;
     const qlonglong codigo = texto.toLongLong(&numero);
-    if (numero && EscolheAtividade(codigo)) return true;
+    if (numero && EscolheAtividade(codigo, true)) return true;
     Aviso(QStringLiteral("Código da Atividade Econômica inválido."));
     EscolheIndiceAtividade(-1);
     DevolveFoco(txtAtividade);
@@ -360,12 +360,12 @@ bool JOV_Cadastro::SaiAtividade() {
 bool JOV_Cadastro::SaiMunicipio() {
     const QString texto = txtMunicipio->text();
     if (texto.isEmpty()) {
-        EscolheIndiceMunicipio(-1);
+        EscolheIndiceMunicipio(-1, true);
         return true;
     }
     bool numero = false;
     const qlonglong codigo = texto.toLongLong(&numero);
-    if (numero && EscolheMunicipio(codigo)) return true;
+    if (numero && EscolheMunicipio(codigo, true)) return true;
     Aviso(QStringLiteral("Código do município inválido."));
     EscolheIndiceMunicipio(-1);
     DevolveFoco(txtMunicipio);
@@ -427,34 +427,34 @@ void JOV_Cadastro::PreencheComboAtividade() {
     PreencheCombo(cmbAtividade, Atividades(*vlmtemp_));
 }
 
-bool JOV_Cadastro::EscolheAtividade(qlonglong numero) {
+bool JOV_Cadastro::EscolheAtividade(qlonglong numero, bool peloUsuario) {
     const int indice = cmbAtividade->findData(numero);
-    EscolheIndiceAtividade(indice);
+    EscolheIndiceAtividade(indice, peloUsuario);
     return indice >= 0;
 }
 
-bool JOV_Cadastro::EscolheMunicipio(qlonglong numero) {
+bool JOV_Cadastro::EscolheMunicipio(qlonglong numero, bool peloUsuario) {
     const int indice = cmbMunicipio->findData(numero);
-    EscolheIndiceMunicipio(indice);
+    EscolheIndiceMunicipio(indice, peloUsuario);
     return indice >= 0;
 }
 
-void JOV_Cadastro::EscolheIndiceAtividade(int indice) {
+void JOV_Cadastro::EscolheIndiceAtividade(int indice, bool peloUsuario) {
     if (cmbAtividade->currentIndex() == indice) return;
     {
         const QSignalBlocker bloqueio(cmbAtividade);
         cmbAtividade->setCurrentIndex(indice);
     }
-    RegraAtividade(false);
+    RegraAtividade(peloUsuario);
 }
 
-void JOV_Cadastro::EscolheIndiceMunicipio(int indice) {
+void JOV_Cadastro::EscolheIndiceMunicipio(int indice, bool peloUsuario) {
     if (cmbMunicipio->currentIndex() == indice) return;
     {
         const QSignalBlocker bloqueio(cmbMunicipio);
         cmbMunicipio->setCurrentIndex(indice);
     }
-    RegraMunicipio(false);
+    RegraMunicipio(peloUsuario);
 }
 
 void JOV_Cadastro::RegraAtividade(bool peloUsuario) {

@@ -88,11 +88,12 @@ class JOV_Cadastro : public QDialog {
     // The rules of a list choice, by the user or by the window.
     void RegraAtividade(bool peloUsuario);
     void RegraMunicipio(bool peloUsuario);
-    // Chooses the entry with the number (none when absent); the rule runs when the choice changes.
-    bool EscolheAtividade(qlonglong numero);
-    bool EscolheMunicipio(qlonglong numero);
-    void EscolheIndiceAtividade(int indice);
-    void EscolheIndiceMunicipio(int indice);
+    // Chooses the entry with the number (none when absent); the rule runs when the choice
+    // changes, as the user's choice when the user typed the code.
+    bool EscolheAtividade(qlonglong numero, bool peloUsuario = false);
+    bool EscolheMunicipio(qlonglong numero, bool peloUsuario = false);
+    void EscolheIndiceAtividade(int indice, bool peloUsuario = false);
+    void EscolheIndiceMunicipio(int indice, bool peloUsuario = false);
 
     // Option choices by the user.
     void EscolheuObrigacao(int id);

@@ -388,6 +388,36 @@ TEST_F(Cadastro, ChangingTheWorkingDeclarationRemovesWhatNoLongerAppliesAndSetsT
     EXPECT_TRUE(e.DeclaracaoAberta()) << "closing mode 1 leaves the declaration open";
 }
 
+TEST_F(Cadastro, CodesTypedInModeOneAreChangesThatCanBeConfirmed) {
+    velmor::Velmor selecao;
+    selecao.StartDb(CaminhoMotor(registro::Caminho()));
+    AbreDeclaracao(MenusDoPrincipal(), selecao, QString::fromStdString(antigo), "200502", "N",
+                   kModoDigitacao);
+    selecao.StopDb();
+    const qlonglong outroMunicipio = 205;  // Bracatinga
+    auto w = Abre(1);
+    ASSERT_EQ(w->cmbAtividade->currentData().toLongLong(), kPadaria);
+    Apaga(w->txtAtividade);
+    Digita(w->txtAtividade, QString::number(kComercio));
+    Foca(w->chkRetificadora);
+    EXPECT_EQ(w->cmbAtividade->currentData().toLongLong(), kComercio);
+    EXPECT_TRUE(w->cmdConfirmar->isEnabled());
+    EXPECT_FALSE(w->cmdFechar->isEnabled());
+    Apaga(w->txtMunicipio);
+    Digita(w->txtMunicipio, QString::number(outroMunicipio));
+    Foca(w->chkRetificadora);
+    mensagens.Clear();
+    w->cmdConfirmar->click();
+    EXPECT_EQ(mensagens.Texts(), QStringList{kPergunta});
+    velmor::Velmor c;
+    c.StartDb(CaminhoMotor(registro::Caminho()));
+    ASSERT_TRUE(registro::Procura(c, QString::fromStdString(antigo), "200502", "N"));
+    const RegistroJOV r = registro::Le(c);
+    c.StopDb();
+    EXPECT_EQ(r.cod_atividade, QString::number(kComercio));
+    EXPECT_EQ(r.cod_municipio, QString::number(outroMunicipio));
+}
+
 TEST_F(Cadastro, FieldRulesOnLeavingAndChoosing) {
     auto w = Abre(0);
     Digita(w->txtInscricao, QStringLiteral("1234567"));
@@ -535,6 +565,26 @@ TEST_F(Cadastro, FromTheNewItemADeclarationCreatedInThisRunCanBeOpenedAtOnce) {
     EXPECT_TRUE(e.Habilitado(Item::Abrir));
     EXPECT_TRUE(e.Habilitado(Item::Excluir));
     EXPECT_TRUE(e.Habilitado(Item::GerarDisco));
+}
+
+TEST_F(Cadastro, AnActivityTableThatCannotBeReadIsReportedAndNoWindowIsShown) {
+    GravaBytes(AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\atividade_economica.vlm")),
+               "danificada");
+    bool mostrada = false;
+    AnswerNextModal<JOV_Cadastro>(
+        [&](JOV_Cadastro* w) {
+            mostrada = true;
+            w->close();
+        },
+        5);
+    mensagens.Clear();
+    JOV_mdi::Instance().Acao("mnuArqNovaJOV")->trigger();
+    // A window shown would have been answered before trigger() returned; the wait outlasts
+    // the answering timer, which holds a reference to this test's flag.
+    QTest::qWait(300);
+    EXPECT_FALSE(mostrada);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
 }
 
 }  // namespace
