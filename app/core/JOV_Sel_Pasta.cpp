@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,6 +51,12 @@ JOV_Sel_Pasta::JOV_Sel_Pasta(QWidget* parent) : QFileDialog(parent) {
         grade->addWidget(txt_nome_pasta, grade->rowCount(), 0, 1, grade->columnCount());
 
     connect(this, &QFileDialog::directoryEntered, this, &JOV_Sel_Pasta::EntraPasta);
+    // The back and forward buttons change the folder list without entering a folder: the text
+    // box follows every change of the list, so that the folder shown is the folder returned.
+    if (auto* modelo = findChild<QFileSystemModel*>())
+        connect(modelo, &QFileSystemModel::rootPathChanged, this, [this](const QString& pasta) {
+            if (PastaAcessivel(pasta)) MostraPasta(pasta);
+        });
     connect(this, &QFileDialog::currentChanged, this, [this](const QString& caminho) {
         if (QFileInfo(caminho).isDir()) MostraPasta(caminho);
     });

@@ -36,6 +36,8 @@ TEST(QuebraLinha, AWordLongerThanTheWidthIsCutAtTheWidth) {
               QStringLiteral("abcdefghij\r\nklmnopqrst\r\nuvwxyz"));
     EXPECT_EQ(QuebraLinha(QStringLiteral("abc\r\nabcdefghijklmnop"), 8),
               QStringLiteral("abc\r\nabcdefgh\r\nijklmnop\r\n"));
+    // A width below one character still ends, one character a line.
+    EXPECT_EQ(QuebraLinha(QStringLiteral("abc"), 0), QStringLiteral("a\r\nb\r\nc\r\n"));
 }
 
 TEST(QuebraLinha, ErrorLogLinesOfAHundredAndTwentyColumns) {

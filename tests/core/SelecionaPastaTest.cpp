@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "core/DeclaracaoAtual.h"
 #include "core/DirUtil.h"
@@ -57,6 +58,24 @@ TEST_F(PickerTest, TheFolderShownWhenClosedIsTheResult) {
     EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), destino);
     EXPECT_EQ(mostrada, QDir::toNativeSeparators(destino));
     EXPECT_EQ(botoes, QStringList{QStringLiteral("&Fechar")});
+}
+
+TEST_F(PickerTest, GoingBackInTheFolderListMovesTheFolderShownWithIt) {
+    const QString destino = QDir(pasta.path()).absoluteFilePath("destino");
+    QStringList mostradas;
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        picker->setDirectory(destino);
+        picker->setDirectory(destino + "/sub");
+        mostradas << picker->txt_nome_pasta->toPlainText();
+        auto* voltar = picker->findChild<QToolButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(voltar, nullptr);
+        voltar->click();
+        mostradas << picker->txt_nome_pasta->toPlainText();
+        picker->close();
+    });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), destino);
+    EXPECT_EQ(mostradas, (QStringList{QDir::toNativeSeparators(destino + "/sub"),
+                                      QDir::toNativeSeparators(destino)}));
 }
 
 TEST_F(PickerTest, AFolderThatCannotBeReadIsReportedAndThePickerStaysWhereItWas) {

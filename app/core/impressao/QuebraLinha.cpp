@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BasImpressao.h"
 
 namespace BasImpressao {
@@ -23,9 +25,9 @@ QString QuebraLinha(QString texto, int largura) {
         }
         ++i;
         if (i > largura) {
-            // With no blank met yet there is no place to cut: the line is cut at the width,
-            // or the wrap would never end.
-            const qsizetype corte = b0 > 0 ? b0 : largura;
+            // With no blank met yet there is no place to cut: the line is cut at the width
+            // (at least one character), or the wrap would never end.
+            const qsizetype corte = b0 > 0 ? b0 : std::max(largura, 1);
             r += texto.left(corte) + quebra;
             texto = texto.mid(corte);
             i = 1;
