@@ -16,14 +16,22 @@ QString Nome(const QString& caminho) {
     return QFileInfo(caminho).fileName();
 }
 
-// The failure a libzip error code stands for while reading.
-ZipErro FalhaDeLeitura(int codigo, const QString& membro) {
+// The failure a libzip error code stands for while reading. The traditional encryption checks
+// a password against one byte only, so one wrong password in 256 gets past that check and is
+// caught later by the data's own checks: for an encrypted member those also mean a wrong password.
+ZipErro FalhaDeLeitura(int codigo, const QString& membro, bool cifrado = false) {
     switch (codigo) {
         case ZIP_ER_NOPASSWD:
         case ZIP_ER_WRONGPASSWD:
             return ZipErro(ZipErro::Tipo::Senha, QStringLiteral("Senha incorreta"));
         case ZIP_ER_MEMORY:
             throw std::bad_alloc();
+        case ZIP_ER_CRC:
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA:
+        case ZIP_ER_INCONS:
+            if (cifrado) return ZipErro(ZipErro::Tipo::Senha, QStringLiteral("Senha incorreta"));
+            [[fallthrough]];
         default:
             return ZipErro(ZipErro::Tipo::Danificado,
                            QStringLiteral("Dados danificados em %1").arg(membro));
@@ -105,15 +113,18 @@ void LeitorZip::Percorre(const QString& nome, qint64 limite,
     if ((estado.valid & ZIP_STAT_SIZE) && estado.size > static_cast<zip_uint64_t>(limite))
         throw grande();
 
+    const bool cifrado =
+        (estado.valid & ZIP_STAT_ENCRYPTION_METHOD) && estado.encryption_method != ZIP_EM_NONE;
     zip_file_t* membro = zip_fopen_index(arquivo_.get(), static_cast<zip_uint64_t>(indice), 0);
     if (membro == nullptr)
-        throw FalhaDeLeitura(zip_error_code_zip(zip_get_error(arquivo_.get())), nome);
+        throw FalhaDeLeitura(zip_error_code_zip(zip_get_error(arquivo_.get())), nome, cifrado);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> fecha(membro, zip_fclose);
     std::vector<char> buffer(kBloco);
     qint64 lidos = 0;
     while (true) {
         const zip_int64_t n = zip_fread(membro, buffer.data(), buffer.size());
-        if (n < 0) throw FalhaDeLeitura(zip_error_code_zip(zip_file_get_error(membro)), nome);
+        if (n < 0)
+            throw FalhaDeLeitura(zip_error_code_zip(zip_file_get_error(membro)), nome, cifrado);
         if (n == 0) break;
         lidos += n;
         if (lidos > limite) throw grande();

@@ -141,6 +141,20 @@ TEST_F(ZipTest, ReadingFailuresAreReportedAndWriteNothing) {
               QStringList({"../fora.vlm", "dup.vlm", "DUP.vlm", "grande.vlm"}));
 }
 
+// The traditional encryption tells a wrong password by one byte only: one in 256 gets past it,
+// and must still be reported as a wrong password, not as damage.
+TEST_F(ZipTest, EveryWrongPasswordIsReportedAsAWrongPassword) {
+    Grava("t.vlm", Tabela(5));
+    GravaZip(Caminho("cifrado.zip"), {{"t.vlm", Caminho("t.vlm")}}, kSenha);
+    for (int i = 0; i < 2000; ++i) {
+        const QByteArray senha = "errada" + QByteArray::number(i);
+        const auto le = [&, this] {
+            LeitorZip(Caminho("cifrado.zip"), senha).Le("t.vlm", 1 << 20);
+        };
+        ASSERT_EQ(TipoDaFalha(le), ZipErro::Tipo::Senha) << senha.constData();
+    }
+}
+
 TEST_F(ZipTest, PlainNamesOnly) {
     for (const char* bom : {"jov.vlm", "__01.vlm", "respon~1.vlm"})
         EXPECT_TRUE(LeitorZip::NomeSimples(bom)) << bom;
