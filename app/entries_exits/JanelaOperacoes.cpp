@@ -491,6 +491,12 @@ void JanelaOperacoes::aplicaModo() {
             m_lblBaseCalculo->hide();
         }
     }
+    // The operation grid has no scroll bar, so the window must be wide enough for every column
+    // the mode shows, whatever width the fonts and the frame leave it.
+    int largura = m_gradeOperacoes->verticalHeader()->width() + 2 * m_gradeOperacoes->frameWidth();
+    for (int c = 0; c < m_gradeOperacoes->model()->columnCount(); ++c)
+        if (!m_gradeOperacoes->isColumnHidden(c)) largura += m_gradeOperacoes->columnWidth(c);
+    m_gradeOperacoes->setMinimumWidth(largura);
     posicionaRotulos();
 }
 

@@ -30,6 +30,29 @@ QStringList Legendas(const UnboundGrid* grade) {
     return legendas;
 }
 
+// The operation grid has no scroll bar: however small the window is made, every column the
+// locality shows must fit.
+bool TodasAsColunasCabem(UnboundGrid* grade) {
+    int largura = 0;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        if (!grade->isColumnHidden(c)) largura += grade->columnWidth(c);
+    return grade->viewport()->width() >= largura;
+}
+
+TEST_F(EntradasTest, EveryColumnOfTheOperationGridShowsInASmallWindow) {
+    Escolhe("São Paulo");
+    janela->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(TodasAsColunasCabem(janela->gradeOperacoes()));
+}
+
+TEST_F(SaidasTest, EveryColumnOfTheOperationGridShowsInASmallWindow) {
+    Escolhe("São Paulo");
+    janela->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(TodasAsColunasCabem(janela->gradeOperacoes()));
+}
+
 TEST_F(EntradasTest, LoadsTheHeaderTheLocalitiesAndAnEmptyUFGrid) {
     EXPECT_EQ(janela->windowTitle(),
               "Entrada de Mercadorias, Bens e/ou Aquisições de Serviços (Qds. 08, 10 e 13)");
