@@ -18,7 +18,7 @@ using jov::CaminhoMotor;
 // Every record of a built reference table: field name -> value, in stored order.
 std::vector<std::map<std::string, std::string>> Registros(const char* tabela) {
     velmor::Velmor t;
-    t.StartDb(CaminhoMotor(QStringLiteral(JOV_BIN_DIR "/tabelas_genericas/%1.vlm").arg(tabela)));
+    t.StartDb(CaminhoMotor(QStringLiteral(JOV_INSTALL_TREE "/tabelas_genericas/%1.vlm").arg(tabela)));
     std::vector<std::map<std::string, std::string>> registros;
     for (int32_t i = 0; i < t.RecordCount(); ++i) {
         t.Record(i);

@@ -47,11 +47,12 @@ class TempAppHome {
         return true;
     }
 
-#ifdef JOV_BIN_DIR
-    // The application folder as an installation makes it: the built install tree.
+#ifdef JOV_INSTALL_TREE
+    // The application folder as an installation makes it: the pristine built install tree, never
+    // the one beside the built program, where the program may have run.
     bool CopyInstallTree() const {
         for (const char* name : {"tabelas_genericas", "doc", "Icones", "help"})
-            if (!CopyTree(QStringLiteral(JOV_BIN_DIR), QString::fromLatin1(name))) return false;
+            if (!CopyTree(QStringLiteral(JOV_INSTALL_TREE), QString::fromLatin1(name))) return false;
         return true;
     }
 #endif

@@ -111,7 +111,7 @@ class FixtureBackup : public ::testing::Test {
 
     // The shipped settings with a password of the tests' own.
     static Settings::Values ValoresDeTeste() {
-        QFile f(QStringLiteral(JOV_BIN_DIR) + QStringLiteral("/JOV_2012.cfg"));
+        QFile f(QStringLiteral(JOV_INSTALL_TREE) + QStringLiteral("/JOV_2012.cfg"));
         Settings::Values v;
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray b = f.readAll();
