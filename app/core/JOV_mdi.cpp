@@ -21,6 +21,7 @@
 #include "IconesBarra.h"
 #include "JanelaAjuda.h"
 #include "MessageService.h"
+#include "Protegido.h"
 #include "Settings.h"
 #include "VersaoLeiaute.h"
 
@@ -90,7 +91,7 @@ JOV_mdi::JOV_mdi()
     CriaBarras();
     // The help key opens the help as its menu item says.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &JOV_mdi::mnuAjuda_Click);
+            [this] { Protegido([this] { mnuAjuda_Click(); }); });
     AtualizaMenus();
 }
 

@@ -11,6 +11,7 @@
 
 #include "IconesBarra.h"
 #include "JOV_mdi.h"
+#include "Protegido.h"
 
 namespace jov {
 namespace {
@@ -84,7 +85,8 @@ QAction* JOV_mdi::NovaAcao(Item item, const QString& texto) {
 }
 
 void JOV_mdi::Liga(Item item, void (JOV_mdi::*comando)()) {
-    connect(acoes_.at(item), &QAction::triggered, this, comando);
+    connect(acoes_.at(item), &QAction::triggered, this,
+            [this, comando] { Protegido([&] { (this->*comando)(); }); });
 }
 
 void JOV_mdi::CriaAcoes() {

@@ -6,7 +6,9 @@
 #include <QToolButton>
 #include <vector>
 
+#include "Velmor.h"
 #include "core/AppFolder.h"
+#include "core/CaminhoMotor.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
 #include "core/Settings.h"
@@ -83,6 +85,26 @@ TEST_F(RunnerTest, NamesInAnyCaseRunTheirJobAndOtherNamesNothing) {
     EXPECT_EQ(JOV_Progresso::Existente(), nullptr);
     // Outside a runner a step changes nothing.
     JOV_Progresso::AvancaBarra();
+}
+
+TEST_F(RunnerTest, AJobFailingOnAMissingTableIsReportedAndTheRunnerClosesAndRunsAgain) {
+    test::TempAppHome home;
+    {
+        ScopedTarefaProgresso tarefa(kTarefaPendencia, [] {
+            JOV_Progresso::AvancaBarra();
+            velmor::Velmor tabela;
+            tabela.StartDb(CaminhoMotor(AppFolder::Resolve(QStringLiteral("falta.vlm"))));
+            return true;
+        });
+        JOV_Progresso::Executa(15, QStringLiteral("Teste"), kTarefaPendencia, true);
+    }
+    EXPECT_EQ(mensagens.Texts(), QStringList{QStringLiteral("Erro 53: File not found")});
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(JOV_Progresso::Existente(), nullptr);
+
+    ScopedTarefaProgresso tarefa(kTarefaPendencia, Passos(1));
+    JOV_Progresso::Executa(15, QStringLiteral("Teste"), kTarefaPendencia, true);
+    EXPECT_EQ(larguras, std::vector<int>{259});
 }
 
 TEST_F(RunnerTest, ANonModalJobRunsOnceShownAndStartsFromAnEmptyBar) {

@@ -19,7 +19,6 @@
 #include "AtivacaoDeclaracao.h"
 #include "CampoFiltrado.h"
 #include "ListasQuadro01.h"
-#include "Protegido.h"
 #include "RegrasQuadro01.h"
 #include "RemocaoDados.h"
 #include "core/AppFolder.h"
@@ -29,6 +28,7 @@
 #include "core/CursorEspera.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
+#include "core/Protegido.h"
 
 namespace jov {
 namespace {

@@ -16,7 +16,6 @@
 
 #include "AtivacaoDeclaracao.h"
 #include "ListasSelecao.h"
-#include "Protegido.h"
 #include "RegistroJOV.h"
 #include "RemocaoDados.h"
 #include "core/AppFolder.h"
@@ -25,6 +24,7 @@
 #include "core/CursorEspera.h"
 #include "core/DeclaracaoAtual.h"
 #include "core/MessageService.h"
+#include "core/Protegido.h"
 #include "core/Texto.h"
 
 namespace jov {

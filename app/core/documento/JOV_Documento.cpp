@@ -15,6 +15,7 @@
 #include "core/DeclaracaoAtual.h"
 #include "core/JanelasDoSistema.h"
 #include "core/MessageService.h"
+#include "core/Protegido.h"
 #include "core/impressao/Impressora.h"
 
 namespace jov {
@@ -87,7 +88,7 @@ JOV_Documento::JOV_Documento(QWidget* parent)
     layout->addWidget(Text1, 1);
     layout->addLayout(rodape);
 
-    connect(cmdImprimir, &QToolButton::clicked, this, &JOV_Documento::Imprime);
+    connect(cmdImprimir, &QToolButton::clicked, this, [this] { Protegido([this] { Imprime(); }); });
     connect(cmdSair, &QToolButton::clicked, this, &JOV_Documento::close);
     connect(Command1, &QToolButton::clicked, this, [this] { Navega(&NavegacaoPaginas::Primeira); });
     connect(Command2, &QToolButton::clicked, this, [this] { Navega(&NavegacaoPaginas::Anterior); });

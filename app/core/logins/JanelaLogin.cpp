@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "RegrasLogin.h"
-#include "VelmorError.h"
 #include "core/AppFolder.h"
 #include "core/DeclaracaoAtual.h"
+#include "core/FalhaNumerada.h"
 #include "core/MessageService.h"
 
 namespace jov::login {
@@ -175,18 +175,16 @@ void JanelaLogin::MostraRecusa(const Recusa& recusa) {
         if (QWidget* w = ControleDe(*recusa.foco)) w->setFocus();
 }
 
-void JanelaLogin::MostraFalha(const std::exception& falha) {
-    const auto* erro = dynamic_cast<const velmor::VelmorError*>(&falha);
-    const QString texto =
-        erro ? QString::fromStdString(erro->Description) : QString::fromLocal8Bit(falha.what());
-    MessageService::Show({MessageService::kTitle, MsgIcon::Critical, texto, MsgButtons::Ok});
+void JanelaLogin::MostraFalha(const std::exception_ptr& falha) {
+    MessageService::Show(
+        {MessageService::kTitle, MsgIcon::Critical, TextoDaFalha(falha), MsgButtons::Ok});
 }
 
 void JanelaLogin::Protegido(const std::function<void()>& trabalho) {
     try {
         trabalho();
-    } catch (const std::exception& falha) {
-        MostraFalha(falha);
+    } catch (...) {
+        MostraFalha(std::current_exception());
     }
 }
 

@@ -5,6 +5,7 @@
 // which texts it uses.
 
 #include <QDialog>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -75,7 +76,7 @@ class JanelaLogin : public QDialog {
     // Shows a refusal and applies what it asks for.
     void MostraRecusa(const Recusa& recusa);
     // Shows a failure of the engine or the file system while the window works.
-    void MostraFalha(const std::exception& falha);
+    void MostraFalha(const std::exception_ptr& falha);
     // Runs the work of an event that reads the register; a failure is shown, never thrown on.
     void Protegido(const std::function<void()>& trabalho);
 

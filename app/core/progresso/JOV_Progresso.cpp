@@ -12,6 +12,7 @@
 #include "core/DeclaracaoAtual.h"
 #include "core/JanelasDoSistema.h"
 #include "core/MessageService.h"
+#include "core/Protegido.h"
 #include "core/Settings.h"
 #include "core/documento/JOV_Documento.h"
 
@@ -104,11 +105,7 @@ void JOV_Progresso::Carrega() {
 void JOV_Progresso::Ativa() {
     shpProgresso->SetWidth(0);
     repaint();
-    try {
-        ExecutaTarefa();
-    } catch (const std::exception& erro) {
-        MessageService::Erro(QString::fromLocal8Bit(erro.what()));
-    }
+    Protegido([this] { ExecutaTarefa(); });
     close();
 }
 
