@@ -19,6 +19,22 @@
 
 namespace jov::test {
 
+// The fourteen tables of a registration, in the order the removal checks go through them.
+inline const std::vector<std::string> kTabelas = {"jov_entrada_saida",
+                                                  "jov_entrada_sinief",
+                                                  "jov_saida_sinief",
+                                                  "jov_val_dedutiveis",
+                                                  "jov_detalhe_val_dedutiveis",
+                                                  "jov_detalhe_val_dedutiveis_dig",
+                                                  "jov_entrada_dig",
+                                                  "jov_saida_dig",
+                                                  "jov_estoque",
+                                                  "jov_apuracao",
+                                                  "jov_icms",
+                                                  "jov_credito_fiscal_diversos",
+                                                  "jov_informacoes_comp",
+                                                  "jov_anexo"};
+
 // A valid registration number beginning with the given seven digits.
 inline QString InscricaoValida(const std::string& sete) {
     for (int d = 0; d < 100; ++d) {

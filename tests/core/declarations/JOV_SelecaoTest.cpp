@@ -24,20 +24,6 @@ using Item = EstadoMenus::Item;
 const std::string kA = "111111111";
 const std::string kB = "222222222";
 
-const std::vector<std::string> kTabelas = {"jov_entrada_saida",
-                                           "jov_entrada_sinief",
-                                           "jov_saida_sinief",
-                                           "jov_val_dedutiveis",
-                                           "jov_detalhe_val_dedutiveis",
-                                           "jov_detalhe_val_dedutiveis_dig",
-                                           "jov_entrada_dig",
-                                           "jov_saida_dig",
-                                           "jov_estoque",
-                                           "jov_apuracao",
-                                           "jov_icms",
-                                           "jov_credito_fiscal_diversos",
-                                           "jov_informacoes_comp",
-                                           "jov_anexo"};
 const std::vector<std::string> kDigitadas = {"jov_entrada_dig", "jov_saida_dig",
                                              "jov_detalhe_val_dedutiveis_dig"};
 

@@ -17,21 +17,6 @@ using namespace jov::test;
 const std::string kInscricao = "123456789";
 constexpr int kTodas = 3;  // each table holds three rows of the declaration removed
 
-const std::vector<std::string> kTabelas = {"jov_entrada_saida",
-                                           "jov_entrada_sinief",
-                                           "jov_saida_sinief",
-                                           "jov_val_dedutiveis",
-                                           "jov_detalhe_val_dedutiveis",
-                                           "jov_detalhe_val_dedutiveis_dig",
-                                           "jov_entrada_dig",
-                                           "jov_saida_dig",
-                                           "jov_estoque",
-                                           "jov_apuracao",
-                                           "jov_icms",
-                                           "jov_credito_fiscal_diversos",
-                                           "jov_informacoes_comp",
-                                           "jov_anexo"};
-
 // One routine and the rows it removes from each table (absent: none).
 struct Rotina {
     const char* nome;
