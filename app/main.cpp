@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/JOV_Splash.h"
-#include "core/JOV_mdi.h"
+#include "core/mainwindow/JOV_mdi.h"
+#include "core/startup/JOV_Splash.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

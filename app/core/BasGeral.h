@@ -1,8 +1,8 @@
 #pragma once
 // The shared routines of the module BasGeral, all in one include.
 
-#include "ExecutaEAguarda.h"
-#include "ListasReferencia.h"
-#include "MenusPrincipal.h"
 #include "TextoNumerico.h"
 #include "Validadores.h"
+#include "core/mainwindow/MenusPrincipal.h"
+#include "core/platform/ExecutaEAguarda.h"
+#include "core/tables/ListasReferencia.h"

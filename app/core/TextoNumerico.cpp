@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Texto.h"
+#include "core/platform/Texto.h"
 
 namespace BasGeral {
 

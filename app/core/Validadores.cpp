@@ -4,9 +4,9 @@
 #include <cctype>
 #include <utility>
 
-#include "MessageService.h"
-#include "Texto.h"
 #include "TextoNumerico.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
 
 namespace BasGeral {
 namespace {

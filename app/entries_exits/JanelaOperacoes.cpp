@@ -20,11 +20,11 @@
 #include "ModoImportacao.h"
 #include "TabelasDeclaracao.h"
 #include "VelmorError.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/MessageService.h"
-#include "core/Texto.h"
 #include "core/grid/UnboundGrid.h"
 #include "core/grid/UnboundGridModel.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/BasSelfCheck.h"
-#include "core/BuscaChave.h"
-#include "core/CaminhoMotor.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov {
 

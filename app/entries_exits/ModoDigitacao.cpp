@@ -2,7 +2,7 @@
 
 #include "ChecagemLinha.h"
 #include "Localidade.h"
-#include "core/CaminhoMotor.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov {
 

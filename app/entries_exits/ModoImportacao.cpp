@@ -1,7 +1,7 @@
 #include "ModoImportacao.h"
 
 #include "Localidade.h"
-#include "core/CaminhoMotor.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov {
 

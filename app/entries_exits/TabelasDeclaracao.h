@@ -10,7 +10,7 @@
 
 #include "Velmor.h"
 #include "core/Amount.h"
-#include "core/ChaveDeclaracao.h"
+#include "core/tables/ChaveDeclaracao.h"
 
 namespace jov {
 

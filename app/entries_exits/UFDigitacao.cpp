@@ -1,8 +1,8 @@
 #include "UFDigitacao.h"
 
 #include "LinhasDigitacao.h"
-#include "core/BuscaChave.h"
-#include "core/CaminhoMotor.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov {
 

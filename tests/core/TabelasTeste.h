@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Velmor.h"
-#include "core/AppFolder.h"
-#include "core/CaminhoMotor.h"
-#include "core/Esquemas.h"
+#include "core/platform/AppFolder.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
 
 namespace jov::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/MessageService.h"
 #include "core/Validadores.h"
+#include "core/platform/MessageService.h"
 
 namespace BasGeral {
 namespace {

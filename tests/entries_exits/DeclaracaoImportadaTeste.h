@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "DeclaracaoTeste.h"
-#include "core/AppFolder.h"
 #include "core/TabelasTeste.h"
+#include "core/platform/AppFolder.h"
 
 namespace jov::test {
 

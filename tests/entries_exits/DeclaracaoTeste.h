@@ -14,12 +14,12 @@
 
 #include "Velmor.h"
 #include "core/BasGeral.h"
-#include "core/BasSelfCheck.h"
-#include "core/CaminhoMotor.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/Esquemas.h"
-#include "core/MessageService.h"
-#include "core/Texto.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/DeclaracaoAtual.h"
+#include "core/tables/Esquemas.h"
 #include "support/TempAppHome.h"
 
 QT_BEGIN_NAMESPACE

@@ -1,6 +1,7 @@
 // An imported declaration's lines and UF rows edited without a window.
 
 #include "DeclaracaoImportadaTeste.h"
+#include "core/tables/ListasReferencia.h"
 #include "entries_exits/ModoImportacao.h"
 #include "entries_exits/TabelasDeclaracao.h"
 
@@ -116,6 +117,21 @@ TEST_F(ImportacaoTest, ExitsUFTotalsShowPlainNumbersOnceARowIsEdited) {
               std::vector<QString>({"1234,5", "20", "10", "20", "0", "0", "5"}));
     modo->GravaUF(LinhaUF("AC"), {"", "", "", "", "", "", ""});
     EXPECT_EQ(Registros("jov_saida_sinief", "AC"), QStringList({"AC||||||"}));
+}
+
+TEST_F(ImportacaoTest, TheShippedUFTableGivesTheGridTheTwentySixOtherUFs) {
+    // The import tree's own unidade_federacao table, not the fixture's list.
+    ASSERT_TRUE(home.CopyInstallTree());
+    BasGeral::ScopedListas listas;
+    velmor::Velmor cursor;
+    BasGeral::CarregaUF(cursor);
+    ASSERT_EQ(BasGeral::TabelaUF().size(), 27u);
+    for (const Lado* lado : {&LadoEntradas(), &LadoSaidas()}) {
+        auto modo = Abre(*lado);
+        UFImportacao& uf = modo->ufs();
+        ASSERT_EQ(uf.NumLinhasUF(), 26) << lado->codigo.toStdString();
+        for (int i = 0; i < uf.NumLinhasUF(); ++i) EXPECT_NE(uf.linha(i).codigo, "ZT");
+    }
 }
 
 TEST_F(ImportacaoTest, EntriesRoundAfterTakingTheOldAmountAwayAndExitsOnlyAtTheEnd) {

@@ -11,9 +11,9 @@
 #include <QWheelEvent>
 
 #include "JanelaTeste.h"
-#include "core/BuscaChave.h"
-#include "core/CaminhoMotor.h"
 #include "core/grid/UnboundGrid.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 

@@ -4,7 +4,7 @@
 
 #include "DeclaracaoTeste.h"
 #include "VelmorError.h"
-#include "core/CaminhoMotor.h"
+#include "core/tables/CaminhoMotor.h"
 #include "entries_exits/ModoDigitacao.h"
 #include "entries_exits/TabelasDeclaracao.h"
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "DeclaracaoTeste.h"
-#include "core/AreaFilhas.h"
-#include "core/JOV_mdi.h"
-#include "core/Settings.h"
+#include "core/mainwindow/AreaFilhas.h"
+#include "core/mainwindow/JOV_mdi.h"
+#include "core/platform/Settings.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 

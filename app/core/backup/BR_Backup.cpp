@@ -1,22 +1,22 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "../AppFolder.h"
-#include "../Esquemas.h"
-#include "../FalhaNumerada.h"
-#include "../Settings.h"
-#include "../Texto.h"
 #include "../zip/GravaZip.h"
 #include "BasBackup.h"
 #include "ConjuntoBackup.h"
 #include "MensagensBackup.h"
 #include "TesteGravacao.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/FalhaNumerada.h"
+#include "core/platform/Settings.h"
+#include "core/platform/Texto.h"
+#include "core/tables/Esquemas.h"
 
 namespace BasBackup {
 namespace {
 
 QByteArray SenhaArquivo() {
-    return QByteArray::fromStdString(jov::ToCp1252(jov::Settings::SenhaArquivo()));
+    return QByteArray::fromStdString(jov::ToCp1252(jov::Settings::SenhaBackup()));
 }
 
 // One archive of the set. False after its message (the name taken, or the destination that

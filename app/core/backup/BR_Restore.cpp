@@ -4,12 +4,6 @@
 #include <QTemporaryDir>
 #include <exception>
 
-#include "../AppFolder.h"
-#include "../Esquemas.h"
-#include "../FalhaNumerada.h"
-#include "../MessageService.h"
-#include "../Settings.h"
-#include "../Texto.h"
 #include "../zip/LeitorZip.h"
 #include "BasBackup.h"
 #include "ConfereTabela.h"
@@ -18,6 +12,12 @@
 #include "MesclaRegistro.h"
 #include "TesteGravacao.h"
 #include "TrocaArquivos.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/FalhaNumerada.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Settings.h"
+#include "core/platform/Texto.h"
+#include "core/tables/Esquemas.h"
 
 namespace BasBackup {
 namespace {
@@ -34,7 +34,7 @@ class Restauro {
           conjunto_(pastaConjunto),
           // Beside the live folders, so that results are renamed into place, never copied.
           trabalho_(jov::AppFolder::Root() + QStringLiteral("/.restauracao-XXXXXX")),
-          senha_(QByteArray::fromStdString(jov::ToCp1252(jov::Settings::SenhaArquivo()))) {
+          senha_(QByteArray::fromStdString(jov::ToCp1252(jov::Settings::SenhaBackup()))) {
         if (!trabalho_.isValid())
             throw velmor::VelmorError(velmor::err::PathFileAccess,
                                       "Cannot create the restore's working folder.");

@@ -1,7 +1,7 @@
 #include "ConfereTabela.h"
 
-#include "../CaminhoMotor.h"
-#include "../Esquemas.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
 
 namespace BasBackup {
 namespace {

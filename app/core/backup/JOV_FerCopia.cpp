@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "../Clock.h"
-#include "../CursorEspera.h"
-#include "../MessageService.h"
 #include "BasBackup.h"
 #include "ConjuntoBackup.h"
 #include "MensagensBackup.h"
 #include "TesteGravacao.h"
+#include "core/platform/Clock.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
 
 namespace jov {
 

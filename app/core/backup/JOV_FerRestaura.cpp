@@ -1,21 +1,35 @@
 #include "JOV_FerRestaura.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
-#include "../CursorEspera.h"
-#include "../MessageService.h"
 #include "BasBackup.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
 
 namespace jov {
 
-JOV_FerRestaura::JOV_FerRestaura(QWidget* parent)
+JOV_FerRestaura::JOV_FerRestaura(QWidget* parent, CriaControle criaControle)
     : JanelaSelecaoBackup(QStringLiteral("Restaura Backup"),
                           QStringLiteral("Confirmar restauração"),
-                          QStringLiteral("Selecione pasta com arquivo para restaurar"), parent),
-      VlmJov(velmor::CreateObject(velmor::kClassId)) {
+                          QStringLiteral("Selecione pasta com arquivo para restaurar"), parent) {
     // Nothing is listed until a folder is chosen.
     cmdConfirmar->setEnabled(false);
+    try {
+        VlmJov = criaControle ? criaControle() : velmor::CreateObject(velmor::kClassId);
+        if (!VlmJov) throw std::runtime_error("no engine control");
+    } catch (...) {
+        // Without its control the window cannot restore anything: no folder can be chosen.
+        cmd_Arquivo->setEnabled(false);
+        // The restore's own wording, "de procedimento", differs from the backup's on purpose.
+        MessageService::Show(
+            {MessageService::kProgramTitle, MsgIcon::Warning,
+             QStringLiteral(
+                 "Erro Geral de Sistema! Contacte a ORVAN para orientação de procedimento!"),
+             MsgButtons::Ok});
+    }
 }
 
 JOV_FerRestaura::~JOV_FerRestaura() = default;
@@ -35,6 +49,7 @@ void JOV_FerRestaura::CarregaArquivos() {
 }
 
 void JOV_FerRestaura::Confirmar() {
+    if (!VlmJov) return;
     const bool total = ModoAtual() == BasBackup::Modo::Total;
     bool ok = false;
     {

@@ -1,6 +1,7 @@
 #pragma once
 // The restore window: the archives of a backup set to read back.
 
+#include <functional>
 #include <memory>
 
 #include "JanelaSelecaoBackup.h"
@@ -11,7 +12,10 @@ namespace jov {
 class JOV_FerRestaura : public JanelaSelecaoBackup {
     Q_OBJECT
   public:
-    explicit JOV_FerRestaura(QWidget* parent = nullptr);
+    // Makes the window's engine control: the engine library's own unless a caller gives another.
+    using CriaControle = std::function<std::unique_ptr<velmor::Velmor>()>;
+
+    explicit JOV_FerRestaura(QWidget* parent = nullptr, CriaControle criaControle = {});
     ~JOV_FerRestaura() override;
 
     // Fills the selection list from the folder shown in lbl_Arquivo.

@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "../AppFolder.h"
-#include "../DeclaracaoAtual.h"
-#include "../DirUtil.h"
-#include "../JanelasDoSistema.h"
 #include "../grid/UnboundGrid.h"
+#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/DirUtil.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "../AppFolder.h"
-#include "../CaminhoMotor.h"
 #include "BasBackup.h"
 #include "ConjuntoBackup.h"
 #include "SelecaoBackup.h"
-#include "core/PercorreRegistros.h"
+#include "core/platform/AppFolder.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/PercorreRegistros.h"
 
 namespace BasBackup {
 

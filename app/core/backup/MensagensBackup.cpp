@@ -1,6 +1,6 @@
 #include "MensagensBackup.h"
 
-#include "../MessageService.h"
+#include "core/platform/MessageService.h"
 
 namespace BasBackup {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../AppFolder.h"
-#include "../BasSelfCheck.h"
-#include "../BuscaChave.h"
-#include "../CaminhoMotor.h"
-#include "../Esquemas.h"
 #include "ConjuntoBackup.h"
 #include "TrocaArquivos.h"
-#include "core/PercorreRegistros.h"
+#include "core/platform/AppFolder.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
+#include "core/tables/PercorreRegistros.h"
 
 namespace BasBackup {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "../CaminhoMotor.h"
 #include "VelmorError.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace BasBackup {
 namespace {

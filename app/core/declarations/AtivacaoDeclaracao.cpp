@@ -1,7 +1,7 @@
 #include "AtivacaoDeclaracao.h"
 
 #include "RemocaoDados.h"
-#include "core/DeclaracaoAtual.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {

@@ -21,14 +21,14 @@
 #include "ListasQuadro01.h"
 #include "RegrasQuadro01.h"
 #include "RemocaoDados.h"
-#include "core/AppFolder.h"
 #include "core/BasGeral.h"
-#include "core/CaminhoMotor.h"
-#include "core/Clock.h"
-#include "core/CursorEspera.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/MessageService.h"
-#include "core/Protegido.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/Clock.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Protegido.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {

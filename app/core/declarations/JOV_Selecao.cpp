@@ -18,14 +18,14 @@
 #include "ListasSelecao.h"
 #include "RegistroJOV.h"
 #include "RemocaoDados.h"
-#include "core/AppFolder.h"
 #include "core/BasGeral.h"
-#include "core/CaminhoMotor.h"
-#include "core/CursorEspera.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/MessageService.h"
-#include "core/Protegido.h"
-#include "core/Texto.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Protegido.h"
+#include "core/platform/Texto.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "RegistroJOV.h"
-#include "core/AppFolder.h"
 #include "core/BasGeral.h"
-#include "core/CaminhoMotor.h"
-#include "core/Texto.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/Texto.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov::quadro01 {
 namespace {

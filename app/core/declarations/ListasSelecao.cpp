@@ -3,8 +3,8 @@
 #include <map>
 
 #include "RegistroJOV.h"
-#include "core/CaminhoMotor.h"
-#include "core/DeclaracaoAtual.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov::selecao {
 namespace {

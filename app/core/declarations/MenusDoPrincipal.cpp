@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "core/JOV_mdi.h"
+#include "core/mainwindow/JOV_mdi.h"
 
 namespace jov {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 
-#include "core/AppFolder.h"
-#include "core/BasSelfCheck.h"
-#include "core/BuscaChave.h"
-#include "core/CaminhoMotor.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/Esquemas.h"
-#include "core/Texto.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/Texto.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/DeclaracaoAtual.h"
+#include "core/tables/Esquemas.h"
 
 namespace jov {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "Velmor.h"
-#include "core/PercorreRegistros.h"
+#include "core/tables/PercorreRegistros.h"
 
 namespace jov {
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "Velmor.h"
-#include "core/ChaveDeclaracao.h"
+#include "core/tables/ChaveDeclaracao.h"
 
 namespace jov {
 

@@ -10,13 +10,13 @@
 
 #include "JOV_SelecionaImpressao.h"
 #include "PaginasDocumento.h"
-#include "core/AppFolder.h"
-#include "core/CursorEspera.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/JanelasDoSistema.h"
-#include "core/MessageService.h"
-#include "core/Protegido.h"
 #include "core/impressao/Impressora.h"
+#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Protegido.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {

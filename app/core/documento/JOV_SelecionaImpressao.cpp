@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/JanelasDoSistema.h"
+#include "core/mainwindow/JanelasDoSistema.h"
 
 namespace jov {
 JOV_SelecionaImpressao::JOV_SelecionaImpressao(QWidget* parent)

@@ -1,7 +1,7 @@
 #include "PaginasDocumento.h"
 
-#include "core/Settings.h"
-#include "core/Texto.h"
+#include "core/platform/Settings.h"
+#include "core/platform/Texto.h"
 
 namespace jov {
 namespace {

@@ -12,12 +12,12 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "core/AppFolder.h"
-#include "core/Clock.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/JanelasDoSistema.h"
-#include "core/MessageService.h"
-#include "core/Settings.h"
+#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/Clock.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Settings.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace BasImpressao {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/MessageService.h"
+#include "core/platform/MessageService.h"
 
 namespace jov::login {
 

@@ -11,11 +11,11 @@
 #include <QLineEdit>
 
 #include "RegrasLogin.h"
-#include "core/AppFolder.h"
-#include "core/CaminhoMotor.h"
-#include "core/MessageService.h"
-#include "core/Texto.h"
 #include "core/Validadores.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov {
 

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 
 #include "RegrasLogin.h"
-#include "core/MessageService.h"
-#include "core/Texto.h"
 #include "core/Validadores.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
 
 namespace jov {
 

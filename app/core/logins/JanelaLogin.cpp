@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "RegrasLogin.h"
-#include "core/AppFolder.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/FalhaNumerada.h"
-#include "core/MessageService.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/FalhaNumerada.h"
+#include "core/platform/MessageService.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov::login {
 namespace {

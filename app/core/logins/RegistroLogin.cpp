@@ -3,11 +3,11 @@
 #include <QStringList>
 
 #include "RegrasLogin.h"
-#include "core/AppFolder.h"
-#include "core/BasSelfCheck.h"
-#include "core/BuscaChave.h"
-#include "core/CaminhoMotor.h"
-#include "core/Texto.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/Texto.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
 
 namespace jov::login {
 namespace {

@@ -7,14 +7,14 @@
 #include <exception>
 
 #include "TarefasProgresso.h"
-#include "core/AppFolder.h"
-#include "core/CursorEspera.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/JanelasDoSistema.h"
-#include "core/MessageService.h"
-#include "core/Protegido.h"
-#include "core/Settings.h"
 #include "core/documento/JOV_Documento.h"
+#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Protegido.h"
+#include "core/platform/Settings.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
 namespace {

@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "FixtureBackup.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/JOV_mdi.h"
 #include "core/backup/BasBackup.h"
 #include "core/backup/JOV_FerCopia.h"
 #include "core/backup/JOV_FerRestaura.h"
+#include "core/mainwindow/JOV_mdi.h"
+#include "core/tables/DeclaracaoAtual.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {

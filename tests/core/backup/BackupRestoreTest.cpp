@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 
 #include "FixtureBackup.h"
-#include "core/BasSelfCheck.h"
 #include "core/backup/BasBackup.h"
 #include "core/backup/ConjuntoBackup.h"
 #include "core/backup/MensagensBackup.h"
+#include "core/startup/BasSelfCheck.h"
 #include "core/zip/GravaZip.h"
 #include "core/zip/LeitorZip.h"
 
@@ -139,6 +139,8 @@ TEST_F(BackupRestoreTest, ArchivesOpenWithAStandardUnzipAndThePassword) {
     EXPECT_EQ(roda({"-p", set + "/222222222.zip", "__12.vlm"}).second,
               QByteArray::fromStdString(LeBytes(home_.File("222222222/jov_apuracao.vlm"))));
     EXPECT_NE(roda({"-t", "-P", "outra", set + "/jov.zip"}).first, 0);
+    // The delivery archives' password opens no backup archive.
+    EXPECT_NE(roda({"-t", "-P", kSenhaEntregaTeste, set + "/jov.zip"}).first, 0);
 }
 
 TEST_F(BackupRestoreTest, RestoreMergesTheChosenRegistrationsIntoTheRegister) {
@@ -209,7 +211,9 @@ TEST_F(BackupRestoreTest, EveryRestoreFailureEndsWithItsMessageAndNothingLiveCha
 
     // Wrong password.
     {
-        ScopedSettings outra(Settings::Values{{Settings::kSenhaArquivo, "outra-senha"}});
+        Settings::Values valores = ValoresDeTeste();
+        valores[Settings::kSenhaBackup] = "outrasenhabkp";
+        ScopedSettings outra(valores);
         SemMudanca(restaura(set, true, kAmbas), false, {ErroExtracao("Senha incorreta")});
     }
     // Missing archives: nothing is merged before every chosen archive is known to be there.

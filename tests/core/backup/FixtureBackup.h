@@ -10,14 +10,16 @@
 #include <optional>
 
 #include "../TabelasTeste.h"
-#include "core/MessageService.h"
-#include "core/Settings.h"
-#include "core/Texto.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Settings.h"
+#include "core/platform/Texto.h"
 #include "support/TempAppHome.h"
 
 namespace jov::test {
 
-inline const QString kSenhaTeste = QStringLiteral("segredo#12");
+inline const QString kSenhaTeste = QStringLiteral("testedebackup");
+// The delivery archives' password, which the backup never uses.
+inline const QString kSenhaEntregaTeste = QStringLiteral("entrega#teste");
 
 // Every entry below a folder: files with their bytes, folders with an empty marker.
 inline std::map<QString, QByteArray> Instantaneo(const QString& raiz) {
@@ -117,7 +119,8 @@ class FixtureBackup : public ::testing::Test {
             const QByteArray b = f.readAll();
             v = Settings::Parse(FromCp1252(std::string(b.constData(), size_t(b.size()))));
         }
-        v[Settings::kSenhaArquivo] = kSenhaTeste;
+        v[Settings::kSenhaBackup] = kSenhaTeste;
+        v[Settings::kSenhaArquivo] = kSenhaEntregaTeste;
         return v;
     }
 

@@ -11,13 +11,14 @@
 #include <QToolButton>
 
 #include "FixtureBackup.h"
-#include "core/Clock.h"
-#include "core/DeclaracaoAtual.h"
+#include "VelmorError.h"
 #include "core/backup/BasBackup.h"
 #include "core/backup/JOV_FerCopia.h"
 #include "core/backup/JOV_FerRestaura.h"
 #include "core/backup/MensagensBackup.h"
 #include "core/grid/UnboundGrid.h"
+#include "core/platform/Clock.h"
+#include "core/tables/DeclaracaoAtual.h"
 
 namespace jov::test {
 namespace {
@@ -191,6 +192,19 @@ TEST_F(JanelasBackupTest, RestoreWindowListsTheChosenFolder) {
     EXPECT_EQ(mensagens_.Texts(), QStringList({"Não existem arquivos para serem restaurados."}));
     EXPECT_FALSE(janela.cmdConfirmar->isEnabled());
     EXPECT_EQ(janela.tdgJOV->model()->rowCount(), 0);
+}
+
+TEST_F(JanelasBackupTest, RestoreWindowThatCannotOpenSaysSoAndOffersNothing) {
+    CriaDados();
+    JOV_FerRestaura janela(
+        nullptr, []() -> std::unique_ptr<velmor::Velmor> { throw velmor::VelmorError(429); });
+    ASSERT_EQ(mensagens_.Texts(),
+              QStringList({"Erro Geral de Sistema! Contacte a ORVAN para orientação de "
+                           "procedimento!"}));
+    EXPECT_EQ(mensagens_.Requests().front().icon, MsgIcon::Warning);
+    EXPECT_EQ(mensagens_.Requests().front().title, MessageService::kProgramTitle);
+    EXPECT_FALSE(janela.cmdConfirmar->isEnabled());
+    EXPECT_FALSE(janela.cmd_Arquivo->isEnabled());
 }
 
 TEST_F(JanelasBackupTest, RestoreWindowConfirm) {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "Velmor.h"
-#include "core/AppFolder.h"
-#include "core/ArquivoControle.h"
 #include "core/BasGeral.h"
-#include "core/BasSelfCheck.h"
-#include "core/CaminhoMotor.h"
-#include "core/Esquemas.h"
 #include "core/TabelasTeste.h"
 #include "core/declarations/RegistroJOV.h"
+#include "core/platform/AppFolder.h"
+#include "core/startup/ArquivoControle.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
 
 namespace jov::test {
 

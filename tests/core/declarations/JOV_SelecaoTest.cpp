@@ -8,11 +8,11 @@
 
 #include "FixtureDeclaracoes.h"
 #include "JanelaTeste.h"
-#include "core/AreaFilhas.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/JOV_mdi.h"
-#include "core/MessageService.h"
 #include "core/declarations/JOV_Selecao.h"
+#include "core/mainwindow/AreaFilhas.h"
+#include "core/mainwindow/JOV_mdi.h"
+#include "core/platform/MessageService.h"
+#include "core/tables/DeclaracaoAtual.h"
 #include "support/TempAppHome.h"
 
 namespace {

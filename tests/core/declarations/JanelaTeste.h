@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "core/JOV_mdi.h"
-#include "core/Settings.h"
+#include "core/mainwindow/JOV_mdi.h"
+#include "core/platform/Settings.h"
 
 namespace jov::test {
 

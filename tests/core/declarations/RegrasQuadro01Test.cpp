@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "core/MessageService.h"
 #include "core/declarations/AtivacaoDeclaracao.h"
 #include "core/declarations/CampoFiltrado.h"
 #include "core/declarations/RegrasQuadro01.h"
+#include "core/platform/MessageService.h"
 
 namespace {
 

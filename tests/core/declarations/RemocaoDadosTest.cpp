@@ -4,9 +4,9 @@
 #include <map>
 
 #include "FixtureDeclaracoes.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/MessageService.h"
 #include "core/declarations/RemocaoDados.h"
+#include "core/platform/MessageService.h"
+#include "core/tables/DeclaracaoAtual.h"
 #include "support/TempAppHome.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "LoginTeste.h"
-#include "core/AppFolder.h"
 #include "core/logins/JOV_cadastra_login_contador.h"
+#include "core/platform/AppFolder.h"
 
 using jov::JOV_cadastra_login_contador;
 using jov::MsgAnswer;

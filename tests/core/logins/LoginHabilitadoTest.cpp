@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "LoginTeste.h"
-#include "core/AppFolder.h"
 #include "core/logins/JOV_cadastra_login_habilitado.h"
+#include "core/platform/AppFolder.h"
 
 using jov::JOV_cadastra_login_habilitado;
 using jov::MsgAnswer;

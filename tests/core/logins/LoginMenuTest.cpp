@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "LoginTeste.h"
-#include "core/JOV_mdi.h"
 #include "core/logins/JOV_cadastra_login_contador.h"
 #include "core/logins/JOV_cadastra_login_habilitado.h"
+#include "core/mainwindow/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 using jov::JOV_mdi;

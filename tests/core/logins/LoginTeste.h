@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/AppFolder.h"
-#include "core/DeclaracaoAtual.h"
-#include "core/MessageService.h"
 #include "core/TabelasTeste.h"
 #include "core/logins/JanelaLogin.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/MessageService.h"
+#include "core/tables/DeclaracaoAtual.h"
 #include "support/TempAppHome.h"
 
 QT_BEGIN_NAMESPACE

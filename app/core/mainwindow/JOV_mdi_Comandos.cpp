@@ -1,0 +1,217 @@
+// The main window's commands. A command whose window is not part of the program yet does
+// nothing; the refusals that guard it belong to the main window and are in place.
+
+#include <QMdiSubWindow>
+#include <optional>
+
+#include "AreaFilhas.h"
+#include "Calculadora.h"
+#include "JOV_Sobre.h"
+#include "JOV_mdi.h"
+#include "JanelaAjuda.h"
+#include "MenusPrincipal.h"
+#include "core/backup/JOV_FerCopia.h"
+#include "core/backup/JOV_FerRestaura.h"
+#include "core/declarations/JOV_Cadastro.h"
+#include "core/declarations/JOV_Selecao.h"
+#include "core/declarations/MenusDoPrincipal.h"
+#include "core/documento/JOV_Documento.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/CursorEspera.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Protegido.h"
+#include "core/progresso/JOV_Progresso.h"
+#include "core/tables/DeclaracaoAtual.h"
+#include "entries_exits/JOV_Entradas.h"
+#include "entries_exits/JOV_Saidas.h"
+
+namespace jov {
+
+bool JOV_mdi::RecusaComFilhaAberta(const QString& antesDe) {
+    if (!ExisteFilhaAtiva()) return false;
+    MessageService::Aviso(
+        QStringLiteral("Existe uma ou mais telas abertas.  Favor fechá-las antes de ") + antesDe);
+    return true;
+}
+
+void JOV_mdi::MostraCadastro(int modo) {
+    Compartilhado().ModoCadastro = modo;
+    CursorEspera espera;
+    // A register or activity table that cannot be read is reported, and no window is shown.
+    std::optional<JOV_Cadastro> cadastro;
+    Protegido([&] { cadastro.emplace(MenusDoPrincipal(), this); });
+    espera.Restaura();
+    if (cadastro) cadastro->exec();
+}
+
+void JOV_mdi::MostraSelecao(bool abrir) {
+    const auto uso = abrir ? JOV_Selecao::Uso::Abrir : JOV_Selecao::Uso::Excluir;
+    // While the window is open the other item only switches its use; its lists stay.
+    for (QMdiSubWindow* aberta : area_->subWindowList())
+        if (auto* selecao = qobject_cast<JOV_Selecao*>(aberta->widget());
+            selecao && !selecao->isHidden()) {
+            selecao->DefineUso(uso);
+            MostraFilha(selecao);
+            return;
+        }
+    auto* selecao = new JOV_Selecao(MenusDoPrincipal());
+    selecao->Abre(uso);
+    MostraFilha(selecao);
+    // At the top left of the area, at its own size.
+    if (QMdiSubWindow* moldura = area_->activeSubWindow()) {
+        moldura->move(0, 0);
+        moldura->resize(moldura->sizeHint());
+    }
+}
+
+void JOV_mdi::mnuArqNovaJOV_Click() {
+    MostraCadastro(0);
+}
+
+void JOV_mdi::mnuArqAbrirJOV_Click() {
+    MostraSelecao(true);
+}
+
+void JOV_mdi::mnuArqExcluir_Click() {
+    MostraSelecao(false);
+}
+
+void JOV_mdi::mnuArqFecharJOV_Click() {
+    if (RecusaComFilhaAberta(QStringLiteral("fechar a JOV de trabalho."))) return;
+    // The working declaration stays as it is: whether one is open is told by the menus.
+    estado_.FechaDeclaracao();
+    AtualizaMenus();
+}
+
+void JOV_mdi::cmdSair_Click() {
+    if (Finaliza(QStringLiteral("A aplicação será finalizada. Confirma?"), false)) close();
+}
+
+void JOV_mdi::mnuCadInfoJOV_Click() {
+    if (RecusaComFilhaAberta(QStringLiteral("abrir a tela com as Informações da JOV (quadro 01).")))
+        return;
+    MostraCadastro(1);
+}
+
+void JOV_mdi::mnuCadEntradas_Click() {
+    MostraOperacoes(entradas_, true);
+}
+
+void JOV_mdi::mnuCadSaidas_Click() {
+    MostraOperacoes(saidas_, false);
+}
+
+void JOV_mdi::MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas) {
+    if (!janela) {
+        std::unique_ptr<JanelaOperacoes> nova;
+        if (entradas)
+            nova = std::make_unique<JOV_Entradas>();
+        else
+            nova = std::make_unique<JOV_Saidas>();
+        if (!nova->Carrega()) return;
+        janela = nova.release();
+        QMdiSubWindow* moldura = MostraFilha(janela);
+        // At the top left of the client area, at the window's own size.
+        moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
+        moldura->move(0, 0);
+        return;
+    }
+    MostraFilha(janela);
+}
+
+void JOV_mdi::mnuCadVerificar_Click() {
+    if (RecusaComFilhaAberta(QStringLiteral("Verificar Pendências."))) return;
+}
+
+void JOV_mdi::mnuCadGerarDisco_Click() {}
+
+void JOV_mdi::mnuDocResumo_Click() {
+    JOV_Progresso::Executa(24, QStringLiteral("Preparando Arquivos p/ Resumo..."),
+                           QStringLiteral("Resumo"), false);
+}
+
+void JOV_mdi::MostraDocumentoDoPrograma(const QString& documento) {
+    CursorEspera espera;
+    // The shipped documents are in the documents folder, whatever folder the viewer last
+    // showed a log from.
+    Compartilhado().PastaDocumento = AppFolder::Doc();
+    JOV_Documento::MostraDocumento(documento, false);
+    if (JOV_Documento* visualizador = JOV_Documento::Existente()) {
+        visualizador->raise();
+        visualizador->activateWindow();
+    }
+}
+
+void JOV_mdi::mnuDocPortaria_Click() {
+    MostraDocumentoDoPrograma(QStringLiteral("Portaria"));
+}
+
+void JOV_mdi::mnuDocInstrucao_Click() {
+    MostraDocumentoDoPrograma(QStringLiteral("Instrucao"));
+}
+
+void JOV_mdi::mnuDocInstrucaoJOV_Click() {
+    MostraDocumentoDoPrograma(QStringLiteral("InstrucaoJOV"));
+}
+
+void JOV_mdi::mnuFerCalculadora_Click() {
+    AbreCalculadora(PastasCalculadora());
+}
+
+void JOV_mdi::AbreCalculadora(const QStringList& pastas) {
+    if (!IniciaCalculadora(pastas))
+        MessageService::Aviso(
+            QStringLiteral("A Calculadora do Windows não foi encontrada.  Verifique se a "
+                           "instalação do sistema operacional foi corrompida!"));
+}
+
+void JOV_mdi::mnuJanLado_Click() {
+    area_->LadoALado();
+}
+
+void JOV_mdi::mnuJanCascata_Click() {
+    area_->cascadeSubWindows();
+}
+
+void JOV_mdi::mnuJanIcones_Click() {
+    area_->OrganizaIcones();
+}
+
+void JOV_mdi::AbreAjuda(int contexto) {
+    activateWindow();
+    if (!ajuda_) ajuda_ = new JanelaAjuda(this);
+    if (!ajuda_->Abre(arquivoAjuda_, contexto))
+        MessageService::Aviso(
+            QStringLiteral("A ajuda do sistema JOV não foi encontrada na pasta do programa."));
+}
+
+void JOV_mdi::mnuAjuda_Click() {
+    AbreAjuda(kContextoAjuda);
+}
+
+void JOV_mdi::mnuAjuConteudo_Click() {
+    AbreAjuda(kContextoConteudo);
+}
+
+void JOV_mdi::mnuAjuErros_Click() {
+    AbreAjuda(kContextoErros);
+}
+
+void JOV_mdi::mnuFerCopia_Click() {
+    JOV_FerCopia janela(this);
+    janela.exec();
+}
+
+void JOV_mdi::mnuFerRestaurar_Click() {
+    JOV_FerRestaura janela(this);
+    // The restored tables count only after a new start, whose self-check sees them.
+    connect(&janela, &JOV_FerRestaura::Restaurado, this,
+            [] { BasGeral::DesabilitaMenusRestaura(); });
+    janela.exec();
+}
+
+void JOV_mdi::mnuAjuSobre_Click() {
+    JOV_Sobre::Instance().exec();
+}
+
+}  // namespace jov

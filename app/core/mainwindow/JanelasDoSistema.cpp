@@ -1,0 +1,43 @@
+#include "JanelasDoSistema.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
+
+#include "core/platform/AppFolder.h"
+
+namespace jov {
+
+QWidget* JanelaDona() {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(janela) && janela->isVisible()) return janela;
+    return QApplication::activeWindow();
+}
+
+QIcon IconeDoSistema(const QString& arquivo) {
+    const QString caminho = AppFolder::Resolve(QStringLiteral("Icones\\") + arquivo);
+    return QFileInfo::exists(caminho) ? QIcon(caminho) : QIcon();
+}
+
+}  // namespace jov
+
+namespace jov {
+
+QFont FonteDocumento(bool mono, bool negrito) {
+    QFont fonte(mono ? QStringLiteral("Courier New") : QStringLiteral("Arial"), mono ? 8 : 9);
+    fonte.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& semIcone, int lado) {
+    auto* botao = new QToolButton(parent);
+    if (icone.isNull())
+        botao->setText(semIcone);
+    else
+        botao->setIcon(icone);
+    botao->setIconSize(QSize(lado, lado));
+    return botao;
+}
+
+}  // namespace jov

@@ -1,0 +1,362 @@
+#include "BasSelfCheck.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include "Cp1252.h"
+#include "VelmorError.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/FalhaNumerada.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
+
+namespace BasSelfCheck {
+namespace {
+
+constexpr std::string_view kFimLinha = "\r\n";
+constexpr std::string_view kRegistro = "Tabelas_genericas\\jov.vlm";
+
+// The module's state: the entries in file order, and whether the register changed.
+struct Estado {
+    Controle entradas;
+    bool recriar = false;
+    bool carregado = false;  // the start-up loaded the entries
+};
+
+Estado& Modulo() {
+    static Estado estado;
+    return estado;
+}
+
+void MostraGenerico(const char* codigo, const char* rotina, const std::exception_ptr& falha) {
+    jov::MessageService::Erro(QStringLiteral("ERRO %1: Genérico em %2. [%3]")
+                                  .arg(QLatin1String(codigo), QLatin1String(rotina))
+                                  .arg(jov::NumeroDaFalha(falha)),
+                              kTitulo);
+}
+
+// Runs one routine; any failure but the end already decided shows the routine's generic
+// message and ends the program.
+template <class F>
+auto Protegido(const char* codigo, const char* rotina, F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const EncerraPrograma&) {
+        throw;
+    } catch (...) {
+        MostraGenerico(codigo, rotina, std::current_exception());
+        throw EncerraPrograma();
+    }
+}
+
+[[noreturn]] void FalhaArquivo(const QString& path) {
+    throw velmor::VelmorError(velmor::err::PathFileAccess,
+                              "Cannot write " + jov::CaminhoMotor(path) + ".");
+}
+
+std::string LeArquivo(const QString& path) {
+    QFile arquivo(path);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw velmor::VelmorError(velmor::err::FileNotFound,
+                                  "Cannot read " + jov::CaminhoMotor(path) + ".");
+    const QByteArray bytes = arquivo.readAll();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// The control file is written whole under a temporary name and renamed over the old one, so
+// that a crash never leaves it half written.
+void GravaArquivo(const std::string& texto) {
+    const QString path = CaminhoControle();
+    QSaveFile arquivo(path);
+    if (!arquivo.open(QIODevice::WriteOnly)) FalhaArquivo(path);
+    if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) !=
+        static_cast<qint64>(texto.size()))
+        FalhaArquivo(path);
+    if (!arquivo.commit()) FalhaArquivo(path);
+    jov::AppFolder::ProtectDataFile(path);
+}
+
+QString Caminho(std::string_view caminhoSistema) {
+    return jov::AppFolder::Resolve(jov::FromCp1252(caminhoSistema));
+}
+
+// A path of the control file names a file below the program folder: no drive, no root, no
+// parent folder. Any other (a damaged or altered file) counts as missing.
+bool CaminhoRelativo(std::string_view caminho) {
+    if (caminho.empty() || caminho.front() == '\\' || caminho.front() == '/' ||
+        caminho.find(':') != std::string_view::npos)
+        return false;
+    size_t inicio = 0;
+    while (inicio <= caminho.size()) {
+        const size_t fim = caminho.find_first_of("\\/", inicio);
+        const std::string_view parte = caminho.substr(
+            inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio);
+        if (parte == "..") return false;
+        if (fim == std::string_view::npos) break;
+        inicio = fim + 1;
+    }
+    return true;
+}
+
+bool ArquivoExiste(std::string_view caminho) {
+    return CaminhoRelativo(caminho) && QFileInfo(Caminho(caminho)).isFile();
+}
+
+bool MesmoTexto(std::string_view a, std::string_view b) {
+    return cp1252::Upper(a) == cp1252::Upper(b);
+}
+
+std::string_view SemBrancos(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+void EntradasDaInscricao(std::string& texto, std::string_view inscricao) {
+    for (const std::string_view tabela : TabelasDaInscricao()) {
+        texto += LinhaEntrada({kUsuario, kContaMaxima, kContaMaxima,
+                               std::string(inscricao) + "\\" + std::string(tabela) + ".vlm"});
+        texto += kFimLinha;
+    }
+}
+
+void Marca(std::string_view chave, uint8_t Entrada::*conta) {
+    if (cp1252::Upper(SemBrancos(chave)) == "JOV") {
+        Modulo().recriar = true;
+        return;
+    }
+    std::string caminho = chave.find('\\') != std::string_view::npos
+                              ? std::string(chave)
+                              : "Tabelas_genericas\\" + std::string(chave);
+    caminho += ".vlm";
+    for (Entrada& e : Modulo().entradas) {
+        if (e.caminho != caminho) continue;
+        if (e.*conta < kContaMaxima) ++(e.*conta);
+        return;
+    }
+}
+
+constexpr uint8_t kLimite = 10;  // a counter above this calls for the maintenance
+
+// The table file of an entry that the maintenance may rewrite: an existing .vlm file below the
+// program folder.
+std::optional<QString> TabelaDaEntrada(const Entrada& e) {
+    if (!e.caminho.ends_with("vlm") || !ArquivoExiste(e.caminho)) return std::nullopt;
+    return Caminho(e.caminho);
+}
+
+// Walks the entries whose counter is above the limit: rewrites each table that holds records,
+// then sets its counter to 0 whatever the table held.
+template <class Reescreve>
+void Manutencao(velmor::Velmor& controle, uint8_t Entrada::*conta, Reescreve&& reescreve) {
+    controle.ShowProgress = velmor::False;
+    for (Entrada& e : Modulo().entradas) {
+        if (e.*conta <= kLimite) continue;
+        if (const auto path = TabelaDaEntrada(e)) {
+            int32_t registros = 0;
+            std::string primeiroCampo;
+            {
+                jov::TabelaAberta tabela(controle, *path);
+                registros = tabela->RecordCount();
+                if (tabela->FieldCount() >= 2)
+                    primeiroCampo = tabela->FieldName(int32_t{2});  // the first after DELETED
+            }
+            QCoreApplication::processEvents();
+            if (registros > 0) reescreve(jov::CaminhoMotor(*path), primeiroCampo);
+        }
+        e.*conta = 0;
+    }
+}
+
+void MostraFaltaInscricao(const char* texto, std::string_view inscricao) {
+    jov::MessageService::Erro(QString::fromUtf8(texto) + QStringLiteral(" [ Inscrição: ") +
+                                  jov::FromCp1252(inscricao) + QStringLiteral(" ]"),
+                              kTitulo);
+}
+
+}  // namespace
+
+const Controle& ControleTabelas() {
+    return Modulo().entradas;
+}
+
+bool RecriarControle() {
+    return Modulo().recriar;
+}
+
+QString CaminhoControle() {
+    return jov::AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\selfcheck.ctr"));
+}
+
+int64_t CheckSum() {
+    return Protegido("SF02", "CheckSum",
+                     [] { return SomaVerificacao(LeArquivo(CaminhoControle())); });
+}
+
+void CriarSelfCheck(velmor::Velmor& controle) {
+    Protegido("SF03", "CriarSelfCheck", [&] {
+        std::string texto = "A\r\n1\r\n";
+        for (const std::string_view caminho : ArquivosSistema()) {
+            texto += LinhaEntrada({kSistema, kContaMaxima, kContaMaxima, std::string(caminho)});
+            texto += kFimLinha;
+        }
+        texto += kFimLinha;
+        const QString registro = Caminho(kRegistro);
+        if (QFileInfo(registro).isFile()) {
+            jov::TabelaAberta tabela(controle, registro);
+            // A registration whose records are not adjacent gets its entries more than once:
+            // harmless, every search takes the first matching entry.
+            std::string anterior;
+            if (tabela->RecordCount() > 0) {
+                tabela->MoveFirst();
+                while (true) {
+                    if (!tabela->Deleted) {
+                        const std::string inscricao(
+                            SemBrancos(velmor::ToText(tabela->Field("num_inscricao_estad"))));
+                        if (inscricao != anterior) EntradasDaInscricao(texto, inscricao);
+                        anterior = inscricao;
+                    }
+                    if (tabela->EOF_) break;
+                    tabela->MoveNext();
+                }
+            }
+        }
+        GravaArquivo(texto);
+    });
+}
+
+void IniciarTabelaControle(velmor::Velmor& controle) {
+    Protegido("SF01", "IniciarTabelaControle", [&] {
+        Modulo() = Estado{};
+        const QString path = CaminhoControle();
+        if (!QFileInfo(path).isFile()) {
+            CriarSelfCheck(controle);
+        } else {
+            const Conteudo conteudo = Le(LeArquivo(path));
+            if (!conteudo.estado) {
+                CriarSelfCheck(controle);  // nothing to read: rebuilt without a message
+            } else if (*conteudo.estado != "F") {
+                jov::MessageService::Aviso(
+                    QStringLiteral("ERRO SF04: Este programa foi desligado de forma incorreta. "
+                                   "Clique em OK e aguarde o processo de auto-correção."),
+                    kTitulo);
+                CriarSelfCheck(controle);
+            } else if (!conteudo.soma) {
+                CriarSelfCheck(controle);
+            } else if (*conteudo.soma != CheckSum()) {
+                jov::MessageService::Aviso(
+                    QStringLiteral("ERRO SF05: O arquivo de controle foi danificado. Clique em OK "
+                                   "e aguarde o processo de auto-correção."),
+                    kTitulo);
+                CriarSelfCheck(controle);
+            }
+        }
+        Modulo().entradas = Le(LeArquivo(path)).entradas;
+        GravaArquivo(Texto("A", Modulo().entradas));
+        Modulo().carregado = true;
+    });
+}
+
+void ChecarTabelasSistema() {
+    Protegido("SF06", "ChecarTabelasSistema", [] {
+        // The main window creates these four when they are missing.
+        static const std::string_view criadasPelaJanela[] = {
+            kRegistro, "Tabelas_genericas\\jov_cpf_senha.vlm",
+            "Tabelas_genericas\\jov_inscricao_senha.vlm",
+            "Tabelas_genericas\\responsavel_declaracao.vlm"};
+        for (const Entrada& e : Modulo().entradas) {
+            if (e.tipo != kSistema) continue;
+            bool criada = false;
+            for (const auto c : criadasPelaJanela) criada = criada || MesmoTexto(e.caminho, c);
+            if (criada || ArquivoExiste(e.caminho)) continue;
+            jov::MessageService::Erro(
+                QStringLiteral("ERRO SF07: Um importante arquivo do sistema não foi encontrado. "
+                               "REINSTALE o programa e depois restaure seu último backup. [") +
+                    jov::FromCp1252(e.caminho) + QLatin1Char(']'),
+                kTitulo);
+            throw EncerraPrograma();
+        }
+    });
+}
+
+bool ChecarTabelasUsuario(jov::JanelaPrincipal& principal) {
+    return Protegido("SF08", "ChecarTabelasUsuario", [&] {
+        for (const Entrada& e : Modulo().entradas) {
+            if (e.tipo != kUsuario) continue;
+            const std::string_view inscricao =
+                std::string_view(e.caminho).substr(0, e.caminho.find('\\'));
+            const QString numero = jov::FromCp1252(inscricao);
+            if (!BasVelmor::InscricaoServeDePasta(numero) ||
+                !QFileInfo(BasVelmor::PastaInscricao(numero)).isDir()) {
+                MostraFaltaInscricao(
+                    "ERRO SF13: Um importante diretório não foi encontrado. Restaure "
+                    "imediatamente o último BACKUP desta inscrição para que a mesma torne-se "
+                    "disponível.",
+                    inscricao);
+            } else if (!ArquivoExiste(e.caminho)) {
+                MostraFaltaInscricao(
+                    "ERRO SF09: Um importante arquivo não foi encontrado. Restaure imediatamente "
+                    "o último BACKUP desta inscrição para que a mesma torne-se disponível.",
+                    inscricao);
+            } else {
+                continue;
+            }
+            principal.DesabilitaMenusVerificacao();
+            return true;
+        }
+        return false;
+    });
+}
+
+void SF_Compact(velmor::Velmor& controle) {
+    Protegido("SF11", "SF_Compact", [&] {
+        Manutencao(controle, &Entrada::contaCompact,
+                   [&](const std::string& path, const std::string&) { controle.CompactDB(path); });
+    });
+}
+
+void SF_Sort(velmor::Velmor& controle) {
+    Protegido("SF12", "SF_Sort", [&] {
+        Manutencao(controle, &Entrada::contaSort,
+                   [&](const std::string& path, const std::string& campo) {
+                       if (!campo.empty()) controle.SortDB(path, campo);
+                   });
+    });
+}
+
+void MarcaSort(std::string_view chave) {
+    Marca(chave, &Entrada::contaSort);
+}
+
+void MarcaCompact(std::string_view chave) {
+    Marca(chave, &Entrada::contaCompact);
+}
+
+void Shutdown() {
+    // Without the entries of this run there is nothing to write: an empty list would pass every
+    // check of the next start.
+    if (!Modulo().carregado) return;
+    try {
+        if (Modulo().recriar) {
+            const QString path = CaminhoControle();
+            if (QFileInfo::exists(path) && !QFile::remove(path)) FalhaArquivo(path);
+            return;
+        }
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        struct Restaura {
+            ~Restaura() { QGuiApplication::restoreOverrideCursor(); }
+        } restaura;
+        GravaArquivo(Texto("F", Modulo().entradas));
+    } catch (...) {
+        // The program ends all the same; the next start finds the file unfinished.
+        MostraGenerico("SF10", "Shutdown", std::current_exception());
+    }
+}
+
+}  // namespace BasSelfCheck

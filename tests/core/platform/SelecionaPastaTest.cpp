@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "core/platform/DirUtil.h"
+#include "core/platform/JOV_Sel_Pasta.h"
+#include "core/platform/MessageService.h"
+#include "core/tables/DeclaracaoAtual.h"
+#include "support/ModalAnswer.h"
+
+namespace jov {
+namespace {
+
+class PickerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LimpaEstadoGlobal();
+        ASSERT_TRUE(QDir(pasta.path()).mkpath("destino/sub"));
+        Compartilhado().PastaPadrao = pasta.path();
+    }
+    void TearDown() override { LimpaEstadoGlobal(); }
+
+    QTemporaryDir pasta;
+    ScopedMessageRecorder mensagens;
+};
+
+TEST_F(PickerTest, ClosingAtOnceGivesTheStartingFolder) {
+    QString titulo;
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        titulo = picker->windowTitle();
+        picker->close();
+    });
+    const QString escolhida = DirUtil::SelecionaPasta(
+        QStringLiteral("Selecione pasta destino para declaração"), Compartilhado().PastaPadrao);
+    EXPECT_EQ(titulo, QStringLiteral("Selecione pasta destino para declaração"));
+    EXPECT_EQ(escolhida, QDir(pasta.path()).absolutePath());
+    EXPECT_EQ(Compartilhado().PastaSelecionada, escolhida);
+}
+
+TEST_F(PickerTest, TheFolderShownWhenClosedIsTheResult) {
+    const QString destino = QDir(pasta.path()).absoluteFilePath("destino");
+    QString mostrada;
+    QStringList botoes;
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        emit picker->directoryEntered(destino);
+        mostrada = picker->txt_nome_pasta->toPlainText();
+        // One button closes the picker: there is no separate cancel.
+        auto* caixa = picker->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* botao : caixa->buttons())
+            if (!botao->isHidden()) botoes << botao->text();
+        caixa->button(QDialogButtonBox::Open)->click();
+    });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), destino);
+    EXPECT_EQ(mostrada, QDir::toNativeSeparators(destino));
+    EXPECT_EQ(botoes, QStringList{QStringLiteral("&Fechar")});
+}
+
+TEST_F(PickerTest, GoingBackInTheFolderListMovesTheFolderShownWithIt) {
+    const QString destino = QDir(pasta.path()).absoluteFilePath("destino");
+    QStringList mostradas;
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        picker->setDirectory(destino);
+        picker->setDirectory(destino + "/sub");
+        mostradas << picker->txt_nome_pasta->toPlainText();
+        auto* voltar = picker->findChild<QToolButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(voltar, nullptr);
+        voltar->click();
+        mostradas << picker->txt_nome_pasta->toPlainText();
+        picker->close();
+    });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), destino);
+    EXPECT_EQ(mostradas, (QStringList{QDir::toNativeSeparators(destino + "/sub"),
+                                      QDir::toNativeSeparators(destino)}));
+}
+
+TEST_F(PickerTest, AFolderThatCannotBeReadIsReportedAndThePickerStaysWhereItWas) {
+    const QString destino = QDir(pasta.path()).absoluteFilePath("destino");
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        // A drive that is gone.
+        emit picker->directoryEntered(pasta.filePath("sumiu"));
+        picker->close();
+    });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", destino), destino);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].title, QStringLiteral("Erro no Drive!"));
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0],
+              "Não foi possível acessar o disco selecionado: <" +
+                  QDir::toNativeSeparators(pasta.filePath("sumiu")) +
+                  ">.\nCertifique-se que o drive está preparado e tente novamente.");
+}
+
+TEST_F(PickerTest, AStartingFolderThatIsGoneStartsAtTheNearestFolderAbove) {
+    test::AnswerNextModal<JOV_Sel_Pasta>([](JOV_Sel_Pasta* picker) { picker->close(); });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.filePath("destino/nao/existe")),
+              QDir(pasta.path()).absoluteFilePath("destino"));
+}
+
+}  // namespace
+}  // namespace jov

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "PrincipalFalso.h"
+#include "core/TabelasTeste.h"
+#include "core/platform/MessageService.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/startup/JOV_Splash.h"
+#include "core/startup/SequenciaInicio.h"
+#include "core/tables/ListasReferencia.h"
+#include "support/TempAppHome.h"
+
+namespace jov {
+namespace {
+
+using Resultado = SequenciaInicio::Resultado;
+
+std::vector<std::string> Campo(const QString& path, const char* campo) {
+    velmor::Velmor t;
+    t.StartDb(CaminhoMotor(path));
+    std::vector<std::string> valores;
+    for (int32_t i = 0; i < t.RecordCount(); ++i) {
+        t.Record(i);
+        valores.push_back(velmor::ToText(t.Field(campo)));
+    }
+    return valores;
+}
+
+class Inicio : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(home.CopyInstallTree()); }
+
+    Resultado Executa() {
+        SequenciaInicio sequencia(controle, principal);
+        const Resultado r = sequencia.Executa([this](int p) { passos.push_back(p); });
+        restrito = sequencia.Restrito();
+        return r;
+    }
+
+    test::TempAppHome home;
+    ScopedMessageRecorder mensagens;
+    BasGeral::ScopedListas listas;
+    velmor::Velmor controle;
+    test::PrincipalFalso principal;
+    std::vector<int> passos;
+    bool restrito = false;
+};
+
+TEST_F(Inicio, AFreshInstallationReachesTheMainWindow) {
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_TRUE(mensagens.Requests().empty()) << mensagens.Texts().join("\n").toStdString();
+    EXPECT_EQ(passos, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(restrito);
+    EXPECT_TRUE(principal.carregada);
+    EXPECT_EQ(principal.restrito, 0);
+
+    // The control file was rebuilt (every counter at 99 until a normal end writes them) and
+    // every table maintained: the counters in memory are back at 0.
+    const std::string arquivo = test::LeBytes(BasSelfCheck::CaminhoControle());
+    const auto conteudo = BasSelfCheck::Le(arquivo);
+    EXPECT_EQ(conteudo.estado, "A");
+    EXPECT_EQ(conteudo.soma, BasSelfCheck::SomaVerificacao(arquivo));
+    ASSERT_EQ(conteudo.entradas.size(), 20u);
+    for (const auto& e : conteudo.entradas) EXPECT_EQ(e.contaSort + e.contaCompact, 198);
+    ASSERT_EQ(BasSelfCheck::ControleTabelas().size(), 20u);
+    for (const auto& e : BasSelfCheck::ControleTabelas()) {
+        EXPECT_EQ(e.tipo, 'S');
+        EXPECT_EQ(e.contaSort + e.contaCompact, 0) << e.caminho;
+    }
+    // The main window's load created the generic tables; the lists are loaded.
+    for (const char* t : {"jov", "responsavel_declaracao", "jov_cpf_senha", "jov_inscricao_senha",
+                          "jov_login_habilitado", "jov_login_contador"})
+        EXPECT_TRUE(QFile::exists(home.File(QStringLiteral("tabelas_genericas/%1.vlm").arg(t))))
+            << t;
+    EXPECT_EQ(BasGeral::TabelaUF().size(), 27u);
+    EXPECT_EQ(BasGeral::TabelaMunicipios().size(), 50u);
+    // The shipped activities were sorted as text on their first field.
+    const auto codigos =
+        Campo(home.File("tabelas_genericas/atividade_economica.vlm"), "cod_atividade");
+    EXPECT_TRUE(std::is_sorted(codigos.begin(), codigos.end()));
+    EXPECT_EQ(codigos.front(), "1011201");
+
+    // A normal end, then the next start goes through without a message.
+    BasSelfCheck::Shutdown();
+    const auto fim = BasSelfCheck::Le(test::LeBytes(BasSelfCheck::CaminhoControle()));
+    EXPECT_EQ(fim.estado, "F");
+    EXPECT_EQ(fim.entradas, BasSelfCheck::ControleTabelas());
+    passos.clear();
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_TRUE(mensagens.Requests().empty());
+}
+
+TEST_F(Inicio, TablesWhoseCountersPassedTenAreCompactedAndSorted) {
+    test::CriaRegistro({"123456789"});
+    BasVelmor::CriaPastaInscricao("123456789");
+    BasVelmor::CriaTabelasInscricao(controle, "123456789");
+    const QString estoque = home.File("123456789/jov_estoque.vlm");
+    test::Acrescenta(estoque, {{{{"dtr_referencia_jov", "201203"}}},
+                               {{{"dtr_referencia_jov", "201201"}}, true},
+                               {{{"dtr_referencia_jov", "201202"}}}});
+    const QString apuracao = home.File("123456789/jov_apuracao.vlm");
+    test::Acrescenta(apuracao, {{{{"dtr_referencia_jov", "201203"}}},
+                                {{{"dtr_referencia_jov", "201201"}}, true}});
+    // A normal end left these counters: estoque to sort and compact, apuracao at 10 (no
+    // maintenance), icms (empty) to compact.
+    std::string linhas;
+    for (const auto c : BasSelfCheck::ArquivosSistema())
+        linhas += "S0000" + std::string(c) + "\r\n";
+    for (const auto t : BasSelfCheck::TabelasDaInscricao()) {
+        const std::string contas = t == "jov_estoque"    ? "1199"
+                                   : t == "jov_apuracao" ? "1010"
+                                   : t == "jov_icms"     ? "0011"
+                                                         : "0000";
+        linhas += "U" + contas + "123456789\\" + std::string(t) + ".vlm\r\n";
+    }
+    test::GravaBytes(BasSelfCheck::CaminhoControle(),
+                     "F\r\n" +
+                         std::to_string(BasSelfCheck::SomaVerificacao("F\r\n0\r\n" + linhas)) +
+                         "\r\n" + linhas);
+
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_TRUE(mensagens.Requests().empty()) << mensagens.Texts().join("\n").toStdString();
+    EXPECT_EQ(Campo(estoque, "dtr_referencia_jov"), (std::vector<std::string>{"201202", "201203"}));
+    EXPECT_EQ(Campo(apuracao, "dtr_referencia_jov"),
+              (std::vector<std::string>{"201203", "201201"}));
+    for (const auto& e : BasSelfCheck::ControleTabelas()) {
+        const bool apuracaoEntrada = e.caminho == "123456789\\jov_apuracao.vlm";
+        EXPECT_EQ(e.contaSort, apuracaoEntrada ? 10 : 0) << e.caminho;
+        EXPECT_EQ(e.contaCompact, apuracaoEntrada ? 10 : 0) << e.caminho;
+    }
+}
+
+TEST_F(Inicio, AMissingRegistrationFolderRestrictsTheMainWindowWithoutLists) {
+    test::CriaRegistro({"111111111"});
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_TRUE(restrito);
+    EXPECT_EQ(passos, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(principal.restrito, 1);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_TRUE(mensagens.Texts()[0].startsWith("ERRO SF13"));
+    EXPECT_TRUE(BasGeral::TabelaUF().empty());
+    EXPECT_TRUE(BasGeral::TabelaMunicipios().empty());
+}
+
+TEST_F(Inicio, AMissingSystemFileEndsTheProgramWithTheFileLeftRunning) {
+    ASSERT_TRUE(QFile::remove(home.File("tabelas_genericas/municipio.txt")));
+    EXPECT_EQ(Executa(), Resultado::Encerrar);
+    EXPECT_EQ(passos, (std::vector<int>{1}));
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_TRUE(mensagens.Texts()[0].endsWith("[Tabelas_genericas\\municipio.txt]"));
+    EXPECT_FALSE(principal.carregada);
+    // No Shutdown: the next start finds the state "A" and shows SF04.
+    EXPECT_EQ(BasSelfCheck::Le(test::LeBytes(BasSelfCheck::CaminhoControle())).estado, "A");
+}
+
+TEST_F(Inicio, ADamagedReferenceTableEndsTheProgramWithAMessage) {
+    test::GravaBytes(home.File("tabelas_genericas/unidade_federacao.vlm"), "damaged");
+    EXPECT_EQ(Executa(), Resultado::Encerrar);
+    ASSERT_FALSE(mensagens.Requests().empty());
+    EXPECT_TRUE(mensagens.Texts().back().startsWith("ERRO SF11: Genérico em SF_Compact. [321]"))
+        << mensagens.Texts().back().toStdString();
+}
+
+TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {
+    JOV_Splash splash(principal);
+    splash.show();
+    // Shown, it starts the sequence by itself from the event loop, once.
+    for (int i = 0; i < 100 && principal.mostrada == 0; ++i) QTest::qWait(10);
+    EXPECT_EQ(principal.mostrada, 1);
+    EXPECT_EQ(splash.shpProgresso()->width(), 7 * JOV_Splash::kPassoBarra);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(splash.Inicia(), Resultado::MostrarPrincipal);
+    QTest::qWait(20);
+    EXPECT_EQ(principal.mostrada, 1);
+    EXPECT_TRUE(mensagens.Requests().empty());
+}
+
+TEST_F(Inicio, TheSplashWindowAsksTheProgramToEndAfterAFailure) {
+    ASSERT_TRUE(QFile::remove(home.File("Icones/Sair.ico")));
+    JOV_Splash splash(principal);
+    QSignalSpy encerrar(&splash, &JOV_Splash::Encerrar);
+    EXPECT_EQ(splash.Inicia(), Resultado::Encerrar);
+    EXPECT_EQ(encerrar.count(), 1);
+    EXPECT_EQ(principal.mostrada, 0);
+}
+
+}  // namespace
+}  // namespace jov
