@@ -1,49 +1,12 @@
 #include "TabelasDeclaracao.h"
 
-#include "core/Amount.h"
-#include "core/platform/AppFolder.h"
-#include "core/platform/Texto.h"
-#include "core/startup/BasSelfCheck.h"
-#include "core/tables/BuscaChave.h"
-#include "core/tables/DeclaracaoAtual.h"
-#include "core/tables/Esquemas.h"
-
 namespace jov {
-
-ValorForaDoLimite::ValorForaDoLimite() : std::runtime_error(Amount::kLimitMessage) {}
-
-void ExigeCaber(const QString& texto) {
-    if (texto.size() > Amount::kFieldWidth) throw ValorForaDoLimite();
-}
 
 Amount Substitui(Amount total, const std::vector<Amount>& antigos,
                  const std::vector<Amount>& novos) {
     for (const Amount& a : antigos) total = (total - a).roundedToCents();
     for (const Amount& n : novos) total = (total + n).roundedToCents();
     return total;
-}
-
-bool Localiza(velmor::Velmor& tabela, const Campos& campos, const Valores& valores) {
-    return tabela.RecordCount() > 0 && BasVelmor::SuperFind(tabela, campos, valores);
-}
-
-bool LocalizaOuAcrescenta(velmor::Velmor& tabela, const Campos& campos, const Valores& valores,
-                          const std::string& contador) {
-    if (Localiza(tabela, campos, valores)) return false;
-    BasSelfCheck::MarcaSort(contador);
-    tabela.AddNew();
-    for (size_t i = 0; i < campos.size(); ++i) tabela.Field(campos[i], valores[i]);
-    return true;
-}
-
-QString LeCampo(velmor::Velmor& tabela, const char* campo) {
-    return FromCp1252(velmor::ToText(tabela.Field(campo))).trimmed();
-}
-
-void GravaCampo(velmor::Velmor& tabela, const char* campo, const QString& valor) {
-    const std::string bytes = ToCp1252(valor);
-    if (bytes.size() > size_t(tabela.FieldLength(std::string(campo)))) throw ValorForaDoLimite();
-    tabela.Field(campo, bytes);
 }
 
 }  // namespace jov
