@@ -6,7 +6,7 @@
 
 namespace BasGeral {
 
-std::string ZerosEsquerda(int32_t numero, int16_t largura) {
+std::string ZerosEsquerda(int64_t numero, int16_t largura) {
     const std::string joined = std::string(30, '0') + std::to_string(numero);
     if (largura <= 0) return {};
     const auto width = static_cast<size_t>(largura);

@@ -10,8 +10,9 @@
 namespace BasGeral {
 
 // Number in decimal with leading zeros, the last Width characters of thirty zeros followed by
-// the number: a number with more digits than Width loses its leading digits.
-std::string ZerosEsquerda(int32_t numero, int16_t largura);
+// the number: a number with more digits than Width loses its leading digits. 64 bits, so that
+// the control sums of a large delivery file never overflow.
+std::string ZerosEsquerda(int64_t numero, int16_t largura);
 
 // True when every character is a digit; an empty text is True.
 bool ChecaNumerico(std::string_view texto);

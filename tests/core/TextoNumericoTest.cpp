@@ -7,7 +7,7 @@ namespace {
 
 TEST(ZerosEsquerda, KeepsTheLastWidthCharactersOfThirtyZerosAndTheNumber) {
     struct Case {
-        int32_t numero;
+        int64_t numero;
         int16_t largura;
         std::string esperado;
     } cases[] = {
@@ -18,7 +18,8 @@ TEST(ZerosEsquerda, KeepsTheLastWidthCharactersOfThirtyZerosAndTheNumber) {
         {5, 0, ""},
         {5, -3, ""},
         {-5, 4, "00-5"},
-        {1, 40, std::string(30, '0') + "1"},  // beyond the joined text: all of it
+        {1, 40, std::string(30, '0') + "1"},    // beyond the joined text: all of it
+        {7256997254LL, 15, "000007256997254"},  // beyond 32 bits
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZerosEsquerda(c.numero, c.largura), c.esperado) << c.numero << "/" << c.largura;
