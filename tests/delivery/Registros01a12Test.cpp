@@ -128,6 +128,23 @@ TEST_F(Registros01a12Test, Record08GivenSetsAndTotalsOfTheWrittenCents) {
               }));
 }
 
+TEST_F(Registros01a12Test, Record09KeepsItsColumnsInOrder) {
+    Declaracao({});
+    Linha("jov_saida_sinief", {{"sig_unid_federacao", "RJ"},
+                               {"val_contabil_ncontrb", "1"},
+                               {"val_contabil_contrb", "2"},
+                               {"val_basecalc_ncontrb", "3"},
+                               {"val_basecalc_contrb", "4"},
+                               {"val_outras_sinief", "5"},
+                               {"val_subst_tributaria", "6"}});
+    EXPECT_EQ(
+        Linhas(Escreve(), "09"),
+        (std::vector{
+            L(H("09") + "RJ" + V("100") + V("200") + V("300") + V("400") + V("500") + V("600")),
+            L(H("09") + "ZZ" + V("100") + V("200") + V("300") + V("400") + V("500") + V("600")),
+        }));
+}
+
 TEST_F(Registros01a12Test, Records10And11LookUpEachOriginAndLine) {
     Declaracao({});
     Linha("jov_entrada_saida", {{"cod_entrada_saida", "E"},

@@ -49,6 +49,24 @@ TEST_F(Registros13a31Test, Records13To17FollowTheirGivenSets) {
     EXPECT_TRUE(Linhas(texto, "18").empty());
 }
 
+TEST_F(Registros13a31Test, Records15To20KeepTheirColumnsInOrder) {
+    Linha("jov_apuracao", {{"val_deducoes", "1"}, {"val_difer_aliquota", "7"}});
+    Linha("jov_icms",
+          {{"val_subst_antecip", "1"}, {"val_diferimento", "5"}, {"val_imposto_recolhid", "9"}});
+    Linha("jov_credito_fiscal_diversos",
+          {{"val_cred_outros_motivos_div", "1"}, {"val_cred_transferido_div", "6"}});
+    const std::string texto = Escreve();
+    EXPECT_TRUE(Linhas(texto, "14").empty());
+    EXPECT_EQ(Linhas(texto, "15"), std::vector{L(H("15") + V("100") + kZero + kZero + kZero +
+                                                 kZero + kZero + V("700"))});
+    EXPECT_EQ(Linhas(texto, "16"),
+              std::vector{L(H("16") + V("100") + kZero + kZero + kZero + V("500") + kZero)});
+    EXPECT_TRUE(Linhas(texto, "18").empty());
+    EXPECT_TRUE(Linhas(texto, "19").empty());
+    EXPECT_EQ(Linhas(texto, "20"),
+              std::vector{L(H("20") + V("100") + kZero + kZero + kZero + kZero + V("600"))});
+}
+
 TEST_F(Registros13a31Test, Record18CarriesTheUseAmountWithOrWithoutACreditRow) {
     // Only val_compra_uso_17: no record 17, its amount in record 18 with six "0".
     Linha("jov_informacoes_comp", {{"val_compra_uso_17", "2"}});
