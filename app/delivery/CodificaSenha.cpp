@@ -1,5 +1,6 @@
 #include "CodificaSenha.h"
 
+#include "ConstantesIntegridade.h"
 #include "ErroEntrega.h"
 
 namespace BasGeral {
@@ -19,6 +20,14 @@ std::string CodificaSenha(std::string_view senha, std::string_view chave) {
         codificada[i] = static_cast<char>(soma);
     }
     return codificada;
+}
+
+std::string CodificaSenha(std::string_view senha) {
+    return CodificaSenha(senha, jov::entrega::ConstantesIntegridade::LeChaveSenha());
+}
+
+std::string CodificaSenhaInscricao(std::string_view senha) {
+    return CodificaSenha(senha);
 }
 
 }  // namespace BasGeral

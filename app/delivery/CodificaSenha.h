@@ -15,4 +15,9 @@ inline std::string CodificaSenhaInscricao(std::string_view senha, std::string_vi
     return CodificaSenha(senha, chave);
 }
 
+// The same with the key of the settings file (a missing or malformed key: ErroEntrega naming
+// it).
+std::string CodificaSenha(std::string_view senha);
+std::string CodificaSenhaInscricao(std::string_view senha);
+
 }  // namespace BasGeral

@@ -32,8 +32,12 @@ ConstantesIntegridade ConstantesIntegridade::Le() {
     k.pesoColunaGlobal = Peso(kPesoColunaGlobal);
     k.pesoTipoGlobal = Peso(kPesoTipoGlobal);
     k.pesoPosicaoGlobal = Peso(kPesoPosicaoGlobal);
-    k.chaveSenha = Valor(Settings::kChaveSenha, QStringLiteral("[A-Za-z]{7}")).toStdString();
+    k.chaveSenha = LeChaveSenha();
     return k;
+}
+
+std::string ConstantesIntegridade::LeChaveSenha() {
+    return Valor(Settings::kChaveSenha, QStringLiteral("[A-Za-z]{7}")).toStdString();
 }
 
 }  // namespace jov::entrega

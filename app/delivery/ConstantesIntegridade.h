@@ -33,6 +33,8 @@ struct ConstantesIntegridade {
     // its key: weights are whole numbers of 1 to 6 digits, the filler one digit, the key 7
     // ASCII letters.
     static ConstantesIntegridade Le();
+    // The scrambler key alone, checked the same way (the callers that only scramble).
+    static std::string LeChaveSenha();
 };
 
 }  // namespace jov::entrega

@@ -120,6 +120,12 @@ TEST(CodificaSenha, AddsTheKeyByteByByte) {
     EXPECT_EQ(BasGeral::CodificaSenhaInscricao("abc1234", "ABCDEFG"), "\xA2\xA4\xA6uwy{");
     EXPECT_EQ(BasGeral::CodificaSenha("zzzzzzz", "zzzzzzz"), std::string(7, '\xF4'));  // 244
     EXPECT_THROW(BasGeral::CodificaSenha("abc123", "ABCDEFG"), entrega::ErroEntrega);
+    {
+        // The key of the settings file.
+        ScopedSettings settings(ValoresTeste());
+        EXPECT_EQ(BasGeral::CodificaSenha("abc1234"), "\xA2\xA4\xA6uwy{");
+        EXPECT_EQ(BasGeral::CodificaSenhaInscricao("abc1234"), "\xA2\xA4\xA6uwy{");
+    }
     EXPECT_THROW(BasGeral::CodificaSenha("abc\xE9"
                                          "123",
                                          "zzzzzzz"),
