@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -114,6 +115,11 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     // Shows the entries or exits window, loading it first when it is not open.
     void MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas);
 
+    // Shows a quadro window (each exists once): created and loaded on first showing, at the top
+    // left of the area; a window already open is only brought forward. A window that cannot
+    // load is reported and not shown.
+    void MostraQuadro(Item item, const std::function<std::unique_ptr<QWidget>()>& carrega);
+
     // Building the window.
     void CriaAcoes();
     void CriaMenus();
@@ -148,6 +154,10 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadInfoJOV_Click();
     void mnuCadEntradas_Click();
     void mnuCadSaidas_Click();
+    void mnuCadApuracao_Click();
+    void mnuCadICMS_Click();
+    void mnuCadCreditoFiscal_Click();
+    void mnuCadInfComplem_Click();
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();
     void mnuDocResumo_Click();
@@ -187,6 +197,8 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     // The entries and exits windows while they are open: each exists once.
     QPointer<JanelaOperacoes> entradas_;
     QPointer<JanelaOperacoes> saidas_;
+    // The quadro windows while they are open, by their command.
+    std::map<Item, QPointer<QWidget>> quadros_;
     QString arquivoAjuda_;
     bool encerrado_ = false;
 };

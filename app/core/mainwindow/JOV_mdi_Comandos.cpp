@@ -24,6 +24,10 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "quadros/JOV_Apuracao.h"
+#include "quadros/JOV_CreditoFiscalAcum.h"
+#include "quadros/JOV_ICMSubstituicao.h"
+#include "quadros/JOV_InfComplem.h"
 
 namespace jov {
 
@@ -117,6 +121,42 @@ void JOV_mdi::MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas) 
         return;
     }
     MostraFilha(janela);
+}
+
+void JOV_mdi::MostraQuadro(Item item, const std::function<std::unique_ptr<QWidget>()>& carrega) {
+    CursorEspera espera;
+    QPointer<QWidget>& janela = quadros_[item];
+    if (janela) {
+        MostraFilha(janela);
+        return;
+    }
+    std::unique_ptr<QWidget> nova;
+    Protegido([&] { nova = carrega(); });
+    if (!nova) return;
+    janela = nova.release();
+    QMdiSubWindow* moldura = MostraFilha(janela);
+    // A quadro window has a fixed border and no maximize button; it stands at the top left of
+    // the client area, at its own size.
+    moldura->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
+    moldura->move(0, 0);
+}
+
+void JOV_mdi::mnuCadApuracao_Click() {
+    MostraQuadro(Item::Apuracao, CarregaJanela<JOV_Apuracao>);
+}
+
+void JOV_mdi::mnuCadICMS_Click() {
+    MostraQuadro(Item::ICMS, CarregaJanela<JOV_ICMSubstituicao>);
+}
+
+void JOV_mdi::mnuCadCreditoFiscal_Click() {
+    MostraQuadro(Item::CreditoFiscal, CarregaJanela<JOV_CreditoFiscalAcum>);
+}
+
+void JOV_mdi::mnuCadInfComplem_Click() {
+    MostraQuadro(Item::InfComplem, CarregaJanela<JOV_InfComplem>);
 }
 
 void JOV_mdi::mnuCadVerificar_Click() {

@@ -152,6 +152,10 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::InfoJOV, &JOV_mdi::mnuCadInfoJOV_Click);
     Liga(Item::Entradas, &JOV_mdi::mnuCadEntradas_Click);
     Liga(Item::Saidas, &JOV_mdi::mnuCadSaidas_Click);
+    Liga(Item::Apuracao, &JOV_mdi::mnuCadApuracao_Click);
+    Liga(Item::ICMS, &JOV_mdi::mnuCadICMS_Click);
+    Liga(Item::CreditoFiscal, &JOV_mdi::mnuCadCreditoFiscal_Click);
+    Liga(Item::InfComplem, &JOV_mdi::mnuCadInfComplem_Click);
     Liga(Item::Verificar, &JOV_mdi::mnuCadVerificar_Click);
     Liga(Item::GerarDisco, &JOV_mdi::mnuCadGerarDisco_Click);
     Liga(Item::Resumo, &JOV_mdi::mnuDocResumo_Click);

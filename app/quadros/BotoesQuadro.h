@@ -1,0 +1,30 @@
+#pragma once
+// The three picture buttons of a quadro window and their two states: clean (only closing
+// possible) and pending (confirm or cancel the edit; closing is not).
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace jov {
+
+class BotoesQuadro : public QWidget {
+    Q_OBJECT
+  public:
+    explicit BotoesQuadro(QWidget* parent);
+
+    void Limpo();
+    void Pendente();
+    bool EstaPendente() const;
+
+    QToolButton* cmdConfirmar() const { return cmdConfirmar_; }
+    QToolButton* cmdCancelar() const { return cmdCancelar_; }
+    QToolButton* cmdFechar() const { return cmdFechar_; }
+
+  private:
+    QToolButton* cmdConfirmar_;
+    QToolButton* cmdCancelar_;
+    QToolButton* cmdFechar_;
+};
+
+}  // namespace jov

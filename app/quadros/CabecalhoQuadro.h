@@ -1,0 +1,33 @@
+#pragma once
+// The header every quadro window shows: the working declaration's registration and company,
+// its month, its mode of filling and whether it is consolidated. It only displays.
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+
+namespace jov {
+
+class CabecalhoQuadro : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit CabecalhoQuadro(QWidget* parent);
+
+    // Fills the header from the working declaration; its consolidated flag is upper-cased in
+    // place first, as every quadro window relies on it.
+    void Preenche();
+
+    QLineEdit* txtEmpresa() const { return txtEmpresa_; }
+    QLineEdit* txtPeriodo() const { return txtPeriodo_; }
+    QLineEdit* txtModo() const { return txtModo_; }
+    QLabel* lblConsolidada() const { return lblConsolidada_; }
+
+  private:
+    QLineEdit* txtEmpresa_;
+    QLineEdit* txtPeriodo_;
+    QLineEdit* txtModo_;
+    QLabel* lblConsolidada_;
+};
+
+}  // namespace jov
