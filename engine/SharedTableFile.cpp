@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "VelmorError.h"
 
@@ -21,6 +23,70 @@ constexpr uint64_t kMinimumMap = uint64_t{1} << 20;
 uint64_t PageRound(uint64_t n) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
     return (n + page - 1) / page * page;
+}
+
+bool IsBoundary(uint64_t offset, uint64_t first, size_t size) {
+    return offset >= first && (offset - first) % size == 0;
+}
+
+// The record boundary at or before offset; never before the first record.
+uint64_t LastBoundary(uint64_t offset, uint64_t first, size_t size) {
+    return offset <= first ? first : offset - (offset - first) % size;
+}
+
+// Held while the end of the file is found and written at: every appending program takes
+// it before writing anywhere but at the very end, so no two of them pick one place.
+class AppendLock {
+  public:
+    explicit AppendLock(int fd) : fd_(fd) { Set(F_WRLCK, true); }
+    ~AppendLock() { Set(F_UNLCK, false); }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+  private:
+    void Set(short type, bool wait) const {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;  // start 0 and length 0: the whole file
+        int rc;
+        do {
+            rc = fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0 && wait) ThrowSystemError(errno);
+    }
+    int fd_;
+};
+
+// Cuts what lies past the last record boundary, the remains of a failed append. Called
+// under the lock: less than a record past a boundary is never anyone's whole record.
+void DropPartialRecord(int fd, uint64_t first, size_t size) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return;
+    const auto length = static_cast<uint64_t>(st.st_size);
+    if (length > first && !IsBoundary(length, first, size)) {
+        const int undone = ftruncate(fd, static_cast<off_t>(LastBoundary(length, first, size)));
+        (void)undone;  // the write's own error is the one to report
+    }
+}
+
+// Writes the bytes at the end of the file, wherever it is then, and gives where they
+// landed. A failed or short write is cleaned up by clean and raised.
+template <class Clean>
+uint64_t WriteAtEnd(int fd, const void* data, size_t size, Clean&& clean) {
+    iovec piece{const_cast<void*>(data), size};
+    ssize_t n;
+    do {
+        n = pwritev2(fd, &piece, 1, -1, RWF_APPEND);
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(size)) {
+        const int e = n < 0 ? errno : ENOSPC;
+        clean();
+        ThrowSystemError(e);
+    }
+    // The write left this descriptor's offset at the end of what it wrote.
+    const off_t end = lseek(fd, 0, SEEK_CUR);
+    if (end < 0) ThrowSystemError(errno);
+    return static_cast<uint64_t>(end) - size;
 }
 
 }  // namespace
@@ -56,36 +122,56 @@ void SharedTableFile::MapAtLeast(uint64_t length) {
     mapped_ = size;
 }
 
-void SharedTableFile::Refresh() {
-    const off_t end = lseek(fd_, 0, SEEK_END);
-    if (end < 0) ThrowSystemError(errno);
-    const auto length = static_cast<uint64_t>(end);
+void SharedTableFile::Grow(uint64_t length) {
     if (length > length_) {
         MapAtLeast(length);
         length_ = length;
     }
 }
 
-void SharedTableFile::Append(uint64_t offset, const void* data, size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = pwrite(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int e = n < 0 ? errno : ENOSPC;
-            // No partial record may stay behind at the end of the table.
-            if (offset + done > length_) {
-                const int undone = ftruncate(fd_, static_cast<off_t>(length_));
-                (void)undone;  // the write's own error is the one to report
-            }
-            ThrowSystemError(e);
+void SharedTableFile::Refresh() {
+    const off_t end = lseek(fd_, 0, SEEK_END);
+    if (end < 0) ThrowSystemError(errno);
+    Grow(static_cast<uint64_t>(end));
+}
+
+uint64_t SharedTableFile::AppendRecord(uint64_t first, const void* data, size_t size) {
+    // The usual case, the end known to be a record boundary, costs one appending write
+    // and a look at where it landed: the kernel finds the end and writes in one step.
+    std::optional<uint64_t> stray;
+    if (IsBoundary(length_, first, size)) {
+        const uint64_t at = WriteAtEnd(fd_, data, size, [&] {
+            const AppendLock lock(fd_);
+            DropPartialRecord(fd_, first, size);
+        });
+        if (IsBoundary(at, first, size)) {
+            Grow(at + size);
+            return at;
         }
-        done += static_cast<size_t>(n);
+        stray = at;  // past a partial record another program left: no record
     }
-    if (offset + size > length_) {
-        MapAtLeast(offset + size);
-        length_ = offset + size;
+    // A partial record at the end is overwritten: cut and written again under the lock.
+    // Whole records are never cut: every whole record of anyone ends on a boundary, and
+    // the appending writes of others that land past a partial record are no records.
+    const AppendLock lock(fd_);
+    for (;;) {
+        struct stat st {};
+        if (fstat(fd_, &st) != 0) ThrowSystemError(errno);
+        const auto end = static_cast<uint64_t>(st.st_size);
+        // Cut short below its header by someone else: no place for a record is left.
+        if (end < first) throw VelmorError(err::InvalidFileFormat);
+        uint64_t cut = LastBoundary(end, first, size);
+        // Nothing follows this program's own misplaced write: it goes with the partial
+        // record before it.
+        if (stray && end == *stray + size) cut = LastBoundary(*stray, first, size);
+        if (cut != end && ftruncate(fd_, static_cast<off_t>(cut)) != 0) ThrowSystemError(errno);
+        const uint64_t at =
+            WriteAtEnd(fd_, data, size, [&] { DropPartialRecord(fd_, first, size); });
+        if (IsBoundary(at, first, size)) {
+            Grow(at + size);
+            return at;
+        }
+        stray = at;
     }
 }
 

@@ -4,10 +4,10 @@
 // Controls must see each other's writes at once and keep no records between calls, yet
 // a walk over a table must not cost a system call per field. So each file is opened once
 // per process: reads and in-place writes go through one shared memory map of the file,
-// and appends go through pwrite, which on Linux lands in the same page cache as the map.
-// The file length is kept here and updated by every append of any control, so it is
-// never stale within the process; appends and record counts ask the file system again,
-// so that records another program appended are counted and never overwritten.
+// and appends are written to the file, which on Linux lands in the same page cache as the
+// map. The file length is kept here and updated by every append of any control, so it is
+// never stale within the process; records another program appended are seen once the
+// length is asked of the file system again (Refresh), and appends never overwrite them.
 
 #include <sys/types.h>
 
@@ -32,9 +32,12 @@ class SharedTableFile {
     const unsigned char* Bytes() const { return map_; }
     unsigned char* MutableBytes() { return map_; }
 
-    // Writes bytes at offset, which may lie at or past the end of the file; a failed
-    // write leaves the file at its former length.
-    void Append(uint64_t offset, const void* data, size_t size);
+    // Appends one record of size bytes to a table whose records start at first, and gives
+    // where it landed. Safe against other programs appending at the same time: the end
+    // is found and written in one step, so two appends never land on one place. Only
+    // whole records count: bytes of a partial record at the end are overwritten. A failed
+    // append leaves no partial record behind.
+    uint64_t AppendRecord(uint64_t first, const void* data, size_t size);
 
     // Opens an existing regular file for reading and writing; never creates one.
     static std::shared_ptr<SharedTableFile> Open(const std::string& path);
@@ -50,6 +53,7 @@ class SharedTableFile {
     };
     SharedTableFile(int fd, Key key, uint64_t length);
     void MapAtLeast(uint64_t length);
+    void Grow(uint64_t length);
     static auto& Registry();
 
     int fd_;

@@ -163,15 +163,10 @@ void Velmor::Field(std::string_view Name, const Variant& value) {
 
 void Velmor::AddNew() {
     RequireOpen();
-    file_->Refresh();
-    const int64_t index = Count();
-    std::string blank(static_cast<size_t>(recordLength_), ' ');
-    blank[0] = static_cast<char>(format::kLive);
-    file_->Append(first_ + static_cast<uint64_t>(index) * recordLength_, blank.data(),
-                  blank.size());
-    current_ = index;
+    const uint64_t at = file_->AppendRecord(first_, blankRecord_.data(), blankRecord_.size());
+    current_ = static_cast<int64_t>((at - first_) / static_cast<uint64_t>(recordLength_));
     EOF_ = True;
-    BOF = Bool16(index == 0);
+    BOF = Bool16(current_ == 0);
 }
 
 void Velmor::Delete() {
