@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "FieldIndex.h"
 
 namespace velmor {
 
@@ -39,6 +42,13 @@ class SharedTableFile {
     // append leaves no partial record behind.
     uint64_t AppendRecord(uint64_t first, const void* data, size_t size);
 
+    // The index of the table's field names, made once for every control that opens the
+    // file, from the names as the table spells them in field order.
+    const FieldIndex& Names() const { return *names_; }
+    void IndexNames(const std::vector<std::string>& spellings) {
+        if (!names_ || !names_->IsOf(spellings)) names_ = std::make_unique<FieldIndex>(spellings);
+    }
+
     // Opens an existing regular file for reading and writing; never creates one.
     static std::shared_ptr<SharedTableFile> Open(const std::string& path);
 
@@ -61,6 +71,7 @@ class SharedTableFile {
     uint64_t length_;
     unsigned char* map_ = nullptr;
     size_t mapped_ = 0;
+    std::unique_ptr<FieldIndex> names_;
 };
 
 }  // namespace velmor

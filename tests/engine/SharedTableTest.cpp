@@ -93,6 +93,37 @@ TEST_F(SharedTable, RecordsAppendedByAnotherProgramAreCountedAndNeverOverwritten
     EXPECT_EQ(v.Field("k"), Variant(std::string("next")));
 }
 
+TEST_F(SharedTable, RecordsAnotherProgramAppendsAreSeenWhenTheCursorGetsThere) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a", "b"});
+    const auto appendElsewhere = [&](const std::string& key) {
+        std::ofstream(path, std::ios::binary | std::ios::app)
+            << std::string(1, '\0') + key + std::string(6 - key.size(), ' ');
+    };
+    v.MoveFirst();
+    appendElsewhere("c");
+    EXPECT_EQ(v.EOF_, False);
+    v.MoveNext();  // onto b, the last record known: c is found behind it
+    EXPECT_EQ(v.EOF_, False);
+    EXPECT_EQ(v.RecordCount(), 3);
+    v.MoveNext();
+    EXPECT_EQ(v.Field("k"), Variant(std::string("c")));
+    EXPECT_EQ(v.EOF_, True);
+
+    appendElsewhere("d");
+    v.MoveFirst();
+    EXPECT_EQ(v.FindFirst("k", "=", std::string("d")), True);
+    EXPECT_EQ(v.Record(), 3);
+    appendElsewhere("e");
+    v.MoveFirst();
+    v.Record(4);
+    EXPECT_EQ(v.Record(), 4);
+    EXPECT_EQ(v.Field("k"), Variant(std::string("e")));
+    appendElsewhere("f");
+    v.MoveLast();
+    EXPECT_EQ(v.Field("k"), Variant(std::string("f")));
+}
+
 TEST_F(SharedTable, APartialRecordAnotherProgramLeftWhileTheTableIsOpenIsOverwritten) {
     Velmor v;
     const std::string path = MakeKeyTable(v, {"a", "b"});  // R = 7
