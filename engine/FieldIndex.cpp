@@ -18,8 +18,8 @@ uint32_t HashUpper(std::string_view name, const std::array<unsigned char, 256>& 
     return (h ^ (h >> 15)) * 2654435761u >> 8;
 }
 
-bool Same(std::string_view a, std::string_view b) {
-    return std::memcmp(a.data(), b.data(), a.size()) == 0;
+bool Same(std::string_view name, const char* other) {
+    return std::memcmp(name.data(), other, name.size()) == 0;
 }
 
 }  // namespace
@@ -29,24 +29,25 @@ FieldIndex::FieldIndex(std::vector<std::string> spellings)
     for (const auto& s : spellings_) keys_.push_back(cp1252::Upper(s));
     size_t size = 8;
     while (size < keys_.size() * 2) size *= 2;
-    slots_.assign(size, 0);
+    slots_.assign(size, Slot{nullptr, nullptr, 0, -1});
     mask_ = size - 1;
     for (size_t i = 0; i < keys_.size(); ++i) {
         size_t s = HashUpper(keys_[i], *upper_) & mask_;
-        while (slots_[s] != 0) s = (s + 1) & mask_;
-        slots_[s] = static_cast<int16_t>(i + 1);
+        while (slots_[s].field >= 0) s = (s + 1) & mask_;
+        slots_[s] = Slot{spellings_[i].data(), keys_[i].data(),
+                         static_cast<uint32_t>(keys_[i].size()), static_cast<int32_t>(i)};
     }
 }
 
 int FieldIndex::Find(std::string_view name) const {
-    for (size_t s = HashUpper(name, *upper_) & mask_; slots_[s] != 0; s = (s + 1) & mask_) {
-        const auto i = static_cast<size_t>(slots_[s] - 1);
-        const std::string_view key = keys_[i];
-        if (name.size() != key.size()) continue;
-        if (Same(name, spellings_[i]) || Same(name, key) || cp1252::UpperEquals(name, key))
-            return static_cast<int>(i);
+    for (size_t s = HashUpper(name, *upper_) & mask_;; s = (s + 1) & mask_) {
+        const Slot& slot = slots_[s];
+        if (slot.field < 0) return -1;
+        if (slot.size != name.size()) continue;
+        if (Same(name, slot.spelling) || Same(name, slot.key) ||
+            cp1252::UpperEquals(name, {slot.key, slot.size}))
+            return slot.field;
     }
-    return -1;
 }
 
 }  // namespace velmor

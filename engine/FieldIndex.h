@@ -16,6 +16,8 @@ class FieldIndex {
   public:
     // The field names as the table spells them, in field order.
     explicit FieldIndex(std::vector<std::string> spellings);
+    FieldIndex(const FieldIndex&) = delete;  // the slots point into this object's names
+    FieldIndex& operator=(const FieldIndex&) = delete;
 
     // The position of the field named name (any letter case), or -1.
     int Find(std::string_view name) const;
@@ -23,9 +25,16 @@ class FieldIndex {
     bool IsOf(const std::vector<std::string>& spellings) const { return spellings == spellings_; }
 
   private:
+    // One slot of the open-addressed table; a slot without a field has field -1.
+    struct Slot {
+        const char* spelling;
+        const char* key;
+        uint32_t size;
+        int32_t field;
+    };
     std::vector<std::string> spellings_;
     std::vector<std::string> keys_;  // upper-cased
-    std::vector<int16_t> slots_;     // a field's position + 1, or 0 for an empty slot
+    std::vector<Slot> slots_;        // pointing into the names above, which never move
     const std::array<unsigned char, 256>* upper_;
     size_t mask_ = 0;
 };

@@ -6,7 +6,9 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +21,9 @@ namespace {
 // Mapping ahead of the file's end lets appends grow it without remapping each time;
 // pages past the end are never touched until the file has grown over them.
 constexpr uint64_t kMinimumMap = uint64_t{1} << 20;
+
+// How many closed files stay open and mapped for the next StartDb.
+constexpr size_t kKept = 8;
 
 uint64_t PageRound(uint64_t n) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
@@ -95,13 +100,15 @@ auto& SharedTableFile::Registry() {
     struct Files {
         std::mutex lock;
         std::map<Key, std::weak_ptr<SharedTableFile>> open;
+        // Files every control has closed, the most recent last, kept open and mapped.
+        std::deque<std::shared_ptr<SharedTableFile>> kept;
     };
     static Files files;
     return files;
 }
 
-SharedTableFile::SharedTableFile(int fd, Key key, uint64_t length)
-    : fd_(fd), key_(key), length_(length) {}
+SharedTableFile::SharedTableFile(int fd, Key key, uint64_t length, pid_t owner)
+    : fd_(fd), key_(key), length_(length), owner_(owner) {}
 
 SharedTableFile::~SharedTableFile() {
     if (map_) munmap(map_, mapped_);
@@ -120,6 +127,11 @@ void SharedTableFile::MapAtLeast(uint64_t length) {
     if (map_) munmap(map_, mapped_);
     map_ = static_cast<unsigned char*>(p);
     mapped_ = size;
+    // Entering the file's pages into the map at once costs a fraction of taking a fault
+    // for each group of them as a walk or a search first reaches it. Only a hint: on a
+    // kernel without it, the pages are faulted in as they are reached.
+    const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
+    (void)hinted;
 }
 
 void SharedTableFile::Grow(uint64_t length) {
@@ -184,17 +196,63 @@ std::shared_ptr<SharedTableFile> SharedTableFile::Open(const std::string& path) 
         throw VelmorError(err::PathFileAccess);
     }
     const Key key{st.st_dev, st.st_ino};
-    std::shared_ptr<SharedTableFile> fresh(
-        new SharedTableFile(fd, key, static_cast<uint64_t>(st.st_size)));
+    const auto length = static_cast<uint64_t>(st.st_size);
+    const pid_t self = getpid();
+    std::shared_ptr<SharedTableFile> fresh(new SharedTableFile(fd, key, length, self));
+    std::shared_ptr<SharedTableFile> dropped;  // closed only once the registry is free again
     auto& files = Registry();
     {
         std::lock_guard guard(files.lock);
-        if (auto existing = files.open[key].lock()) return existing;
+        if (auto existing = files.open[key].lock()) {
+            const auto kept = std::find(files.kept.begin(), files.kept.end(), existing);
+            // A child process must not share its parent's file offset, which appends rely
+            // on; a kept file that another program cut short is mapped afresh.
+            if (existing->owner_ == self &&
+                (kept == files.kept.end() || length >= existing->length_)) {
+                if (kept != files.kept.end()) files.kept.erase(kept);
+                existing->Grow(length);
+                return existing;
+            }
+            if (kept != files.kept.end()) {
+                dropped = std::move(*kept);
+                files.kept.erase(kept);
+            }
+        }
     }
     fresh->MapAtLeast(fresh->length_);
     std::lock_guard guard(files.lock);
     files.open[key] = fresh;
     return fresh;
+}
+
+void SharedTableFile::Release(std::shared_ptr<SharedTableFile> file) {
+    if (!file || file.use_count() > 1 || file->owner_ != getpid()) return;
+    // A file deleted or replaced since is not worth keeping.
+    struct stat st {};
+    if (fstat(file->fd_, &st) != 0 || st.st_nlink == 0) return;
+    std::shared_ptr<SharedTableFile> oldest;  // closed only once the registry is free again
+    auto& files = Registry();
+    std::lock_guard guard(files.lock);
+    files.kept.push_back(std::move(file));
+    if (files.kept.size() > kKept) {
+        oldest = std::move(files.kept.front());
+        files.kept.pop_front();
+    }
+}
+
+void SharedTableFile::Forget(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return;
+    std::shared_ptr<SharedTableFile> forgotten;  // closed only once the registry is free again
+    auto& files = Registry();
+    std::lock_guard guard(files.lock);
+    const Key key{st.st_dev, st.st_ino};
+    const auto kept = std::find_if(files.kept.begin(), files.kept.end(),
+                                   [&](const auto& f) { return f->key_ == key; });
+    if (kept != files.kept.end()) {
+        forgotten = std::move(*kept);
+        files.kept.erase(kept);
+    }
 }
 
 bool SharedTableFile::IsOpen(const std::string& path) {
@@ -203,7 +261,9 @@ bool SharedTableFile::IsOpen(const std::string& path) {
     auto& files = Registry();
     std::lock_guard guard(files.lock);
     auto it = files.open.find(Key{st.st_dev, st.st_ino});
-    return it != files.open.end() && !it->second.expired();
+    if (it == files.open.end()) return false;
+    const auto file = it->second.lock();
+    return file && std::find(files.kept.begin(), files.kept.end(), file) == files.kept.end();
 }
 
 }  // namespace velmor

@@ -52,6 +52,14 @@ class SharedTableFile {
     // Opens an existing regular file for reading and writing; never creates one.
     static std::shared_ptr<SharedTableFile> Open(const std::string& path);
 
+    // Closes a control's file. When no other control has it open, the file stays open
+    // and mapped for a while, so that opening it again finds its pages mapped: the first
+    // touch of each page of a fresh map costs far more than reading it.
+    static void Release(std::shared_ptr<SharedTableFile> file);
+
+    // Lets go of the file at path if it is only kept, before it is deleted.
+    static void Forget(const std::string& path);
+
     // True when some control of this process has the file at path open.
     static bool IsOpen(const std::string& path);
 
@@ -61,7 +69,7 @@ class SharedTableFile {
         ino_t inode;
         auto operator<=>(const Key&) const = default;
     };
-    SharedTableFile(int fd, Key key, uint64_t length);
+    SharedTableFile(int fd, Key key, uint64_t length, pid_t owner);
     void MapAtLeast(uint64_t length);
     void Grow(uint64_t length);
     static auto& Registry();
@@ -69,6 +77,7 @@ class SharedTableFile {
     int fd_;
     Key key_;
     uint64_t length_;
+    pid_t owner_;  // the process that opened it
     unsigned char* map_ = nullptr;
     size_t mapped_ = 0;
     std::unique_ptr<FieldIndex> names_;

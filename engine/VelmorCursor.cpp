@@ -94,7 +94,7 @@ Variant Velmor::StartDb(std::string_view DbName) {
 
 void Velmor::StopDb() {
     RequireOpen();
-    file_.reset();
+    SharedTableFile::Release(std::move(file_));
     DBOpen = False;
     databaseName_.clear();
     ClearFields();

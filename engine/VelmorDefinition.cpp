@@ -134,6 +134,7 @@ int16_t Velmor::KillDB(std::string_view Db) {
     const bool openElsewhere = file_.use_count() > 1;
     StopDb();
     if (openElsewhere) throw VelmorError(err::PathFileAccess);
+    SharedTableFile::Forget(path);
     if (unlink(path.c_str()) != 0) ThrowSystemError(errno);
     return True;
 }

@@ -124,6 +124,36 @@ TEST_F(SharedTable, RecordsAnotherProgramAppendsAreSeenWhenTheCursorGetsThere) {
     EXPECT_EQ(v.Field("k"), Variant(std::string("f")));
 }
 
+TEST_F(SharedTable, ATableChangedByAnotherProgramAfterClosingIsOpenedAsItIsNow) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a"});
+    v.StopDb();
+    const std::string oneRecord = ReadBytes(path);
+    std::ofstream(path, std::ios::binary | std::ios::app) << std::string("\0b     ", 7);
+    v.StartDb(path);  // grown: the new record is there at once
+    EXPECT_EQ(v.EOF_, False);
+    EXPECT_EQ(v.RecordCount(), 2);
+    v.AddNew();
+    v.Field("k", std::string("c"));
+    v.StopDb();
+
+    // Cut short in place, then rewritten in place with other records.
+    const std::string header = oneRecord.substr(0, oneRecord.size() - 7);
+    WriteBytes(path, header);
+    v.StartDb(path);
+    EXPECT_EQ(v.RecordCount(), 0);
+    v.StopDb();
+    WriteBytes(path, header + std::string("\0x     ", 7) + std::string("\x01y     ", 7));
+    v.StartDb(path);
+    EXPECT_EQ(v.RecordCount(), 2);
+    v.MoveLast();
+    EXPECT_EQ(v.Deleted, True);
+    EXPECT_EQ(v.Field("k"), Variant(std::string("y")));
+    v.StopDb();
+    v.KillDB(path);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(SharedTable, APartialRecordAnotherProgramLeftWhileTheTableIsOpenIsOverwritten) {
     Velmor v;
     const std::string path = MakeKeyTable(v, {"a", "b"});  // R = 7
