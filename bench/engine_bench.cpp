@@ -2,15 +2,23 @@
 // process, on a declaration-like table of 13 text fields (196 bytes a record), at 10k
 // and 100k records. SQLite runs with equal durability (no journal, no fsync, one
 // transaction per operation). Both sides must give the same results; the program
-// prints, per operation, both times and their ratio, and fails when results differ.
+// prints, per operation, both times (for reads the best of three runs) and their ratio,
+// then the worst ratio of the reads and of the writes at each size, and fails when
+// results differ. The tables go to a folder on the local disk (the program's own folder
+// unless one is given): a memory file system would hide what system calls and the page
+// cache cost.
 
+#include <linux/magic.h>
 #include <sqlite3.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -42,8 +50,12 @@ const std::vector<Column> kColumns = {
     {"des_observacao", 60},
 };
 constexpr int kKey = 1;          // dtr_referencia_jov: the 6-digit sort key, in random order
+constexpr int kUf = 6;           // cod_uf: the first field of the multiple search
 constexpr int kName = 11;        // nom_razao_social: the searched text
-const int kRead[] = {0, 7, 11};  // the fields the walk reads
+const int kRead[] = {0, 7, 11};  // the fields the short walk reads
+const std::vector<int> kThree(std::begin(kRead), std::end(kRead));
+const std::vector<int> kEvery = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const char* const kLastName = "ultima empresa da tabela sa";
 
 using Clock = std::chrono::steady_clock;
 
@@ -51,6 +63,13 @@ double Millis(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A read changes nothing: the best of a few runs, so that a busy machine weighs less.
+double BestMillis(const std::function<void()>& work) {
+    double best = Millis(work);
+    for (int run = 1; run < 3; ++run) best = std::min(best, Millis(work));
+    return best;
 }
 
 uint64_t Mix(uint64_t h, std::string_view text) {
@@ -83,6 +102,7 @@ std::vector<std::vector<std::string>> MakeRows(size_t n) {
                    "Observa\xe7\xe3o da linha " + std::to_string(random() % 100000)};
     }
     rows.back()[kName] = "ULTIMA EMPRESA DA TABELA SA";  // the search that hits the last record
+    rows.back()[kUf] = "SP";
     return rows;
 }
 
@@ -133,13 +153,14 @@ class SqliteSide {
         Exec("COMMIT");
     }
 
-    uint64_t Walk() {
+    uint64_t Walk(const std::vector<int>& fields) {
         std::string sql = "SELECT ";
-        for (int f : kRead) sql += std::string(f == kRead[0] ? "" : ", ") + kColumns[f].name;
+        for (int f : fields) sql += std::string(f == fields[0] ? "" : ", ") + kColumns[f].name;
         sqlite3_stmt* select = Prepare(sql + " FROM t WHERE deleted = 0 ORDER BY rowid");
         uint64_t h = 14695981039346656037ull;
+        const int n = static_cast<int>(fields.size());
         while (sqlite3_step(select) == SQLITE_ROW)
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < n; ++c)
                 h = Mix(h, reinterpret_cast<const char*>(sqlite3_column_text(select, c)));
         sqlite3_finalize(select);
         return h;
@@ -151,6 +172,18 @@ class SqliteSide {
         sqlite3_stmt* find = Prepare(
             "SELECT rowid FROM t WHERE nom_razao_social = ? COLLATE NOCASE ORDER BY rowid LIMIT 1");
         sqlite3_bind_text(find, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        int64_t found = sqlite3_step(find) == SQLITE_ROW ? sqlite3_column_int64(find, 0) - 1 : -1;
+        sqlite3_finalize(find);
+        return found;
+    }
+
+    // The row number of the first row with this UF and this name, letter case ignored.
+    int64_t MultiFind(const std::string& uf, const std::string& name) {
+        sqlite3_stmt* find = Prepare(
+            "SELECT rowid FROM t WHERE cod_uf = ? COLLATE NOCASE AND nom_razao_social = ? "
+            "COLLATE NOCASE ORDER BY rowid LIMIT 1");
+        sqlite3_bind_text(find, 1, uf.data(), static_cast<int>(uf.size()), SQLITE_STATIC);
+        sqlite3_bind_text(find, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
         int64_t found = sqlite3_step(find) == SQLITE_ROW ? sqlite3_column_int64(find, 0) - 1 : -1;
         sqlite3_finalize(find);
         return found;
@@ -205,14 +238,14 @@ class EngineSide {
         v_.StopDb();
     }
 
-    uint64_t Walk() {
+    uint64_t Walk(const std::vector<int>& fields) {
         v_.StartDb(path_);
         uint64_t h = 14695981039346656037ull;
         v_.MoveFirst();
         const int32_t count = v_.RecordCount();
         for (int32_t i = 0; i < count; ++i) {
             if (!v_.Deleted)
-                for (int f : kRead) h = Mix(h, std::get<std::string>(v_.Field(kColumns[f].name)));
+                for (int f : fields) h = Mix(h, std::get<std::string>(v_.Field(kColumns[f].name)));
             if (!v_.EOF_) v_.MoveNext();
         }
         v_.StopDb();
@@ -223,6 +256,16 @@ class EngineSide {
         v_.StartDb(path_);
         const int64_t found =
             v_.FindFirst(kColumns[kName].name, "=", name) ? v_.Record() : int64_t{-1};
+        v_.StopDb();
+        return found;
+    }
+
+    int64_t MultiFind(const std::string& uf, const std::string& name) {
+        v_.StartDb(path_);
+        v_.ClearSearchFields();
+        v_.AddSearchFields(kColumns[kUf].name, "=", uf);
+        v_.AddSearchFields(kColumns[kName].name, "=", name);
+        const int64_t found = v_.MultiSearch(0) ? v_.Record() : int64_t{-1};
         v_.StopDb();
         return found;
     }
@@ -245,8 +288,11 @@ class EngineSide {
     velmor::Velmor v_;
 };
 
+enum class Kind { Read, Write };
+
 struct Row {
     std::string operation;
+    Kind kind;
     double engine, sqlite;
 };
 
@@ -266,51 +312,86 @@ std::vector<Row> Run(size_t n, const std::filesystem::path& folder) {
     std::vector<Row> out;
     const std::string count = std::to_string(n);
 
-    out.push_back({"append " + count + " records field by field",
+    out.push_back({"append " + count + " records field by field", Kind::Write,
                    Millis([&] { engine.Append(values); }), Millis([&] { sqlite.Append(rows); })});
-    uint64_t he = 0, hs = 0;
-    out.push_back({"walk all records reading 3 fields", Millis([&] { he = engine.Walk(); }),
-                   Millis([&] { hs = sqlite.Walk(); })});
-    Check(he == hs, "walk");
+    for (const auto& [label, fields] : {std::pair<std::string, const std::vector<int>*>{
+                                            "walk all records reading 3 fields", &kThree},
+                                        {"walk all records reading every field", &kEvery}}) {
+        uint64_t he = 0, hs = 0;
+        out.push_back({label, Kind::Read, BestMillis([&] { he = engine.Walk(*fields); }),
+                       BestMillis([&] { hs = sqlite.Walk(*fields); })});
+        Check(he == hs, label);
+    }
 
     for (const auto& [label, name] :
          {std::pair<std::string, std::string>{"FindFirst hitting the last record",
                                               "ultima empresa da tabela sa"},
           {"FindFirst missing", "NENHUMA EMPRESA"}}) {
         int64_t fe = 0, fs = 0;
-        out.push_back({label, Millis([&] { fe = engine.Find(name); }),
-                       Millis([&] { fs = sqlite.Find(name); })});
+        out.push_back({label, Kind::Read, BestMillis([&] { fe = engine.Find(name); }),
+                       BestMillis([&] { fs = sqlite.Find(name); })});
         Check(fe == fs, label);
     }
-    Check(engine.Find("ultima empresa da tabela sa") == static_cast<int64_t>(n) - 1, "last");
+    Check(engine.Find(kLastName) == static_cast<int64_t>(n) - 1, "last");
+    {
+        int64_t fe = 0, fs = 0;
+        out.push_back({"MultiSearch on UF and name, last record", Kind::Read,
+                       BestMillis([&] { fe = engine.MultiFind("sp", kLastName); }),
+                       BestMillis([&] { fs = sqlite.MultiFind("sp", kLastName); })});
+        Check(fe == fs && fe == static_cast<int64_t>(n) - 1, "multiple search");
+    }
 
-    out.push_back({"flag 30 % and CompactDB", Millis([&] { engine.FlagAndCompact(n); }),
+    out.push_back({"flag 30 % and CompactDB", Kind::Write,
+                   Millis([&] { engine.FlagAndCompact(n); }),
                    Millis([&] { sqlite.FlagAndCompact(n); })});
-    Check(engine.Walk() == sqlite.Walk(), "compact");
+    Check(engine.Walk(kEvery) == sqlite.Walk(kEvery), "compact");
 
-    out.push_back({"SortDB on a 6-digit text key", Millis([&] { engine.Sort(); }),
+    out.push_back({"SortDB on a 6-digit text key", Kind::Write, Millis([&] { engine.Sort(); }),
                    Millis([&] { sqlite.Sort(); })});
-    Check(engine.Walk() == sqlite.Walk(), "sort");
+    Check(engine.Walk(kEvery) == sqlite.Walk(kEvery), "sort");
     return out;
+}
+
+// The folder the program itself lies in: a build folder, on the local disk.
+std::filesystem::path OwnFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+bool InMemory(const std::filesystem::path& folder) {
+    struct statfs fs {};
+    return statfs(folder.c_str(), &fs) == 0 &&
+           (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The tables go to the folder given, else to the system's temporary folder.
-    const std::filesystem::path base =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path();
+    // The tables go to the folder given, else to the program's own folder.
+    const std::filesystem::path base = argc > 1 ? std::filesystem::path(argv[1]) : OwnFolder();
     const auto folder = base / ("engine_bench." + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     int status = 0;
     try {
+        std::map<size_t, std::map<Kind, const Row*>> worst;
+        std::vector<std::pair<size_t, std::vector<Row>>> results;
         for (size_t n : {size_t{10000}, size_t{100000}}) {
-            std::printf("\n%zu records (%s)\n", n, folder.c_str());
+            std::printf("\n%zu records (%s%s)\n", n, folder.c_str(),
+                        InMemory(folder) ? ", a memory file system" : "");
             std::printf("%-40s %12s %12s %8s\n", "operation", "engine ms", "sqlite ms", "ratio");
-            for (const auto& r : Run(n, folder))
+            results.emplace_back(n, Run(n, folder));
+            for (const auto& r : results.back().second) {
                 std::printf("%-40s %12.2f %12.2f %8.2f\n", r.operation.c_str(), r.engine, r.sqlite,
                             r.engine / r.sqlite);
+                const Row*& w = worst[n][r.kind];
+                if (!w || r.engine / r.sqlite > w->engine / w->sqlite) w = &r;
+            }
         }
+        std::printf("\nworst ratio of each kind\n");
+        for (const auto& [n, kinds] : worst)
+            for (const auto& [kind, r] : kinds)
+                std::printf("%6zu records, %-6s %8.2f  (%s)\n", n,
+                            kind == Kind::Read ? "reads" : "writes", r->engine / r->sqlite,
+                            r->operation.c_str());
         std::printf("\nratio = engine time / SQLite time; below 1 the engine is faster.\n");
     } catch (const velmor::VelmorError& e) {
         std::fprintf(stderr, "engine error %d: %s\n", e.Number, e.Description.c_str());

@@ -69,6 +69,15 @@ const std::array<unsigned char, 256>& UpperTable() {
     return table;
 }
 
+bool UpperEquals(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    const auto& table = UpperTable();
+    for (size_t i = 0; i < text.size(); ++i)
+        if (table[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[i]))
+            return false;
+    return true;
+}
+
 std::string Upper(std::string_view bytes) {
     const auto& upper = UpperTable();
     std::string out(bytes);

@@ -20,6 +20,8 @@ unsigned char Upper(unsigned char byte);
 std::string Upper(std::string_view bytes);
 // The same for every byte at once, for loops that upper-case many bytes.
 const std::array<unsigned char, 256>& UpperTable();
+// Whether text, upper-cased, is upper (a text already upper-cased); copies nothing.
+bool UpperEquals(std::string_view text, std::string_view upper);
 
 // Conversions between Windows-1252 bytes and UTF-8 text.
 std::string ToUtf8(std::string_view bytes);

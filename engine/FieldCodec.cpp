@@ -29,12 +29,6 @@ void StoreText(unsigned char* at, int16_t width, std::string_view text) {
 
 }  // namespace
 
-std::string_view TrimSpaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 std::string_view ReadText(const unsigned char* at, int16_t width) {
     return TrimSpaces(
         std::string_view(reinterpret_cast<const char*>(at), std::max<int16_t>(width, 0)));

@@ -27,6 +27,13 @@ Variant ConvertTo(int16_t typeCode, const Variant& value);
 // days); exact for every kind.
 long double NumberOf(const Variant& value);
 
-std::string_view TrimSpaces(std::string_view s);
+// Every field read trims: kept inline, as tight as a loop over bytes can be.
+inline std::string_view TrimSpaces(std::string_view s) {
+    const char* begin = s.data();
+    const char* end = begin + s.size();
+    while (begin != end && *begin == ' ') ++begin;
+    while (end != begin && end[-1] == ' ') --end;
+    return {begin, static_cast<size_t>(end - begin)};
+}
 
 }  // namespace velmor

@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "VelmorError.h"
 
@@ -18,9 +22,76 @@ namespace {
 // pages past the end are never touched until the file has grown over them.
 constexpr uint64_t kMinimumMap = uint64_t{1} << 20;
 
+// How many closed files stay open and mapped for the next StartDb.
+constexpr size_t kKept = 8;
+
 uint64_t PageRound(uint64_t n) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
     return (n + page - 1) / page * page;
+}
+
+bool IsBoundary(uint64_t offset, uint64_t first, size_t size) {
+    return offset >= first && (offset - first) % size == 0;
+}
+
+// The record boundary at or before offset; never before the first record.
+uint64_t LastBoundary(uint64_t offset, uint64_t first, size_t size) {
+    return offset <= first ? first : offset - (offset - first) % size;
+}
+
+// Held while the end of the file is found and written at: every appending program takes
+// it before writing anywhere but at the very end, so no two of them pick one place.
+class AppendLock {
+  public:
+    explicit AppendLock(int fd) : fd_(fd) { Set(F_WRLCK, true); }
+    ~AppendLock() { Set(F_UNLCK, false); }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+  private:
+    void Set(short type, bool wait) const {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;  // start 0 and length 0: the whole file
+        int rc;
+        do {
+            rc = fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0 && wait) ThrowSystemError(errno);
+    }
+    int fd_;
+};
+
+// Cuts what lies past the last record boundary, the remains of a failed append. Called
+// under the lock: less than a record past a boundary is never anyone's whole record.
+void DropPartialRecord(int fd, uint64_t first, size_t size) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return;
+    const auto length = static_cast<uint64_t>(st.st_size);
+    if (length > first && !IsBoundary(length, first, size)) {
+        const int undone = ftruncate(fd, static_cast<off_t>(LastBoundary(length, first, size)));
+        (void)undone;  // the write's own error is the one to report
+    }
+}
+
+// Writes the bytes at the end of the file, wherever it is then, and gives where they
+// landed. A failed or short write is cleaned up by clean and raised.
+template <class Clean>
+uint64_t WriteAtEnd(int fd, const void* data, size_t size, Clean&& clean) {
+    iovec piece{const_cast<void*>(data), size};
+    ssize_t n;
+    do {
+        n = pwritev2(fd, &piece, 1, -1, RWF_APPEND);
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(size)) {
+        const int e = n < 0 ? errno : ENOSPC;
+        clean();
+        ThrowSystemError(e);
+    }
+    // The write left this descriptor's offset at the end of what it wrote.
+    const off_t end = lseek(fd, 0, SEEK_CUR);
+    if (end < 0) ThrowSystemError(errno);
+    return static_cast<uint64_t>(end) - size;
 }
 
 }  // namespace
@@ -29,13 +100,15 @@ auto& SharedTableFile::Registry() {
     struct Files {
         std::mutex lock;
         std::map<Key, std::weak_ptr<SharedTableFile>> open;
+        // Files every control has closed, the most recent last, kept open and mapped.
+        std::deque<std::shared_ptr<SharedTableFile>> kept;
     };
     static Files files;
     return files;
 }
 
-SharedTableFile::SharedTableFile(int fd, Key key, uint64_t length)
-    : fd_(fd), key_(key), length_(length) {}
+SharedTableFile::SharedTableFile(int fd, Key key, uint64_t length, pid_t owner)
+    : fd_(fd), key_(key), length_(length), owner_(owner) {}
 
 SharedTableFile::~SharedTableFile() {
     if (map_) munmap(map_, mapped_);
@@ -54,38 +127,63 @@ void SharedTableFile::MapAtLeast(uint64_t length) {
     if (map_) munmap(map_, mapped_);
     map_ = static_cast<unsigned char*>(p);
     mapped_ = size;
+    // Entering the file's pages into the map at once costs a fraction of taking a fault
+    // for each group of them as a walk or a search first reaches it. Only a hint: on a
+    // kernel without it, the pages are faulted in as they are reached.
+    const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
+    (void)hinted;
 }
 
-void SharedTableFile::Refresh() {
-    const off_t end = lseek(fd_, 0, SEEK_END);
-    if (end < 0) ThrowSystemError(errno);
-    const auto length = static_cast<uint64_t>(end);
+void SharedTableFile::Grow(uint64_t length) {
     if (length > length_) {
         MapAtLeast(length);
         length_ = length;
     }
 }
 
-void SharedTableFile::Append(uint64_t offset, const void* data, size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = pwrite(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int e = n < 0 ? errno : ENOSPC;
-            // No partial record may stay behind at the end of the table.
-            if (offset + done > length_) {
-                const int undone = ftruncate(fd_, static_cast<off_t>(length_));
-                (void)undone;  // the write's own error is the one to report
-            }
-            ThrowSystemError(e);
+void SharedTableFile::Refresh() {
+    const off_t end = lseek(fd_, 0, SEEK_END);
+    if (end < 0) ThrowSystemError(errno);
+    Grow(static_cast<uint64_t>(end));
+}
+
+uint64_t SharedTableFile::AppendRecord(uint64_t first, const void* data, size_t size) {
+    // The usual case, the end known to be a record boundary, costs one appending write
+    // and a look at where it landed: the kernel finds the end and writes in one step.
+    std::optional<uint64_t> stray;
+    if (IsBoundary(length_, first, size)) {
+        const uint64_t at = WriteAtEnd(fd_, data, size, [&] {
+            const AppendLock lock(fd_);
+            DropPartialRecord(fd_, first, size);
+        });
+        if (IsBoundary(at, first, size)) {
+            Grow(at + size);
+            return at;
         }
-        done += static_cast<size_t>(n);
+        stray = at;  // past a partial record another program left: no record
     }
-    if (offset + size > length_) {
-        MapAtLeast(offset + size);
-        length_ = offset + size;
+    // A partial record at the end is overwritten: cut and written again under the lock.
+    // Whole records are never cut: every whole record of anyone ends on a boundary, and
+    // the appending writes of others that land past a partial record are no records.
+    const AppendLock lock(fd_);
+    for (;;) {
+        struct stat st {};
+        if (fstat(fd_, &st) != 0) ThrowSystemError(errno);
+        const auto end = static_cast<uint64_t>(st.st_size);
+        // Cut short below its header by someone else: no place for a record is left.
+        if (end < first) throw VelmorError(err::InvalidFileFormat);
+        uint64_t cut = LastBoundary(end, first, size);
+        // Nothing follows this program's own misplaced write: it goes with the partial
+        // record before it.
+        if (stray && end == *stray + size) cut = LastBoundary(*stray, first, size);
+        if (cut != end && ftruncate(fd_, static_cast<off_t>(cut)) != 0) ThrowSystemError(errno);
+        const uint64_t at =
+            WriteAtEnd(fd_, data, size, [&] { DropPartialRecord(fd_, first, size); });
+        if (IsBoundary(at, first, size)) {
+            Grow(at + size);
+            return at;
+        }
+        stray = at;
     }
 }
 
@@ -98,17 +196,63 @@ std::shared_ptr<SharedTableFile> SharedTableFile::Open(const std::string& path) 
         throw VelmorError(err::PathFileAccess);
     }
     const Key key{st.st_dev, st.st_ino};
-    std::shared_ptr<SharedTableFile> fresh(
-        new SharedTableFile(fd, key, static_cast<uint64_t>(st.st_size)));
+    const auto length = static_cast<uint64_t>(st.st_size);
+    const pid_t self = getpid();
+    std::shared_ptr<SharedTableFile> fresh(new SharedTableFile(fd, key, length, self));
+    std::shared_ptr<SharedTableFile> dropped;  // closed only once the registry is free again
     auto& files = Registry();
     {
         std::lock_guard guard(files.lock);
-        if (auto existing = files.open[key].lock()) return existing;
+        if (auto existing = files.open[key].lock()) {
+            const auto kept = std::find(files.kept.begin(), files.kept.end(), existing);
+            // A child process must not share its parent's file offset, which appends rely
+            // on; a kept file that another program cut short is mapped afresh.
+            if (existing->owner_ == self &&
+                (kept == files.kept.end() || length >= existing->length_)) {
+                if (kept != files.kept.end()) files.kept.erase(kept);
+                existing->Grow(length);
+                return existing;
+            }
+            if (kept != files.kept.end()) {
+                dropped = std::move(*kept);
+                files.kept.erase(kept);
+            }
+        }
     }
     fresh->MapAtLeast(fresh->length_);
     std::lock_guard guard(files.lock);
     files.open[key] = fresh;
     return fresh;
+}
+
+void SharedTableFile::Release(std::shared_ptr<SharedTableFile> file) {
+    if (!file || file.use_count() > 1 || file->owner_ != getpid()) return;
+    // A file deleted or replaced since is not worth keeping.
+    struct stat st {};
+    if (fstat(file->fd_, &st) != 0 || st.st_nlink == 0) return;
+    std::shared_ptr<SharedTableFile> oldest;  // closed only once the registry is free again
+    auto& files = Registry();
+    std::lock_guard guard(files.lock);
+    files.kept.push_back(std::move(file));
+    if (files.kept.size() > kKept) {
+        oldest = std::move(files.kept.front());
+        files.kept.pop_front();
+    }
+}
+
+void SharedTableFile::Forget(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return;
+    std::shared_ptr<SharedTableFile> forgotten;  // closed only once the registry is free again
+    auto& files = Registry();
+    std::lock_guard guard(files.lock);
+    const Key key{st.st_dev, st.st_ino};
+    const auto kept = std::find_if(files.kept.begin(), files.kept.end(),
+                                   [&](const auto& f) { return f->key_ == key; });
+    if (kept != files.kept.end()) {
+        forgotten = std::move(*kept);
+        files.kept.erase(kept);
+    }
 }
 
 bool SharedTableFile::IsOpen(const std::string& path) {
@@ -117,7 +261,9 @@ bool SharedTableFile::IsOpen(const std::string& path) {
     auto& files = Registry();
     std::lock_guard guard(files.lock);
     auto it = files.open.find(Key{st.st_dev, st.st_ino});
-    return it != files.open.end() && !it->second.expired();
+    if (it == files.open.end()) return false;
+    const auto file = it->second.lock();
+    return file && std::find(files.kept.begin(), files.kept.end(), file) == files.kept.end();
 }
 
 }  // namespace velmor

@@ -1,9 +1,11 @@
 // Opening a table, moving over its records, and reading and writing fields.
 //
-// The cursor is a record number; the file's length is asked afresh on every call, so
-// records appended by another control are seen at once. Only whole records count: a
-// partial record at the end of a file is neither visited nor counted, and the next
-// append overwrites it.
+// The cursor is a record number. Records appended by another control of the process are
+// seen at once (the controls share the file's length); the file system is asked for the
+// length only when the cursor reaches the end the process knows, so records another
+// program appended are seen when a walk gets there, and a walk costs no system call per
+// record. Only whole records count: a partial record at the end of a file is neither
+// visited nor counted, and the next append overwrites it.
 
 #include "Cp1252.h"
 #include "FieldCodec.h"
@@ -33,8 +35,11 @@ int64_t Velmor::Count() const {
 }
 
 bool Velmor::RecordExists(int64_t index) const {
-    return index >= 0 &&
-           first_ + static_cast<uint64_t>(index + 1) * recordLength_ <= file_->Length();
+    if (index < 0) return false;
+    const uint64_t end = first_ + static_cast<uint64_t>(index + 1) * recordLength_;
+    if (end <= file_->Length()) return true;
+    file_->Refresh();  // past the end known: another program may have appended since
+    return end <= file_->Length();
 }
 
 bool Velmor::HasCurrent() const {
@@ -72,6 +77,9 @@ Variant Velmor::StartDb(std::string_view DbName) {
         fields.push_back(std::move(f));
     }
     for (auto& f : fields) AppendField(std::move(f));
+    std::vector<std::string> spellings;
+    for (const auto& entry : header.Fields) spellings.push_back(entry.Name);
+    file->IndexNames(spellings);
     recordLength_ = offset;
     file_ = std::move(file);
     blankRecord_.assign(static_cast<size_t>(recordLength_), ' ');
@@ -80,13 +88,13 @@ Variant Velmor::StartDb(std::string_view DbName) {
     current_ = 0;
     DBOpen = True;
     BOF = True;
-    EOF_ = Bool16(Count() <= 1);
+    EOF_ = Bool16(!RecordExists(1));
     return true;
 }
 
 void Velmor::StopDb() {
     RequireOpen();
-    file_.reset();
+    SharedTableFile::Release(std::move(file_));
     DBOpen = False;
     databaseName_.clear();
     ClearFields();
@@ -100,6 +108,7 @@ void Velmor::MoveFirst() {
 
 void Velmor::MoveLast() {
     RequireOpen();
+    file_->Refresh();
     // On an empty table there is no last record: the cursor stays past the header.
     current_ = std::max<int64_t>(Count() - 1, 0);
     SetMoveFlags();
@@ -128,7 +137,7 @@ int32_t Velmor::Record() const {
 
 void Velmor::Record(int32_t recordNumber) {
     RequireOpen();
-    if (recordNumber < 0 || recordNumber >= Count()) return;
+    if (!RecordExists(recordNumber)) return;
     current_ = recordNumber;
     BOF = Bool16(recordNumber == 0);
     EOF_ = False;
@@ -136,7 +145,7 @@ void Velmor::Record(int32_t recordNumber) {
 
 int32_t Velmor::RecordCount() const {
     RequireOpen();
-    file_->Refresh();
+    RecordExists(current_ + 1);  // asks the file system when the cursor is at the end known
     return static_cast<int32_t>(Count());
 }
 
@@ -163,15 +172,10 @@ void Velmor::Field(std::string_view Name, const Variant& value) {
 
 void Velmor::AddNew() {
     RequireOpen();
-    file_->Refresh();
-    const int64_t index = Count();
-    std::string blank(static_cast<size_t>(recordLength_), ' ');
-    blank[0] = static_cast<char>(format::kLive);
-    file_->Append(first_ + static_cast<uint64_t>(index) * recordLength_, blank.data(),
-                  blank.size());
-    current_ = index;
+    const uint64_t at = file_->AppendRecord(first_, blankRecord_.data(), blankRecord_.size());
+    current_ = static_cast<int64_t>((at - first_) / static_cast<uint64_t>(recordLength_));
     EOF_ = True;
-    BOF = Bool16(index == 0);
+    BOF = Bool16(current_ == 0);
 }
 
 void Velmor::Delete() {

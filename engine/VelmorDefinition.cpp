@@ -15,19 +15,6 @@
 #include "Velmor.h"
 
 namespace velmor {
-namespace {
-
-// Whether name, upper-cased, is key (a name already upper-cased).
-bool IsKey(std::string_view name, std::string_view key,
-           const std::array<unsigned char, 256>& upper) {
-    if (name.size() != key.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (upper[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(key[i]))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 void Velmor::ClearFields() {
     fields_.clear();
@@ -40,11 +27,16 @@ void Velmor::AppendField(velmor::Fieldtype field) {
 }
 
 const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
-    const auto& upper = cp1252::UpperTable();
+    // An open table's names are indexed; a table being defined has a few names so far.
+    if (file_ && DBOpen) {
+        const int i = file_->Names().Find(name);
+        return i >= 0 && static_cast<size_t>(i) < fields_.size() ? &fields_[static_cast<size_t>(i)]
+                                                                 : nullptr;
+    }
     const size_t n = fields_.size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = (lookupHint_ + k) % n;
-        if (IsKey(name, fieldKeys_[i], upper)) {
+        if (cp1252::UpperEquals(name, fieldKeys_[i])) {
             lookupHint_ = i + 1 < n ? i + 1 : 0;
             return &fields_[i];
         }
@@ -142,6 +134,7 @@ int16_t Velmor::KillDB(std::string_view Db) {
     const bool openElsewhere = file_.use_count() > 1;
     StopDb();
     if (openElsewhere) throw VelmorError(err::PathFileAccess);
+    SharedTableFile::Forget(path);
     if (unlink(path.c_str()) != 0) ThrowSystemError(errno);
     return True;
 }

@@ -67,6 +67,36 @@ TEST_F(FieldValue, NamesAreFoundInAnyCaseWithSurroundingBlanks) {
     EXPECT_VELMOR_ERROR(v.Field("tx", std::string("ab")), 93);
 }
 
+TEST_F(EngineTest, EachOfManyLookAlikeNamesFindsItsOwnField) {
+    // Names that share lengths, beginnings and endings, as a declaration's tables do.
+    std::vector<std::string> names;
+    for (const char* stem : {"val_", "VAL_", "cod_"})
+        for (int i = 0; i < 12; ++i) names.push_back(stem + std::string("campo_") + char('a' + i));
+    names.push_back("x");
+    names.push_back("\xe1rea");  // área
+    Velmor v;
+    v.StartCreate();
+    // Upper-case duplicates are one name: only the first stem of each letter case is kept.
+    std::vector<std::string> defined;
+    for (const auto& n : names)
+        if (n.rfind("VAL_", 0) != 0) defined.push_back(n);
+    for (const auto& n : defined) v.AddField(n, 0, Variant(int16_t(3)));
+    v.CreateDb(PathOf("many.vlm"));
+    v.StartDb(PathOf("many.vlm"));
+    v.AddNew();
+    for (size_t i = 0; i < defined.size(); ++i) v.Field(defined[i], std::to_string(i));
+    for (size_t i = 0; i < defined.size(); ++i) {
+        std::string upper = defined[i], mixed = defined[i];
+        for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (upper == "\xe1REA") upper = "\xc1REA";
+        mixed[0] = upper[0];
+        for (const auto& spelling : {defined[i], upper, mixed, " " + mixed + "  "})
+            EXPECT_EQ(v.Field(spelling), Variant(std::to_string(i))) << spelling;
+    }
+    for (const char* unknown : {"val_campo_", "val_campo_aa", "val_campo_m", "y", "", "area"})
+        EXPECT_VELMOR_ERROR(v.Field(unknown), 93);
+}
+
 TEST_F(FieldValue, NumberKindsRoundTripInTheirStoredForm) {
     v.Field("i", -12345);
     v.Field("l", 2000000000);

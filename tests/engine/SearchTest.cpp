@@ -56,6 +56,36 @@ TEST_F(Search, TextComparesUpperCasedByCodeWithAccentsAfterZ) {
     EXPECT_EQ(v.Record(), 2);
 }
 
+TEST_F(Search, EqualityHoldsForStoredTextsOfEveryShape) {
+    // Field bytes as another program may have written them: leading blanks, the whole
+    // width used, inner blanks, nothing but blanks.
+    MakeTable(v, "shapes.vlm", {{"t", 0, 8}});
+    v.StopDb();
+    const char* stored[] = {"  ab    ", "abcdefgh", "ab c    ", "        ", "ab      "};
+    std::string bytes = ReadBytes(PathOf("shapes.vlm"));
+    for (const char* s : stored) bytes += std::string(1, '\0') + s;
+    WriteBytes(PathOf("shapes.vlm"), bytes);
+    v.StartDb(PathOf("shapes.vlm"));
+    struct Case {
+        const char* value;
+        int found;  // the first record equal to it, -1 for none
+    };
+    const Case cases[] = {{"AB", 0},   {" ab ", 0},    {"ABCDEFGH", 1}, {"abcdefghi", -1},
+                          {"ab c", 2}, {"ab  c", -1},  {"", 3},         {"abc", -1},
+                          {"b", -1},   {"abcdefg", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(v.FindFirst("t", "=", std::string(c.value)), c.found >= 0 ? True : False)
+            << c.value;
+        if (c.found >= 0) {
+            EXPECT_EQ(v.Record(), c.found) << c.value;
+        }
+        // "<>" finds the first record that "=" does not.
+        const int16_t other = v.FindFirst("t", "<>", std::string(c.value));
+        EXPECT_EQ(other, True) << c.value;
+        EXPECT_EQ(v.Record(), c.found == 0 ? 1 : 0) << c.value;
+    }
+}
+
 TEST_F(Search, NumericFieldsCompareAsNumbers) {
     Fill({{"", 9}, {"", 100}, {"", 11}, {"", 10}});
     EXPECT_EQ(v.FindFirst("n", ">", 10), True);

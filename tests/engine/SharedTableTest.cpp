@@ -1,5 +1,10 @@
 // Several controls on one table file: each sees the others' writes at once.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
 #include "EngineFixture.h"
 
 namespace enginetest {
@@ -86,6 +91,155 @@ TEST_F(SharedTable, RecordsAppendedByAnotherProgramAreCountedAndNeverOverwritten
     EXPECT_EQ(v.Field("k"), Variant(std::string("theirs")));
     v.MoveLast();
     EXPECT_EQ(v.Field("k"), Variant(std::string("next")));
+}
+
+TEST_F(SharedTable, RecordsAnotherProgramAppendsAreSeenWhenTheCursorGetsThere) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a", "b"});
+    const auto appendElsewhere = [&](const std::string& key) {
+        std::ofstream(path, std::ios::binary | std::ios::app)
+            << std::string(1, '\0') + key + std::string(6 - key.size(), ' ');
+    };
+    v.MoveFirst();
+    appendElsewhere("c");
+    EXPECT_EQ(v.EOF_, False);
+    v.MoveNext();  // onto b, the last record known: c is found behind it
+    EXPECT_EQ(v.EOF_, False);
+    EXPECT_EQ(v.RecordCount(), 3);
+    v.MoveNext();
+    EXPECT_EQ(v.Field("k"), Variant(std::string("c")));
+    EXPECT_EQ(v.EOF_, True);
+
+    appendElsewhere("d");
+    v.MoveFirst();
+    EXPECT_EQ(v.FindFirst("k", "=", std::string("d")), True);
+    EXPECT_EQ(v.Record(), 3);
+    appendElsewhere("e");
+    v.MoveFirst();
+    v.Record(4);
+    EXPECT_EQ(v.Record(), 4);
+    EXPECT_EQ(v.Field("k"), Variant(std::string("e")));
+    appendElsewhere("f");
+    v.MoveLast();
+    EXPECT_EQ(v.Field("k"), Variant(std::string("f")));
+}
+
+TEST_F(SharedTable, ATableChangedByAnotherProgramAfterClosingIsOpenedAsItIsNow) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a"});
+    v.StopDb();
+    const std::string oneRecord = ReadBytes(path);
+    std::ofstream(path, std::ios::binary | std::ios::app) << std::string("\0b     ", 7);
+    v.StartDb(path);  // grown: the new record is there at once
+    EXPECT_EQ(v.EOF_, False);
+    EXPECT_EQ(v.RecordCount(), 2);
+    v.AddNew();
+    v.Field("k", std::string("c"));
+    v.StopDb();
+
+    // Cut short in place, then rewritten in place with other records.
+    const std::string header = oneRecord.substr(0, oneRecord.size() - 7);
+    WriteBytes(path, header);
+    v.StartDb(path);
+    EXPECT_EQ(v.RecordCount(), 0);
+    v.StopDb();
+    WriteBytes(path, header + std::string("\0x     ", 7) + std::string("\x01y     ", 7));
+    v.StartDb(path);
+    EXPECT_EQ(v.RecordCount(), 2);
+    v.MoveLast();
+    EXPECT_EQ(v.Deleted, True);
+    EXPECT_EQ(v.Field("k"), Variant(std::string("y")));
+    v.StopDb();
+    v.KillDB(path);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SharedTable, APartialRecordAnotherProgramLeftWhileTheTableIsOpenIsOverwritten) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a", "b"});  // R = 7
+    std::ofstream(path, std::ios::binary | std::ios::app) << std::string("\0xyz", 4);
+    v.AddNew();
+    v.Field("k", std::string("c"));
+    EXPECT_EQ(v.Record(), 2);
+    EXPECT_EQ(ReadBytes(path).size(), 168u + 3 * 7);
+    EXPECT_EQ(ReadBytes(path).substr(168 + 2 * 7), std::string("\0c     ", 7));
+}
+
+TEST_F(SharedTable, AnAppendTheDiskRefusesLeavesTheTableAsItWas) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"a", "b"});
+    const std::string before = ReadBytes(path);
+    {
+        FileSizeLimit full(before.size() + 3);
+        EXPECT_VELMOR_ERROR(v.AddNew(), 61);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(v.RecordCount(), 2);
+    v.AddNew();
+    EXPECT_EQ(v.Record(), 2);
+    EXPECT_EQ(ReadBytes(path).size(), before.size() + 7);
+}
+
+// Appends records tagged with one letter and their number, 0 to count - 1, after the
+// pipe says go; the exit status tells the parent whether every call succeeded.
+[[noreturn]] void AppendInChild(const std::string& path, char tag, int count, int go) {
+    int status = 0;
+    try {
+        char byte;
+        if (read(go, &byte, 1) < 0) status = 2;
+        Velmor v;
+        v.StartDb(path);
+        for (int i = 0; i < count; ++i) {
+            v.AddNew();
+            v.Field("k", tag + std::to_string(i));
+        }
+        v.StopDb();
+    } catch (...) {
+        status = 1;
+    }
+    _exit(status);
+}
+
+TEST_F(SharedTable, TwoProgramsAppendingAtOnceLoseNoRecord) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {});
+    v.StopDb();
+    constexpr int kEach = 10000;
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (char tag : {'A', 'B'}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(go[1]);
+            AppendInChild(path, tag, kEach, go[0]);
+        }
+        children.push_back(child);
+    }
+    close(go[0]);
+    close(go[1]);  // both start now
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    EXPECT_EQ(ReadBytes(path).size(), 168u + 2 * kEach * 7);
+    v.StartDb(path);
+    ASSERT_EQ(v.RecordCount(), 2 * kEach);
+    std::set<std::string> seen;
+    v.MoveFirst();
+    for (int i = 0; i < 2 * kEach; ++i) {
+        EXPECT_EQ(v.Deleted, False);
+        seen.insert(std::get<std::string>(v.Field("k")));
+        if (!v.EOF_) v.MoveNext();
+    }
+    std::vector<std::string> missing;
+    for (char tag : {'A', 'B'})
+        for (int i = 0; i < kEach; ++i)
+            if (!seen.count(tag + std::to_string(i))) missing.push_back(tag + std::to_string(i));
+    EXPECT_EQ(missing.size(), 0u) << "first missing: " << (missing.empty() ? "" : missing[0]);
 }
 
 }  // namespace
