@@ -24,6 +24,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "verification/JOV_CheckList.h"
 
 namespace jov {
 
@@ -121,6 +122,12 @@ void JOV_mdi::MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas) 
 
 void JOV_mdi::mnuCadVerificar_Click() {
     if (RecusaComFilhaAberta(QStringLiteral("Verificar Pendências."))) return;
+    CursorEspera espera;
+    JOV_CheckList& janela = JOV_CheckList::Instancia();
+    espera.Restaura();
+    janela.show();
+    janela.raise();
+    janela.activateWindow();
 }
 
 void JOV_mdi::mnuCadGerarDisco_Click() {}
