@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kIcone = 24;
 
-QIcon Figura(bool aprovado) {
-    return IconeDoSistema(aprovado ? QStringLiteral("Ok.ico") : QStringLiteral("Erro.ico"));
+QString Figura(bool aprovado) {
+    return aprovado ? QStringLiteral("Ok.ico") : QStringLiteral("Erro.ico");
 }
 
 }  // namespace
@@ -134,6 +134,7 @@ void JOV_CheckList::MostraLinha(int grupo, const pendencias::ResultadoGrupo& r) 
     QToolButton* botao = cmdStatus[size_t(grupo)];
     botao->setText(QString());
     botao->setToolTip(QString());
+    botao->setProperty("figura", r.NaoVerificado() ? QString() : Figura(r.aprovado));
     if (r.NaoVerificado()) {
         // Checks still to come: neither picture, so the group never looks passed.
         botao->setIcon(QIcon());
@@ -141,7 +142,8 @@ void JOV_CheckList::MostraLinha(int grupo, const pendencias::ResultadoGrupo& r) 
         botao->setToolTip(QStringLiteral("Grupo ainda não verificado"));
         botao->setEnabled(false);
     } else {
-        const QIcon figura = Figura(r.aprovado);
+        // Loaded each time it is set, as the pictures folder holds it now.
+        const QIcon figura = IconeDoSistema(Figura(r.aprovado));
         botao->setIcon(figura);
         if (figura.isNull())
             botao->setText(r.aprovado ? QStringLiteral("OK") : QStringLiteral("ERRO"));
