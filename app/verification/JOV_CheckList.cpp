@@ -142,8 +142,11 @@ void JOV_CheckList::MostraLinha(int grupo, const pendencias::ResultadoGrupo& r) 
         botao->setToolTip(QStringLiteral("Grupo ainda não verificado"));
         botao->setEnabled(false);
     } else {
-        // Loaded each time it is set, as the pictures folder holds it now.
-        const QIcon figura = IconeDoSistema(Figura(r.aprovado));
+        // Loaded each time it is set, as the pictures folder holds it now. A passed group's
+        // button is disabled and shows the picture as it is, not greyed.
+        QIcon figura = IconeDoSistema(Figura(r.aprovado));
+        if (!figura.isNull())
+            figura.addPixmap(figura.pixmap(QSize(kIcone, kIcone)), QIcon::Disabled);
         botao->setIcon(figura);
         if (figura.isNull())
             botao->setText(r.aprovado ? QStringLiteral("OK") : QStringLiteral("ERRO"));
