@@ -28,6 +28,7 @@
 #include "quadros/JOV_CreditoFiscalAcum.h"
 #include "quadros/JOV_ICMSubstituicao.h"
 #include "quadros/JOV_InfComplem.h"
+#include "verification/JOV_CheckList.h"
 
 namespace jov {
 
@@ -161,6 +162,12 @@ void JOV_mdi::mnuCadInfComplem_Click() {
 
 void JOV_mdi::mnuCadVerificar_Click() {
     if (RecusaComFilhaAberta(QStringLiteral("Verificar Pendências."))) return;
+    CursorEspera espera;
+    JOV_CheckList& janela = JOV_CheckList::Instancia();
+    espera.Restaura();
+    janela.show();
+    janela.raise();
+    janela.activateWindow();
 }
 
 void JOV_mdi::mnuCadGerarDisco_Click() {}

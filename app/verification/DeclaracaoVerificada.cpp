@@ -1,0 +1,63 @@
+#include "DeclaracaoVerificada.h"
+
+#include "Velmor.h"
+#include "core/platform/AppFolder.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/ListasReferencia.h"
+
+namespace jov::pendencias {
+
+DeclaracaoVerificada::DeclaracaoVerificada(ChaveDeclaracao chave) : chave_(std::move(chave)) {
+    velmor::Velmor cursor;
+    TabelaAberta registro(cursor, jov::registro::Caminho());
+    totalRegistro_ = registro->RecordCount();
+    if (totalRegistro_ > 0 &&
+        jov::registro::Procura(*registro, chave_.inscricao, chave_.referencia, chave_.consolidada))
+        registro_ = jov::registro::Le(*registro);
+}
+
+bool DeclaracaoVerificada::ComMovimento() const {
+    return registro_ && registro_->sts_movimento_jov == QLatin1String("S");
+}
+
+QString DeclaracaoVerificada::Modo() const {
+    return registro_ ? registro_->sts_modo : QString();
+}
+
+const TabelaLida& DeclaracaoVerificada::Tabela(const char* nome) {
+    auto it = tabelas_.find(nome);
+    if (it == tabelas_.end())
+        it = tabelas_.emplace(nome, TabelaLida::DaDeclaracao(chave_, nome)).first;
+    return it->second;
+}
+
+std::set<QString> DeclaracaoVerificada::Conjunto(const QString& tabela, const char* campo) {
+    const TabelaLida lida =
+        TabelaLida::DeReferencia(AppFolder::ResolveUnder(AppFolder::TabelasGenericas(), tabela));
+    const int i = lida.Indice(campo);
+    std::set<QString> valores;
+    for (const LinhaLida& linha : lida.linhas) valores.insert(linha[size_t(i)]);
+    return valores;
+}
+
+bool DeclaracaoVerificada::ExisteUF(const QString& sigla) {
+    if (!ufs_) ufs_ = Conjunto(QStringLiteral("unidade_federacao.vlm"), "sig_unid_federacao");
+    return ufs_->contains(sigla);
+}
+
+bool DeclaracaoVerificada::ExisteAtividade(const QString& codigo) {
+    if (!atividades_)
+        atividades_ = Conjunto(QStringLiteral("atividade_economica.vlm"), "cod_atividade");
+    return atividades_->contains(codigo.trimmed());
+}
+
+bool DeclaracaoVerificada::ExisteMunicipio(const QString& codigo) {
+    if (!municipios_) {
+        municipios_.emplace();
+        for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios())
+            municipios_->insert(m.codigo);
+    }
+    return municipios_->contains(codigo);
+}
+
+}  // namespace jov::pendencias

@@ -1,0 +1,25 @@
+#pragma once
+// The group routines built so far. Each reads the declaration through the run's view and
+// writes only its own text; the run decides whether a group is called at all.
+
+#include "DeclaracaoVerificada.h"
+#include "TextoGrupo.h"
+
+namespace jov::pendencias {
+
+// Group 0: Quadro 01 as the register holds it, and the delivery password.
+void VerificaInformacoesJOV(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Groups 1 and 2: Quadros 08 and 10, and Quadros 09 and 11.
+void VerificaEntradas(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+void VerificaSaidas(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// The total of Quadro 10 (entries) or 11 (exits): base, isentas and outras of the side's lines
+// of origins 0 to 2, each origin's total line left out.
+struct LadoPendencias;
+Amount TotalEntradaSaida(DeclaracaoVerificada& declaracao, const LadoPendencias& lado,
+                         TextoGrupo& texto);
+// Group 3: Quadro 12.
+void VerificaEstoque(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 6: Quadros 15 to 18 have no rules.
+inline void VerificaICMSSubstituicao(DeclaracaoVerificada&, TextoGrupo&) {}
+
+}  // namespace jov::pendencias

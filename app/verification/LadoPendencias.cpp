@@ -1,0 +1,90 @@
+#include "LadoPendencias.h"
+
+namespace jov::pendencias {
+
+const LadoPendencias& LadoEntradasPendencias() {
+    static const LadoPendencias lado{
+        1,
+        LadoQuadro13::Entradas,
+        QStringLiteral("E"),
+        "jov_entrada_sinief",
+        9,
+        9,
+        9,
+        {"val_contabil_sinief"},
+        {"val_basecalc_sinief", "val_outras_sinief"},
+        {"val_substrib_petrol", "val_substrib_outros"},
+        {"val_contabil_sinief", "val_basecalc_sinief", "val_outras_sinief"},
+        {{{"val_contabil",
+           "LimiteContabilLinhas",
+           {{"val_contabil_sinief", "LimiteContabilUF"}},
+           "DiferencaContabil",
+           "ContabilUFVazio",
+           "ContabilLinhasVazio"},
+          {"val_base_calculo",
+           "LimiteBaseLinhas",
+           {{"val_basecalc_sinief", "LimiteBaseUF"}},
+           "DiferencaBase",
+           "BaseUFVazio",
+           "BaseLinhasVazio"},
+          {"val_outras",
+           "LimiteOutrasLinhas",
+           {{"val_outras_sinief", "LimiteOutrasUF"}},
+           "DiferencaOutras",
+           "OutrasUFVazio",
+           "OutrasLinhasVazio"}}},
+        9,
+        6,
+        10,
+        7,
+        {10, 9},
+        {7, 7},
+    };
+    return lado;
+}
+
+const LadoPendencias& LadoSaidasPendencias() {
+    static const LadoPendencias lado{
+        2,
+        LadoQuadro13::Saidas,
+        QStringLiteral("S"),
+        "jov_saida_sinief",
+        7,
+        4,
+        7,
+        {"val_contabil_contrb", "val_contabil_ncontrb"},
+        {"val_basecalc_contrb", "val_basecalc_ncontrb", "val_outras_sinief"},
+        {"val_subst_tributaria"},
+        {"val_contabil_contrb", "val_contabil_ncontrb", "val_basecalc_contrb",
+         "val_basecalc_ncontrb", "val_outras_sinief"},
+        {{{"val_contabil",
+           "LimiteContabilLinhas",
+           {{"val_contabil_contrb", "LimiteContabilUFContribuinte"},
+            {"val_contabil_ncontrb", "LimiteContabilUFNaoContribuinte"}},
+           "DiferencaContabil",
+           "ContabilUFVazio",
+           "ContabilLinhasVazio"},
+          {"val_base_calculo",
+           "LimiteBaseLinhas",
+           {{"val_basecalc_contrb", "LimiteBaseUFContribuinte"},
+            {"val_basecalc_ncontrb", "LimiteBaseUFNaoContribuinte"}},
+           "DiferencaBase",
+           "BaseUFVazio",
+           "BaseLinhasVazio"},
+          {"val_outras",
+           "LimiteOutrasLinhas",
+           {{"val_outras_sinief", "LimiteOutrasUF"}},
+           "DiferencaOutras",
+           "OutrasUFVazio",
+           "OutrasLinhasVazio"}}},
+        7,
+        4,
+        8,
+        5,
+        {8, 8},
+        {4, 4},
+    };
+    return lado;
+}
+
+}  // namespace jov::pendencias

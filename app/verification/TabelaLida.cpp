@@ -1,0 +1,78 @@
+#include "TabelaLida.h"
+
+#include <stdexcept>
+
+#include "Velmor.h"
+#include "core/platform/Texto.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/PercorreRegistros.h"
+
+namespace jov::pendencias {
+namespace {
+
+std::string Maiusculas(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return r;
+}
+
+// Reads every field of the rows that `aceita` takes; `vivos` leaves the flagged records out.
+template <typename Aceita>
+TabelaLida Le(const QString& caminho, const char* nome, bool vivos, Aceita&& aceita) {
+    velmor::Velmor cursor;
+    TabelaAberta aberta(cursor, caminho);
+    velmor::Velmor& t = *aberta;
+    TabelaLida lida;
+    lida.nome = nome;
+    for (int16_t f = 1; f <= t.FieldCount(); ++f) lida.campos.push_back(t.FieldName(f));
+    lida.total = t.RecordCount();
+    auto visita = [&] {
+        LinhaLida linha;
+        linha.reserve(lida.campos.size());
+        for (const std::string& n : lida.campos)
+            linha.push_back(FromCp1252(velmor::ToText(t.Field(n))).trimmed());
+        if (aceita(lida, linha)) lida.linhas.push_back(std::move(linha));
+    };
+    if (vivos) {
+        BasVelmor::PercorreVivos(t, visita);
+    } else {
+        if (lida.total > 0) t.MoveFirst();
+        for (int32_t i = 0; i < lida.total; ++i) {
+            visita();
+            if (t.EOF_) break;
+            t.MoveNext();
+        }
+    }
+    return lida;
+}
+
+}  // namespace
+
+int TabelaLida::Indice(std::string_view campo) const {
+    const std::string procurado = Maiusculas(campo);
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (campos[i] == procurado) return int(i);
+    throw std::logic_error("field " + procurado + " missing from " + nome);
+}
+
+TabelaLida TabelaLida::DaDeclaracao(const ChaveDeclaracao& chave, const char* tabela) {
+    const QString referencia = chave.referencia.trimmed().toUpper();
+    const QString consolidada = chave.consolidada.trimmed();
+    int iReferencia = -1;
+    int iConsolidada = -1;
+    return Le(chave.caminho(tabela), tabela, true, [&](const TabelaLida& t, const LinhaLida& l) {
+        if (iReferencia < 0) {
+            iReferencia = t.Indice("dtr_referencia_jov");
+            iConsolidada = t.Indice("sts_consolidada_jov");
+        }
+        return l[size_t(iReferencia)].toUpper() == referencia &&
+               l[size_t(iConsolidada)] == consolidada;
+    });
+}
+
+TabelaLida TabelaLida::DeReferencia(const QString& caminho) {
+    return Le(caminho, "", false, [](const TabelaLida&, const LinhaLida&) { return true; });
+}
+
+}  // namespace jov::pendencias
