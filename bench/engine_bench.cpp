@@ -29,7 +29,7 @@
 namespace {
 
 struct Column {
-    const char* name;
+    std::string_view name;  // as a literal name reaches the engine: its length known
     int width;
 };
 
@@ -116,7 +116,7 @@ class SqliteSide {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("sqlite open");
         Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
         std::string create = "CREATE TABLE t (deleted INTEGER NOT NULL";
-        for (const auto& c : kColumns) create += std::string(", ") + c.name + " TEXT";
+        for (const auto& c : kColumns) create += ", " + std::string(c.name) + " TEXT";
         Exec(create + ")");
     }
     ~SqliteSide() { sqlite3_close(db_); }
@@ -155,7 +155,8 @@ class SqliteSide {
 
     uint64_t Walk(const std::vector<int>& fields) {
         std::string sql = "SELECT ";
-        for (int f : fields) sql += std::string(f == fields[0] ? "" : ", ") + kColumns[f].name;
+        for (int f : fields)
+            sql += std::string(f == fields[0] ? "" : ", ") + std::string(kColumns[f].name);
         sqlite3_stmt* select = Prepare(sql + " FROM t WHERE deleted = 0 ORDER BY rowid");
         uint64_t h = 14695981039346656037ull;
         const int n = static_cast<int>(fields.size());

@@ -4,6 +4,7 @@
 // gives the stored characters without surrounding blanks.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ inline std::string_view TrimSpaces(std::string_view s) {
     const char* begin = s.data();
     const char* end = begin + s.size();
     while (begin != end && *begin == ' ') ++begin;
+    // Fields are mostly blanks at their end: eight of them at a time.
+    constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+    for (uint64_t eight; end - begin >= 8; end -= 8) {
+        std::memcpy(&eight, end - 8, 8);
+        if (eight != kEightBlanks) break;
+    }
     while (end != begin && end[-1] == ' ') --end;
     return {begin, static_cast<size_t>(end - begin)};
 }

@@ -18,8 +18,19 @@ uint32_t HashUpper(std::string_view name, const std::array<unsigned char, 256>& 
     return (h ^ (h >> 15)) * 2654435761u >> 8;
 }
 
+// Names are short: eight bytes at a time, inline, beats a call to memcmp.
 bool Same(std::string_view name, const char* other) {
-    return std::memcmp(name.data(), other, name.size()) == 0;
+    const char* a = name.data();
+    size_t n = name.size();
+    for (; n >= 8; n -= 8, a += 8, other += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, other, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n)
+        if (*a++ != *other++) return false;
+    return true;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "FieldCodec.h"
 
 namespace enginetest {
 namespace {
@@ -95,6 +96,23 @@ TEST_F(EngineTest, EachOfManyLookAlikeNamesFindsItsOwnField) {
     }
     for (const char* unknown : {"val_campo_", "val_campo_aa", "val_campo_m", "y", "", "area"})
         EXPECT_VELMOR_ERROR(v.Field(unknown), 93);
+}
+
+TEST(TrimSpaces, DropsExactlyTheSurroundingBlanksWhateverTheLength) {
+    // Every text of up to 20 bytes made of blanks and one x or two, against a plain trim.
+    for (size_t length = 0; length <= 20; ++length)
+        for (size_t first = 0; first <= length; ++first)
+            for (size_t last = first; last <= length; ++last) {
+                std::string text(length, ' ');
+                if (first < length) text[first] = 'x';
+                if (last < length) text[last] = 'y';
+                const size_t from = text.find_first_not_of(' ');
+                const std::string expected =
+                    from == std::string::npos
+                        ? ""
+                        : text.substr(from, text.find_last_not_of(' ') - from + 1);
+                EXPECT_EQ(velmor::TrimSpaces(text), expected) << "[" << text << "]";
+            }
 }
 
 TEST_F(FieldValue, NumberKindsRoundTripInTheirStoredForm) {
