@@ -18,6 +18,7 @@
 
 #include "AtivacaoDeclaracao.h"
 #include "CampoFiltrado.h"
+#include "EngoleClique.h"
 #include "ListasQuadro01.h"
 #include "RegrasQuadro01.h"
 #include "RemocaoDados.h"
@@ -37,21 +38,6 @@ using namespace quadro01;
 
 constexpr qlonglong kAtividadeDeposito = 6312603;
 constexpr int kTwip = 15;  // twips per pixel
-
-// Swallows the mouse press that moved the focus away from a field that refused it, so that the
-// button pressed does not act; it goes once the press has been handled.
-class EngoleClique : public QObject {
-  public:
-    explicit EngoleClique(QWidget* alvo) : QObject(alvo) {
-        alvo->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] { deleteLater(); });
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-    }
-};
 
 void Aviso(const QString& texto) {
     MessageService::Aviso(texto);
