@@ -27,6 +27,10 @@ class QToolButton;
 
 namespace jov {
 
+namespace quadro13 {
+class JOV_ValoresFiscais;
+}
+
 class AreaFilhas;
 class JanelaOperacoes;
 class JanelaAjuda;
@@ -148,6 +152,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadInfoJOV_Click();
     void mnuCadEntradas_Click();
     void mnuCadSaidas_Click();
+    void mnuCadValFiscais_Click();
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();
     void mnuDocResumo_Click();
@@ -187,6 +192,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     // The entries and exits windows while they are open: each exists once.
     QPointer<JanelaOperacoes> entradas_;
     QPointer<JanelaOperacoes> saidas_;
+    QPointer<quadro13::JOV_ValoresFiscais> valoresFiscais_;
     QString arquivoAjuda_;
     bool encerrado_ = false;
 };

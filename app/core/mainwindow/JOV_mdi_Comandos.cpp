@@ -2,6 +2,8 @@
 // nothing; the refusals that guard it belong to the main window and are in place.
 
 #include <QMdiSubWindow>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "AreaFilhas.h"
@@ -22,10 +24,32 @@
 #include "core/platform/Protegido.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "deductible/JOV_ValoresFiscais.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 
 namespace jov {
+
+namespace {
+
+// Shows a child window that exists once: loaded first when it is not open (a failed load shows
+// nothing), at the top left of the client area at its own size; else brought forward.
+template <typename Janela>
+void MostraUnica(JOV_mdi& mdi, QPointer<Janela>& janela,
+                 const std::function<std::unique_ptr<Janela>()>& cria) {
+    if (janela) {
+        mdi.MostraFilha(janela);
+        return;
+    }
+    std::unique_ptr<Janela> nova = cria();
+    if (!nova->Carrega()) return;
+    janela = nova.release();
+    QMdiSubWindow* moldura = mdi.MostraFilha(janela);
+    moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
+    moldura->move(0, 0);
+}
+
+}  // namespace
 
 bool JOV_mdi::RecusaComFilhaAberta(const QString& antesDe) {
     if (!ExisteFilhaAtiva()) return false;
@@ -102,21 +126,16 @@ void JOV_mdi::mnuCadSaidas_Click() {
 }
 
 void JOV_mdi::MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas) {
-    if (!janela) {
-        std::unique_ptr<JanelaOperacoes> nova;
-        if (entradas)
-            nova = std::make_unique<JOV_Entradas>();
-        else
-            nova = std::make_unique<JOV_Saidas>();
-        if (!nova->Carrega()) return;
-        janela = nova.release();
-        QMdiSubWindow* moldura = MostraFilha(janela);
-        // At the top left of the client area, at the window's own size.
-        moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
-        moldura->move(0, 0);
-        return;
-    }
-    MostraFilha(janela);
+    MostraUnica<JanelaOperacoes>(*this, janela, [entradas]() -> std::unique_ptr<JanelaOperacoes> {
+        if (entradas) return std::make_unique<JOV_Entradas>();
+        return std::make_unique<JOV_Saidas>();
+    });
+}
+
+void JOV_mdi::mnuCadValFiscais_Click() {
+    CursorEspera espera;
+    MostraUnica<quadro13::JOV_ValoresFiscais>(
+        *this, valoresFiscais_, [] { return std::make_unique<quadro13::JOV_ValoresFiscais>(); });
 }
 
 void JOV_mdi::mnuCadVerificar_Click() {

@@ -152,6 +152,7 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::InfoJOV, &JOV_mdi::mnuCadInfoJOV_Click);
     Liga(Item::Entradas, &JOV_mdi::mnuCadEntradas_Click);
     Liga(Item::Saidas, &JOV_mdi::mnuCadSaidas_Click);
+    Liga(Item::ValFiscais, &JOV_mdi::mnuCadValFiscais_Click);
     Liga(Item::Verificar, &JOV_mdi::mnuCadVerificar_Click);
     Liga(Item::GerarDisco, &JOV_mdi::mnuCadGerarDisco_Click);
     Liga(Item::Resumo, &JOV_mdi::mnuDocResumo_Click);
