@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "BotaoFigura.h"
 #include "core/platform/MessageService.h"
@@ -168,8 +169,9 @@ void JOV_ValoresFiscais::Monta() {
     connect(cmdConsEntrada_, &QPushButton::clicked, this, [this] { Consistencia(); });
     connect(cmdConsSaida_, &QPushButton::clicked, this, [this] { Consistencia(); });
 
-    // 8370 x 5670 twips.
-    resize(QSize(558, 378).expandedTo(minimumSizeHint()));
+    // 8370 x 5670 twips, with a fixed border; taller when the wrapped row labels need it.
+    const int largura = std::max(558, minimumSizeHint().width());
+    setFixedSize(largura, std::max(378, tudo->totalHeightForWidth(largura)));
 }
 
 bool JOV_ValoresFiscais::Carrega() {

@@ -85,6 +85,11 @@ TEST_F(JanelaValoresFiscais, TypingModeShowsTheNoticeUnderTheProgramsTitleAndOnl
     EXPECT_EQ(janela->txtPeriodo()->text(), "03/2012");
     EXPECT_EQ(janela->txtModo()->text(), kModoDigitacao);
     EXPECT_EQ(janela->lblConsolidada()->text(), "Mensal");
+    // Every row label shows whole.
+    for (QLabel* rotulo : janela->findChildren<QLabel*>())
+        if (rotulo->wordWrap())
+            EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height())
+                << rotulo->text().toStdString();
     // No exits row: the exits boxes are empty.
     EXPECT_EQ(janela->txtTotSaidas()->text(), "");
     // Clean: the consistency buttons refuse nothing.
@@ -285,6 +290,8 @@ TEST_F(MenuValoresFiscais, TheCommandShowsTheWindowOnceAsAChildWindow) {
     ASSERT_EQ(filhas.size(), 1);
     EXPECT_NE(qobject_cast<JOV_ValoresFiscais*>(filhas[0]->widget()), nullptr);
     EXPECT_EQ(filhas[0]->pos(), QPoint(0, 0));
+    EXPECT_FALSE(filhas[0]->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(filhas[0]->isHidden());
     EXPECT_TRUE(mdi.ExisteFilhaAtiva());
     // The typing-mode notice comes once, with the load.
     EXPECT_EQ(mensagens.Requests().size(), 1u);

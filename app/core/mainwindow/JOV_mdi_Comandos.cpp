@@ -136,6 +136,13 @@ void JOV_mdi::mnuCadValFiscais_Click() {
     CursorEspera espera;
     MostraUnica<quadro13::JOV_ValoresFiscais>(
         *this, valoresFiscais_, [] { return std::make_unique<quadro13::JOV_ValoresFiscais>(); });
+    // The window has no maximise box.
+    auto* moldura =
+        valoresFiscais_ ? qobject_cast<QMdiSubWindow*>(valoresFiscais_->parentWidget()) : nullptr;
+    if (moldura && moldura->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+        moldura->setWindowFlags(moldura->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        moldura->show();
+    }
 }
 
 void JOV_mdi::mnuCadVerificar_Click() {
