@@ -1,6 +1,7 @@
 // The Outras detail windows opened by a stand-in for the entries and exits windows.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,6 +190,23 @@ TEST_F(JanelaDetalhe, KeysAreFilteredAndLeavingABoxFormatsANumberOnly) {
     EXPECT_EQ(j.txtIsentasntribItem(1)->text(), "");
     EXPECT_EQ(j.Caixas()[0].base, "1.234,50");
     EXPECT_TRUE(mensagens.Requests().empty());
+}
+
+TEST_F(JanelaDetalhe, APasteKeepsWhatTheKeyRuleLetsThroughAndTheStoreReadsTheBoxes) {
+    JanelaDetalheQuadro13& j = Abre(TipoLado::Entradas, QStringLiteral("São Paulo"));
+    QApplication::clipboard()->setText(QStringLiteral("1a2,3.4,5"));
+    j.txtOutrasItem(3)->setFocus();
+    j.txtOutrasItem(3)->paste();
+    EXPECT_EQ(j.txtOutrasItem(3)->text(), "12,345");
+    EXPECT_TRUE(j.cmdConfirmar()->isEnabled());
+    // The combo reads "São Paulo" when the store runs: item 3 of SP, outras operações.
+    ASSERT_TRUE(j.GravaDetalhes());
+    const auto registros = Brutos("jov_detalhe_val_dedutiveis_dig");
+    ASSERT_EQ(registros.size(), 10u);
+    EXPECT_EQ(registros[2], Detalhe("E", "SP", "3", "", "12,345", ""));
+    EXPECT_EQ(Brutos("jov_val_dedutiveis"),
+              std::vector<std::string>{Lado_("E", {"", "", "", "", "0", "12,345", "12,345"})});
+    j.cmdCancelar()->click();
 }
 
 TEST_F(JanelaDetalhe, ChecaValorRefusesAnAmountAboveTheLimit) {
