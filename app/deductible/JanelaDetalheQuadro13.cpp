@@ -149,7 +149,8 @@ void JanelaDetalheQuadro13::Monta() {
             c->setObjectName(nome.arg(n));
             c->setGeometry(esquerda / kTwip, topo, 1500 / kTwip, 345 / kTwip);
             c->setFont(pequena);
-            connect(c, &CaixaValor::alterado, cmdConfirmar_,
+            // Any change of its text by the user, typed or pasted, is a pending change.
+            connect(c, &QLineEdit::textEdited, cmdConfirmar_,
                     [this] { cmdConfirmar_->setEnabled(true); });
             c->DefineSaida([c](QWidget*) {
                 c->Formata();

@@ -175,6 +175,11 @@ TEST_F(JanelaDetalhe, AMissingDetailTableIsReportedAndTheWindowNotShown) {
 
 TEST_F(JanelaDetalhe, KeysAreFilteredAndLeavingABoxFormatsANumberOnly) {
     JanelaDetalheQuadro13& j = Abre(TipoLado::Entradas, "do Estado (Zanti)");
+    // Only a change of the text is a pending change here.
+    j.txtBaseCalcItem(2)->setFocus();
+    QTest::keyClick(j.txtBaseCalcItem(2), Qt::Key_Backspace);
+    QTest::keyClick(j.txtBaseCalcItem(2), Qt::Key_Delete);
+    EXPECT_FALSE(j.cmdConfirmar()->isEnabled());
     j.txtBaseCalcItem(1)->setFocus();
     QTest::keyClicks(j.txtBaseCalcItem(1), "1a2.3-4,5,");
     QTest::keyClick(j.txtBaseCalcItem(1), Qt::Key_Return);
