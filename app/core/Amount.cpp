@@ -179,6 +179,12 @@ Amount Amount::roundedToCents() const {
     return Amount(signedRaw(roundHalfEven(magnitude(m_raw), URaw(kPerCent)), m_raw < 0));
 }
 
+Amount Amount::roundedTo(int decimals) const {
+    if (decimals >= kDecimals) return *this;
+    return Amount(
+        signedRaw(roundHalfEven(magnitude(m_raw), pow10(kDecimals - decimals)), m_raw < 0));
+}
+
 bool Amount::exceedsLimit() const {
     return magnitude(m_raw) > URaw(kLimitCents) * URaw(kPerCent);
 }

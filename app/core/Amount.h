@@ -74,6 +74,8 @@ class Amount {
     QString display() const;
     // Rounded to two decimals, a value exactly halfway going to the even cent.
     Amount roundedToCents() const;
+    // Rounded to `decimals` places (0 to 18), a value exactly halfway going to the even neighbour.
+    Amount roundedTo(int decimals) const;
     // Above 9.999.999.999,99 in magnitude.
     bool exceedsLimit() const;
     // Whether text() fits a table field of the given width.

@@ -104,6 +104,15 @@ TEST(Amount, RoundsToCentsHalfToEven) {
         EXPECT_EQ(num(c.typed).roundedToCents().text(), QString::fromUtf8(c.stored)) << c.typed;
 }
 
+TEST(Amount, RoundsToFourDecimalsHalfToEven) {
+    const StoredCase cases[] = {
+        {"0,00005", "0"},        {"0,00015", "0,0002"},   {"0,00025", "0,0002"},
+        {"-0,00015", "-0,0002"}, {"12,34567", "12,3457"}, {"1,5", "1,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num(c.typed).roundedTo(4).text(), QString::fromUtf8(c.stored)) << c.typed;
+}
+
 TEST(Amount, AddsAndComparesExactly) {
     // Three lines of 0,1 make exactly 0,3: no binary fractions creep in.
     Amount total;

@@ -28,6 +28,10 @@ class QToolButton;
 
 namespace jov {
 
+namespace quadro13 {
+class JOV_ValoresFiscais;
+}
+
 class AreaFilhas;
 class JanelaOperacoes;
 class JanelaAjuda;
@@ -158,6 +162,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadICMS_Click();
     void mnuCadCreditoFiscal_Click();
     void mnuCadInfComplem_Click();
+    void mnuCadValFiscais_Click();
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();
     void mnuDocResumo_Click();
@@ -199,6 +204,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     QPointer<JanelaOperacoes> saidas_;
     // The quadro windows while they are open, by their command.
     std::map<Item, QPointer<QWidget>> quadros_;
+    QPointer<quadro13::JOV_ValoresFiscais> valoresFiscais_;
     QString arquivoAjuda_;
     bool encerrado_ = false;
 };

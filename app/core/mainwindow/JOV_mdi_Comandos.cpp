@@ -2,6 +2,8 @@
 // nothing; the refusals that guard it belong to the main window and are in place.
 
 #include <QMdiSubWindow>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "AreaFilhas.h"
@@ -22,6 +24,7 @@
 #include "core/platform/Protegido.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "deductible/JOV_ValoresFiscais.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 #include "quadros/JOV_Apuracao.h"
@@ -31,6 +34,27 @@
 #include "verification/JOV_CheckList.h"
 
 namespace jov {
+
+namespace {
+
+// Shows a child window that exists once: loaded first when it is not open (a failed load shows
+// nothing), at the top left of the client area at its own size; else brought forward.
+template <typename Janela>
+void MostraUnica(JOV_mdi& mdi, QPointer<Janela>& janela,
+                 const std::function<std::unique_ptr<Janela>()>& cria) {
+    if (janela) {
+        mdi.MostraFilha(janela);
+        return;
+    }
+    std::unique_ptr<Janela> nova = cria();
+    if (!nova->Carrega()) return;
+    janela = nova.release();
+    QMdiSubWindow* moldura = mdi.MostraFilha(janela);
+    moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
+    moldura->move(0, 0);
+}
+
+}  // namespace
 
 bool JOV_mdi::RecusaComFilhaAberta(const QString& antesDe) {
     if (!ExisteFilhaAtiva()) return false;
@@ -107,21 +131,23 @@ void JOV_mdi::mnuCadSaidas_Click() {
 }
 
 void JOV_mdi::MostraOperacoes(QPointer<JanelaOperacoes>& janela, bool entradas) {
-    if (!janela) {
-        std::unique_ptr<JanelaOperacoes> nova;
-        if (entradas)
-            nova = std::make_unique<JOV_Entradas>();
-        else
-            nova = std::make_unique<JOV_Saidas>();
-        if (!nova->Carrega()) return;
-        janela = nova.release();
-        QMdiSubWindow* moldura = MostraFilha(janela);
-        // At the top left of the client area, at the window's own size.
-        moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
-        moldura->move(0, 0);
-        return;
+    MostraUnica<JanelaOperacoes>(*this, janela, [entradas]() -> std::unique_ptr<JanelaOperacoes> {
+        if (entradas) return std::make_unique<JOV_Entradas>();
+        return std::make_unique<JOV_Saidas>();
+    });
+}
+
+void JOV_mdi::mnuCadValFiscais_Click() {
+    CursorEspera espera;
+    MostraUnica<quadro13::JOV_ValoresFiscais>(
+        *this, valoresFiscais_, [] { return std::make_unique<quadro13::JOV_ValoresFiscais>(); });
+    // The window has no maximise box.
+    auto* moldura =
+        valoresFiscais_ ? qobject_cast<QMdiSubWindow*>(valoresFiscais_->parentWidget()) : nullptr;
+    if (moldura && moldura->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+        moldura->setWindowFlags(moldura->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        moldura->show();
     }
-    MostraFilha(janela);
 }
 
 void JOV_mdi::MostraQuadro(Item item, const std::function<std::unique_ptr<QWidget>()>& carrega) {

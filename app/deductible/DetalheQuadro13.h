@@ -1,0 +1,56 @@
+#pragma once
+// The detail of the "Outras" lines in Quadro 13: loading a locality's items into the detail
+// window's boxes, and the confirm's store: the locality's items, then the side's remittance,
+// other-operations and total values recomputed over every locality of the side. The store is
+// one operation: every value is computed and checked to fit its field before the first write,
+// so that a refusal leaves the detail and the side row as they were.
+
+#include <QString>
+#include <vector>
+
+#include "CatalogoQuadro13.h"
+#include "core/Amount.h"
+#include "core/tables/ChaveDeclaracao.h"
+
+namespace jov::quadro13 {
+
+// The three amounts of an item: box texts on the window side, stored texts on the table side.
+struct ValoresItem {
+    QString base;
+    QString isentas;
+    QString outras;
+};
+// Item N at index N - 1.
+using ItensDetalhe = std::vector<ValoresItem>;
+
+// The boxes of a detail window (ItensDaJanela of the side) filled from the locality's stored
+// items, "#,##0.00" or empty. Item codes outside the window's are passed over; of two lines of
+// one item the later one shows. Throws AmountError for a stored amount that is not a number.
+ItensDetalhe CarregaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado,
+                             const QString& codLocalidade);
+
+// The locality code stored for a combo text in a mode; empty for an empty text.
+QString CodigoLocalidade(TipoLado lado, const QString& textoLocal, const QString& modo);
+
+struct TotaisDetalhe {
+    Amount remessa;  // TotalRemessa
+    Amount outras;   // TotalOutrasOperacoes
+};
+
+// The side's remittance and other-operations totals over the stored detail of every locality.
+TotaisDetalhe TotalizaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado);
+
+// Writes the totals into the side's row, adding the row when missing. Throws ValorForaDoLimite,
+// before writing, when a value would not fit.
+void GravaTotaisDedutiveis(const ChaveDeclaracao& chave, TipoLado lado,
+                           const TotaisDetalhe& totais);
+
+// The confirm's store: the locality of the combo text gets one record per item (items beyond
+// the locality's layout are not read), in the detail table of the mode; then the side's row
+// gets the totals over every locality. False, and nothing opened, for an unknown mode or an
+// empty locality. Throws AmountError for a box or stored amount that is not a number and
+// ValorForaDoLimite for a value that would not fit, in both cases before anything is written.
+bool GravaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado,
+                   const QString& textoLocal, const ItensDetalhe& caixas);
+
+}  // namespace jov::quadro13
