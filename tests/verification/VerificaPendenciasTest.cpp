@@ -5,6 +5,7 @@
 
 #include "VerificacaoTeste.h"
 #include "verification/CatalogoPendencias.h"
+#include "verification/LadoPendencias.h"
 
 namespace jov::test {
 namespace {
@@ -108,6 +109,30 @@ TEST(CatalogoPendencias, GroupsInTheirFixedOrder) {
     for (int i : {1, 2, 4, 5, 6, 7}) EXPECT_EQ(g[size_t(i)].execucao, Execucao::ComMovimento);
     for (int i : {0, 3, 8, 9, 10}) EXPECT_EQ(g[size_t(i)].execucao, Execucao::Sempre);
     EXPECT_THROW(pendencias::Mensagem(1, "NoSuchCode"), std::logic_error);
+}
+
+TEST(CatalogoPendencias, EveryCodeOfTheSidesHasItsGroupsText) {
+    for (const pendencias::LadoPendencias* lado :
+         {&pendencias::LadoEntradasPendencias(), &pendencias::LadoSaidasPendencias()}) {
+        for (const pendencias::ColunaComparada& c : lado->colunas) {
+            for (std::string_view codigo : {c.limiteLinhas, c.diferenca, c.ufVazio, c.linhasVazio})
+                EXPECT_NO_THROW(pendencias::Mensagem(lado->grupo, codigo)) << codigo;
+            for (const pendencias::ColunaUF& uf : c.colunasUF)
+                EXPECT_NO_THROW(pendencias::Mensagem(lado->grupo, uf.limite)) << uf.limite;
+        }
+    }
+    EXPECT_EQ(
+        pendencias::Mensagem(2, "LimiteBaseUFNaoContribuinte").texto,
+        QStringLiteral("O valor total da coluna Base de Cálculo Não Contribuinte do quadro 09 "
+                       "ultrapassa o limite máximo (9.999.999.999,99)."));
+    EXPECT_EQ(pendencias::Mensagem(2, "DiferencaBase").texto,
+              QStringLiteral("O total da coluna Base de Cálculo do quadro 09 deve ser igual ao "
+                             "total da coluna Base de Cálculo do quadro 11 referente a Outras "
+                             "Unidades da Federação"));
+    EXPECT_EQ(pendencias::Mensagem(2, "OutrasUFVazio").texto,
+              QStringLiteral("Os dados da coluna Outras do quadro 09 devem ser preenchidos sempre "
+                             "que forem informados dados para Outras do quadro 11 referente a "
+                             "Outras Unidades da Federação"));
 }
 
 }  // namespace
