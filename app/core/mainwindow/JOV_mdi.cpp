@@ -24,6 +24,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/tables/Esquemas.h"
 #include "core/tables/VersaoLeiaute.h"
+#include "summary/TarefaResumo.h"
 
 namespace jov {
 namespace {
@@ -93,6 +94,8 @@ JOV_mdi::JOV_mdi()
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { Protegido([this] { mnuAjuda_Click(); }); });
     AtualizaMenus();
+    // The jobs the progress runner starts from this window's commands.
+    resumo::RegistraTarefaResumo();
 }
 
 JOV_mdi::~JOV_mdi() = default;
