@@ -25,6 +25,7 @@
 #include "core/tables/Esquemas.h"
 #include "core/tables/VersaoLeiaute.h"
 #include "verification/TarefaPendencia.h"
+#include "summary/TarefaResumo.h"
 
 namespace jov {
 namespace {
@@ -95,6 +96,8 @@ JOV_mdi::JOV_mdi()
             [this] { Protegido([this] { mnuAjuda_Click(); }); });
     AtualizaMenus();
     pendencias::RegistraTarefaPendencia();
+    // The jobs the progress runner starts from this window's commands.
+    resumo::RegistraTarefaResumo();
 }
 
 JOV_mdi::~JOV_mdi() = default;

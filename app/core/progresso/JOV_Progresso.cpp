@@ -115,7 +115,8 @@ void JOV_Progresso::ExecutaTarefa() {
     // A name without a registered job is run like any other unknown name: nothing.
     if (!tarefa) return;
     const bool sucesso = tarefa();
-    if (nome == kTarefaResumo) {
+    // A summary that failed has told the user why; an earlier report is not shown in its place.
+    if (nome == kTarefaResumo && sucesso) {
         CursorEspera espera;
         JOV_Documento& visualizador = JOV_Documento::Instancia();
         visualizador.FonteMono();

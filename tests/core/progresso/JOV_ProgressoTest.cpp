@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -166,6 +167,28 @@ TEST_F(RunnerTest, TheSummaryIsShownFromTheDocumentsFolderInTheMonospacedViewer)
     EXPECT_EQ(paginas, 2);
     EXPECT_TRUE(mono);
     EXPECT_EQ(Compartilhado().PastaDocumento, AppFolder::Doc());
+    EXPECT_EQ(JOV_Progresso::Existente(), nullptr);
+}
+
+TEST_F(RunnerTest, AFailedSummaryShowsNoViewerNotEvenAnEarlierReport) {
+    test::TempAppHome home;
+    QDir().mkpath(home.File("doc"));
+    QFile anterior(home.File("doc/ResumoJOV.txt"));
+    anterior.open(QIODevice::WriteOnly);
+    anterior.write("RESUMO DA JOV\r\nanterior\r\n");
+    anterior.close();
+    ScopedTarefaProgresso tarefa(kTarefaResumo, Passos(1, false));
+    bool mostrado = false;
+    test::AnswerNextModal<JOV_Documento>(
+        [&mostrado](JOV_Documento* viewer) {
+            mostrado = true;
+            viewer->cmdSair->click();
+        },
+        20);
+    JOV_Progresso::Executa(24, QStringLiteral("Preparando Arquivos p/ Resumo..."), "Resumo", true);
+    // Longer than the answering attempts, which hold a reference to the flag.
+    QTest::qWait(400);
+    EXPECT_FALSE(mostrado);
     EXPECT_EQ(JOV_Progresso::Existente(), nullptr);
 }
 
