@@ -4,16 +4,10 @@
 #include <variant>
 #include <vector>
 
+#include "quadros/CalculoApuracao.h"
 #include "summary/SecoesResumo.h"
-#include "summary/SubTotalCreditoQuadro14.h"
 
 namespace jov::resumo {
-
-Amount SubTotalCreditoQuadro14(const std::optional<Amount>& entradaTributada,
-                               const std::optional<Amount>& outrosCreditos,
-                               const std::optional<Amount>& estornoDebito) {
-    return Soma({entradaTributada, outrosCreditos, estornoDebito});
-}
 
 namespace {
 
@@ -108,9 +102,10 @@ void EscreveQuadro(RelatorioResumo& r, const QuadroValores& q) {
                         break;
                     case Tipo::SubTotalCredito:
                         linhaValor(l.rotulo,
-                                   SubTotalCreditoQuadro14(tabela.Valor("val_entrada_tributada"),
-                                                           tabela.Valor("val_outros_creditos"),
-                                                           tabela.Valor("val_estorno_debito"))
+                                   apuracao::SubtotalCreditos(
+                                       tabela.Valor("val_entrada_tributada").value_or(Amount()),
+                                       tabela.Valor("val_outros_creditos").value_or(Amount()),
+                                       tabela.Valor("val_estorno_debito").value_or(Amount()))
                                        .display());
                         break;
                 }

@@ -7,7 +7,6 @@
 #include "FixtureResumo.h"
 #include "summary/GeraResumo.h"
 #include "summary/SecoesResumo.h"
-#include "summary/SubTotalCreditoQuadro14.h"
 #include "summary/TarefaResumo.h"
 
 namespace jov::test {
@@ -197,10 +196,13 @@ TEST_F(SecoesResumoTest, QuadroValueSectionsWithoutTheirRecordAreFourLines) {
 }
 
 TEST_F(SecoesResumoTest, TheCreditSubTotalOfQuadro14IsTheSumOfItsThreeCredits) {
-    EXPECT_EQ(
-        SubTotalCreditoQuadro14(Amount::fromCents(100000), Amount::fromCents(23456), std::nullopt),
-        Amount::fromCents(123456));
-    EXPECT_EQ(SubTotalCreditoQuadro14(std::nullopt, std::nullopt, std::nullopt), Amount());
+    Declaracao("jov_apuracao",
+               {{{"val_entrada_tributada", "1000"}, {"val_outros_creditos", "234,56"}}});
+    EXPECT_TRUE(Secao(ResumoQuadro14).contains(B(27) + "Sub-Total: " + B(9) + "1.234,56"))
+        << Secao(ResumoQuadro14).join("\n").toStdString();
+}
+
+TEST_F(SecoesResumoTest, WithoutCreditsTheSubTotalOfQuadro14IsZero) {
     Declaracao("jov_apuracao", {{{"val_saida_tributada", "1"}}});
     EXPECT_TRUE(Secao(ResumoQuadro14).contains(B(27) + "Sub-Total: " + B(13) + "0,00"));
 }
