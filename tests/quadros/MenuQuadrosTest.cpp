@@ -12,6 +12,7 @@
 #include "core/mainwindow/JOV_mdi.h"
 #include "quadros/JOV_Apuracao.h"
 #include "quadros/JOV_CreditoFiscalAcum.h"
+#include "quadros/JOV_Estoque.h"
 #include "quadros/JOV_ICMSubstituicao.h"
 #include "quadros/JOV_InfComplem.h"
 
@@ -80,6 +81,27 @@ TEST_F(MenuQuadros, EachCommandShowsItsWindowOnce) {
     EXPECT_EQ(mdi.Area()->subWindowList().size(), abertas - 1);
     mdi.Acao(QStringLiteral("mnuCadApuracao"))->trigger();
     EXPECT_EQ(mdi.Area()->subWindowList().size(), abertas);
+}
+
+TEST_F(MenuQuadros, StockMenuAndButtonShowTheStockWindow) {
+    JOV_mdi& mdi = Principal();
+    QAction* menu = mdi.Acao(QStringLiteral("mnuCadDemonst"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu, mdi.Acao(QStringLiteral("cmdEstoque")));
+    // Whether Quadro 12 is due is decided when the declaration is opened.
+    menu->setEnabled(true);
+    menu->trigger();
+    ASSERT_EQ(mdi.Area()->subWindowList().size(), 1);
+    QMdiSubWindow* moldura = mdi.Area()->activeSubWindow();
+    EXPECT_EQ(moldura->widget()->objectName(), QStringLiteral("JOV_Estoque"));
+    EXPECT_EQ(moldura->pos(), QPoint(0, 0));
+    // March 2012: the message of the months other than February.
+    EXPECT_EQ(mensagens.Texts(), QStringList{JOV_Estoque::kMensagemOutrosMeses});
+    menu->trigger();
+    EXPECT_EQ(mdi.Area()->subWindowList().size(), 1);
+    // Both stocks not informed: closing asks; No closes.
+    mensagens.Queue(MsgAnswer::No);
+    moldura->widget()->close();
 }
 
 TEST_F(MenuQuadros, AWindowWhoseTableCannotBeOpenedIsReportedAndNotShown) {

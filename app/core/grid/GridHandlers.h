@@ -35,6 +35,7 @@ struct GridHandlers {
     // refuse; a refusal stops every later step, stores nothing and keeps the edit
     // pending with the cursor on its row.
     std::function<bool(const CellEdit&)> beforeColUpdate;                  // cell check
+    std::function<void(const CellEdit&)> afterColUpdate;                   // the cell was accepted
     std::function<bool(int row, const QStringList& values)> beforeUpdate;  // row check
     // Stores the row; values are the row's cells as shown, pending edits included.
     // Returns true when stored. After a true the grid drops its edit buffer and

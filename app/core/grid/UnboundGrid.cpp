@@ -170,6 +170,12 @@ bool UnboundGrid::commitOpenEditor(QWidget* leavingFor) {
     }
     m_model->setPendingCell(edit.row, edit.column, edit.text);
     closeOpenEditor();
+    // The window's figures that follow the accepted cell (a row's total).
+    if (m_handlers.afterColUpdate && !guarded([&] {
+            m_handlers.afterColUpdate(edit);
+            return true;
+        }))
+        return false;
     return true;
 }
 

@@ -2,9 +2,9 @@
 // The unbound grid of the quadro windows: a table view over the owner window's
 // rows with one commit pipeline for every way of leaving a row (mouse, arrow
 // keys, Enter, a button that commits, a programmatic move). In order:
-//   cell check (beforeColUpdate) -> row check (beforeUpdate) -> row write
-//   (writeRow) -> after-write reaction (afterUpdate) -> row-change rules
-//   (rowColChange) for the cell arrived at.
+//   cell check (beforeColUpdate) -> accepted cell (afterColUpdate) -> row check
+//   (beforeUpdate) -> row write (writeRow) -> after-write reaction (afterUpdate)
+//   -> row-change rules (rowColChange) for the cell arrived at.
 // A refusal at any step stops every later step: nothing is stored, the edit stays
 // pending and the cursor stays on its row. The grid shows no message of its own
 // and has no add-new row.

@@ -158,6 +158,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadInfoJOV_Click();
     void mnuCadEntradas_Click();
     void mnuCadSaidas_Click();
+    void mnuCadDemonst_Click();
     void mnuCadApuracao_Click();
     void mnuCadICMS_Click();
     void mnuCadCreditoFiscal_Click();

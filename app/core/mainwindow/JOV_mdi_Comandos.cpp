@@ -29,6 +29,7 @@
 #include "entries_exits/JOV_Saidas.h"
 #include "quadros/JOV_Apuracao.h"
 #include "quadros/JOV_CreditoFiscalAcum.h"
+#include "quadros/JOV_Estoque.h"
 #include "quadros/JOV_ICMSubstituicao.h"
 #include "quadros/JOV_InfComplem.h"
 #include "verification/JOV_CheckList.h"
@@ -168,6 +169,10 @@ void JOV_mdi::MostraQuadro(Item item, const std::function<std::unique_ptr<QWidge
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
     moldura->move(0, 0);
+}
+
+void JOV_mdi::mnuCadDemonst_Click() {
+    MostraQuadro(Item::Demonst, CarregaJanela<JOV_Estoque>);
 }
 
 void JOV_mdi::mnuCadApuracao_Click() {

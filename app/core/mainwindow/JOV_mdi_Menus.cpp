@@ -152,6 +152,7 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::InfoJOV, &JOV_mdi::mnuCadInfoJOV_Click);
     Liga(Item::Entradas, &JOV_mdi::mnuCadEntradas_Click);
     Liga(Item::Saidas, &JOV_mdi::mnuCadSaidas_Click);
+    Liga(Item::Demonst, &JOV_mdi::mnuCadDemonst_Click);
     Liga(Item::Apuracao, &JOV_mdi::mnuCadApuracao_Click);
     Liga(Item::ICMS, &JOV_mdi::mnuCadICMS_Click);
     Liga(Item::CreditoFiscal, &JOV_mdi::mnuCadCreditoFiscal_Click);

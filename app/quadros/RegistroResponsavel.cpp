@@ -1,0 +1,135 @@
+#include "RegistroResponsavel.h"
+
+#include "core/declarations/RegistroJOV.h"
+#include "core/platform/AppFolder.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/CamposTabela.h"
+#include "core/tables/DeclaracaoAtual.h"
+#include "core/tables/ListasReferencia.h"
+#include "core/tables/PercorreRegistros.h"
+
+namespace jov::responsavel {
+
+namespace {
+
+const Campos kChave = {"num_cpf_resp_jov"};
+
+// The register of declarations open for one use, closed on every way out.
+class Registro {
+  public:
+    Registro() { t_.StartDb(CaminhoMotor(registro::Caminho())); }
+    ~Registro() {
+        try {
+            if (t_.DBOpen) t_.StopDb();
+        } catch (...) {
+        }
+    }
+    Registro(const Registro&) = delete;
+    Registro& operator=(const Registro&) = delete;
+
+    // The working declaration's record made current; false when missing.
+    bool Procura() {
+        const DeclaracaoAtual& a = Atual();
+        return registro::Procura(t_, a.InscricaoAtual.trimmed(), a.ReferenciaAtual.trimmed(),
+                                 a.ConsolidadaAtual.trimmed().toUpper());
+    }
+    velmor::Velmor& operator*() { return t_; }
+
+  private:
+    velmor::Velmor t_;
+};
+
+}  // namespace
+
+QString Caminho() {
+    return AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\responsavel_declaracao.vlm"));
+}
+
+QStringList CPFsRegistrados(velmor::Velmor& vlmResp) {
+    QStringList cpfs;
+    BasVelmor::PercorreVivos(vlmResp, [&] { cpfs << LeCampo(vlmResp, "num_cpf_resp_jov"); });
+    return cpfs;
+}
+
+bool Procura(velmor::Velmor& vlmResp, const QString& digitos) {
+    return !digitos.isEmpty() && Localiza(vlmResp, kChave, {digitos.toStdString()});
+}
+
+DadosResponsavel Le(velmor::Velmor& t) {
+    DadosResponsavel d;
+    d.cpf = CPF_Formatado(LeCampo(t, "num_cpf_resp_jov"));
+    d.nome = LeCampo(t, "nom_responsavel_jov");
+    d.crc = LeCampo(t, "num_crc_contab_jov");
+    d.ufCrc = LeCampo(t, "sig_uf_crc_contador");
+    d.situacao = LeCampo(t, "cod_situacao_contador");
+    d.classificacao = LeCampo(t, "cod_classificacao_contador");
+    d.ddd = LeCampo(t, "num_ddd_resp");
+    d.telefone = LeCampo(t, "num_telefone_resp");
+    d.ramal = LeCampo(t, "num_ramal_resp");
+    d.tipoLogradouro = LeCampo(t, "cod_tipo_logradouro");
+    d.endereco = LeCampo(t, "des_logradouro_resp");
+    d.numero = LeCampo(t, "des_num_lograd_resp");
+    d.bairro = LeCampo(t, "des_bairro_resp");
+    d.ufEndereco = LeCampo(t, "sig_unid_federacao");
+    d.municipio = NomeMunicipio(LeCampo(t, "cod_municipio"), d.ufEndereco);
+    d.cep = LeCampo(t, "num_cep_resp");
+    return d;
+}
+
+void Grava(velmor::Velmor& t, const DadosResponsavel& d) {
+    const QString digitos = CPF_Desformatado(d.cpf);
+    if (!Procura(t, digitos)) {
+        // The register is generic: its appends count under its bare name.
+        BasSelfCheck::MarcaSort(kTabela);
+        t.AddNew();
+        GravaCampo(t, "num_cpf_resp_jov", digitos);
+    }
+    GravaCampo(t, "nom_responsavel_jov", d.nome);
+    GravaCampo(t, "num_crc_contab_jov", d.crc);
+    GravaCampo(t, "sig_uf_crc_contador", d.ufCrc);
+    GravaCampo(t, "cod_situacao_contador", d.situacao.left(1));
+    GravaCampo(t, "cod_classificacao_contador", d.classificacao.left(1));
+    GravaCampo(t, "num_ddd_resp", d.ddd);
+    GravaCampo(t, "num_telefone_resp", d.telefone);
+    GravaCampo(t, "cod_tipo_logradouro", d.tipoLogradouro);
+    GravaCampo(t, "des_logradouro_resp", d.endereco);
+    GravaCampo(t, "des_num_lograd_resp", d.numero);
+    GravaCampo(t, "des_bairro_resp", d.bairro);
+    const QString municipio = CodigoMunicipio(d.municipio, d.ufEndereco);
+    if (!municipio.isEmpty()) GravaCampo(t, "cod_municipio", municipio);
+    GravaCampo(t, "num_cep_resp", d.cep);
+    GravaCampo(t, "num_ramal_resp", d.ramal);
+    GravaCampo(t, "sig_unid_federacao", d.ufEndereco);
+}
+
+QString NomeMunicipio(const QString& codigo, const QString& uf) {
+    bool numero = false;
+    const long long procurado = codigo.trimmed().toLongLong(&numero);
+    if (!numero) return {};
+    for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios()) {
+        bool ok = false;
+        if (m.codigo.trimmed().toLongLong(&ok) == procurado && ok && m.uf.trimmed() == uf.trimmed())
+            return m.nome.trimmed();
+    }
+    return {};
+}
+
+QString CodigoMunicipio(const QString& nome, const QString& uf) {
+    if (nome.isEmpty()) return {};
+    for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios())
+        if (m.nome.trimmed() == nome && m.uf.trimmed() == uf) return m.codigo.trimmed();
+    return {};
+}
+
+QString BuscaNumCPFJOV() {
+    Registro r;
+    return r.Procura() ? LeCampo(*r, "num_cpf_resp_jov") : QString();
+}
+
+void GravaCPFJOV(const QString& digitos) {
+    Registro r;
+    if (r.Procura()) GravaCampo(*r, "num_cpf_resp_jov", digitos);
+}
+
+}  // namespace jov::responsavel
