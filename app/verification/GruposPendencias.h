@@ -19,6 +19,8 @@ Amount TotalEntradaSaida(DeclaracaoVerificada& declaracao, const LadoPendencias&
                          TextoGrupo& texto);
 // Group 3: Quadro 12.
 void VerificaEstoque(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 5: Quadro 14.
+void VerificaApuracao(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 // Group 6: Quadros 15 to 18 have no rules.
 inline void VerificaICMSSubstituicao(DeclaracaoVerificada&, TextoGrupo&) {}
 

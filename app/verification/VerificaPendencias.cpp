@@ -17,7 +17,7 @@ const std::array<Rotina, kGrupos>& Rotinas() {
         VerificaSaidas,
         VerificaEstoque,
         nullptr,
-        nullptr,
+        VerificaApuracao,
         VerificaICMSSubstituicao,
         nullptr,
         nullptr,
