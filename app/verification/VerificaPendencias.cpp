@@ -19,8 +19,8 @@ const std::array<Rotina, kGrupos>& Rotinas() {
         nullptr,
         VerificaApuracao,
         VerificaICMSSubstituicao,
-        nullptr,
-        nullptr,
+        VerificaCreditoFiscalAcum,
+        VerificaInfComplementares,
         nullptr,
         nullptr,
     };

@@ -1,8 +1,8 @@
 #pragma once
 // A typed declaration of March 2012 with movement that fails group 0 (no delivery password),
 // group 1 (a home-state line with no fiscal value, and Quadro 08 values without other-state
-// lines), group 3 (stock given where Quadro 12 is not due) and group 5 (a Quadro 08 base
-// without Quadro 14).
+// lines), group 3 (stock given where Quadro 12 is not due), group 5 (a Quadro 08 base
+// without Quadro 14) and group 8 (no Quadro 21).
 
 #include <QFile>
 #include <string>
