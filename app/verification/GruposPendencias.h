@@ -26,5 +26,7 @@ inline void VerificaICMSSubstituicao(DeclaracaoVerificada&, TextoGrupo&) {}
 // Group 7: Quadros 19 and 20. Group 8: Quadro 21.
 void VerificaCreditoFiscalAcum(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 void VerificaInfComplementares(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 9: Quadro 22.
+void VerificaResponsavel(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 
 }  // namespace jov::pendencias

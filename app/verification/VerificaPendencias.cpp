@@ -21,7 +21,7 @@ const std::array<Rotina, kGrupos>& Rotinas() {
         VerificaICMSSubstituicao,
         VerificaCreditoFiscalAcum,
         VerificaInfComplementares,
-        nullptr,
+        VerificaResponsavel,
         nullptr,
     };
     return rotinas;

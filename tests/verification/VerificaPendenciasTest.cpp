@@ -23,12 +23,14 @@ TEST_F(Verificacao, ElevenPlacesInOrderEachReported) {
         EXPECT_TRUE(r.grupos[size_t(g)].chamado) << g;
         EXPECT_TRUE(r.grupos[size_t(g)].aprovado) << g;
     }
-    // Quadro 21 is always due.
-    EXPECT_TRUE(r.grupos[8].chamado);
-    EXPECT_FALSE(r.grupos[8].aprovado);
+    // Quadros 21 and 22 are always due.
+    for (int g : {8, 9}) {
+        EXPECT_TRUE(r.grupos[size_t(g)].chamado) << g;
+        EXPECT_FALSE(r.grupos[size_t(g)].aprovado) << g;
+    }
     // Groups whose checks are still to come are neither called nor passed, so the
     // declaration as a whole does not pass.
-    for (int g : {4, 9, 10}) EXPECT_TRUE(r.grupos[size_t(g)].NaoVerificado()) << g;
+    for (int g : {4, 10}) EXPECT_TRUE(r.grupos[size_t(g)].NaoVerificado()) << g;
     EXPECT_FALSE(r.Aprovado());
 }
 
