@@ -22,19 +22,27 @@ Amount TotalCreditos(Amount subtotal, Amount saldoCredorAnterior) {
     return subtotal + saldoCredorAnterior;
 }
 
+Amount DebitosMenosCreditos(Amount totalDebitos, Amount totalCreditos) {
+    return totalDebitos - totalCreditos;
+}
+
+Amount SaldoMenosDeducoes(Amount saldoDevedor, Amount deducoes) {
+    return saldoDevedor - deducoes;
+}
+
 Saldo CalculaSaldo(bool consolidada, Amount totalDebitos, Amount totalCreditos,
                    Amount saldoCredorSeguinte) {
     if (consolidada) {
-        const Amount s = totalDebitos - totalCreditos + saldoCredorSeguinte;
+        const Amount s = DebitosMenosCreditos(totalDebitos, totalCreditos) + saldoCredorSeguinte;
         return {s > Amount() ? s : Amount(), std::nullopt};
     }
-    const Amount s = totalDebitos - totalCreditos;
+    const Amount s = DebitosMenosCreditos(totalDebitos, totalCreditos);
     if (s > Amount()) return {s, Amount()};
     return {Amount(), -s};
 }
 
 Amount ImpostoRecolher(Amount saldoDevedor, Amount deducoes) {
-    return saldoDevedor > Amount() ? saldoDevedor - deducoes : Amount();
+    return saldoDevedor > Amount() ? SaldoMenosDeducoes(saldoDevedor, deducoes) : Amount();
 }
 
 ResultadoApuracao Calcula(const DigitadoApuracao& d, bool consolidada,
@@ -63,8 +71,8 @@ ResultadoApuracao Calcula(const DigitadoApuracao& d, bool consolidada,
         r.deducoes = Amount().display();
     const Amount imposto = ImpostoRecolher(saldo.devedor, Valor(r.deducoes));
     r.impostoRecolher = imposto.display();
-    r.deducaoAcimaDoDebito =
-        !r.deducoes.trimmed().isEmpty() && saldo.devedor - Valor(r.deducoes) < Amount();
+    r.deducaoAcimaDoDebito = !r.deducoes.trimmed().isEmpty() &&
+                             SaldoMenosDeducoes(saldo.devedor, Valor(r.deducoes)) < Amount();
     return r;
 }
 

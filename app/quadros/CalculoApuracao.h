@@ -19,6 +19,11 @@ Amount TotalDebitos(Amount saidas, Amount outrosDebitos, Amount estornoCredito,
                     Amount diferencaAliquota);
 Amount SubtotalCreditos(Amount entradas, Amount outrosCreditos, Amount estornoDebito);
 Amount TotalCreditos(Amount subtotal, Amount saldoCredorAnterior);
+// The period's result, debits less credits: a debit balance when positive, a credit one when
+// negative.
+Amount DebitosMenosCreditos(Amount totalDebitos, Amount totalCreditos);
+// The debit balance less the deductions, whatever their signs.
+Amount SaldoMenosDeducoes(Amount saldoDevedor, Amount deducoes);
 
 // The balance of the period. A consolidated declaration adds the next period's credit
 // balance the user typed (none counts zero); a monthly one computes that credit balance.

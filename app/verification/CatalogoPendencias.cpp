@@ -250,6 +250,85 @@ void Estoque(std::vector<MensagemPendencia>& m) {
     m.push_back(M(3, "M9F", "O Tipo de Demonstrativo (%1) está duplicado no Estoque Final."));
 }
 
+// Group 5: Quadro 14.
+void Apuracao(std::vector<MensagemPendencia>& m) {
+    m.push_back(M(5, "A1",
+                  "O Valor de Imposto a Recolher não corresponde ao Valor do Saldo Devedor menos "
+                  "Valor de Deduções."));
+    // The tax calculation window's own warning: a negative tax to pay cannot be delivered.
+    m.push_back(M(5, "DeducaoAcimaDoDebito",
+                  "O valor da Dedução não pode ser superior ao valor do débito"));
+    m.push_back(M(5, "A2",
+                  "O Saldo Credor para Periodo Seguinte (%1 não corresponde ao valor real (%2), "
+                  "Total de Créditos menos o Total de Débitos."));
+    m.push_back(M(5, "A3",
+                  "O Saldo Devedor (%1 não corresponde ao valor real (%2), Total de Débitos menos "
+                  "o Total de Créditos."));
+    m.push_back(M(5, "A4",
+                  "Não é permitida informação de Saldo credor e saldo devedor ao mesmo tempo, "
+                  "para uma mesma JOV."));
+    m.push_back(M(5, "A5",
+                  "O Saldo Credor para Período Seguinte não pode ser superior ao Total de "
+                  "Créditos."));
+    m.push_back(M(5, "A6", "O Saldo Credor para Período Seguinte não pode ser negativo."));
+    m.push_back(M(5, "A7", "O Saldo Devedor informado não corresponde ao saldo devedor real."));
+    m.push_back(M(5, "A8", "O Saldo Devedor não pode ser negativo."));
+    m.push_back(M(5, "A9", "O Total de Créditos ultrapassa o limite máximo (9.999.999.999,99)."));
+    m.push_back(M(5, "A10", "O Total de Débitos ultrapassa o limite máximo (9.999.999.999,99)."));
+    m.push_back(M(5, "A11",
+                  "O valor informado para o Total de Débitos (%1) não está igual à soma dos "
+                  "campos (%2) ."));
+    m.push_back(M(5, "A12",
+                  "O valor informado para o Total de Débitos () não está igual à soma dos campos "
+                  "referentes a débito (%1) ."));
+    m.push_back(M(5, "A13",
+                  "O valor informado para o Total de Créditos(%1) não está igual à soma dos "
+                  "campos referentes a crédito (%2) ."));
+    m.push_back(M(5, "A14",
+                  "Os dados do quadro 14 (Apuração do Imposto) devem ser informados uma vez que "
+                  "foi informado valor para a coluna Base de Cálculo no(s) quadro(s) 08, 09, 10 "
+                  "e/ou 11 (para entradas ou saidas) "));
+}
+
+// Groups 7 and 8: Quadros 19 to 21.
+void CreditoInformacoes(std::vector<MensagemPendencia>& m) {
+    m.push_back(M(7, "C1",
+                  "Quadro 19 - A soma dos créditos utilizados no mês está superior à soma do "
+                  "saldo anterior e dos valores gerados no mês, relativos à Exportação de "
+                  "Mercadorias "));
+    m.push_back(M(7, "C2",
+                  "Quadro 20 - A soma dos créditos utilizados no mês está superior à soma do "
+                  "saldo anterior e dos valores gerados no mês, relativos ao Diferimento, "
+                  "Isenção, Redução de Base de Cálculo e Outros Motivos"));
+    m.push_back(M(8, "C3",
+                  "Os dados do quadro 21 (Informações Complementares) sempre devem ser "
+                  "informados, ainda que zerados. "));
+}
+
+// Group 9: Quadro 22.
+void Responsavel(std::vector<MensagemPendencia>& m) {
+    m.push_back(M(9, "R1", "Número do CPF do responsável pela JOV deve ser informado."));
+    m.push_back(M(9, "R2", "Número do CPF do responsável pela JOV está inválido"));
+    m.push_back(M(9, "R3",
+                  "Não existe informações sobre o responsável da JOV. Favor preencher as "
+                  "informações do Quadro 22."));
+    m.push_back(M(9, "R4", "O nome do responsável pela declaração deve ser cadastrado."));
+    m.push_back(M(9, "R5", "O nome do responsável deve conter 2 partes."));
+    m.push_back(M(9, "R6",
+                  "O número do CRC do contador está inválido. Deve ser composto apenas por "
+                  "números."));
+    m.push_back(M(9, "R7", "A sigla da UF correspondente ao CRC do contador deve ser informada."));
+    m.push_back(M(9, "R8", "A sigla da UF correspondente ao CRC do contador está inválida."));
+    m.push_back(M(9, "R9", "O endereço do responsável deve ser informado."));
+    m.push_back(M(9, "R10", "O CEP deve ser informado."));
+    m.push_back(M(9, "R11", "O CEP está inválido."));
+    m.push_back(M(9, "R12", "O CEP está inválido. Deve ser composto apenas por números."));
+    m.push_back(
+        M(9, "R13", "O CEP está inválido. Não deve conter . (ponto) ou , (vírgula) só números."));
+    m.push_back(M(9, "R14", "O município deve ser informado."));
+    m.push_back(M(9, "R15", "O código do município informado está inválido."));
+}
+
 const std::vector<MensagemPendencia>& Catalogo() {
     static const std::vector<MensagemPendencia> catalogo = [] {
         std::vector<MensagemPendencia> m;
@@ -259,6 +338,9 @@ const std::vector<MensagemPendencia>& Catalogo() {
         Operacoes(m, 1);
         Operacoes(m, 2);
         Estoque(m);
+        Apuracao(m);
+        CreditoInformacoes(m);
+        Responsavel(m);
         return m;
     }();
     return catalogo;

@@ -40,6 +40,23 @@ std::set<QString> DeclaracaoVerificada::Conjunto(const QString& tabela, const ch
     return valores;
 }
 
+const TabelaLida& DeclaracaoVerificada::Responsaveis() {
+    if (!responsaveis_)
+        responsaveis_ = TabelaLida::Generica(
+            AppFolder::ResolveUnder(AppFolder::TabelasGenericas(),
+                                    QStringLiteral("responsavel_declaracao.vlm")),
+            "responsavel_declaracao");
+    return *responsaveis_;
+}
+
+const LinhaLida* DeclaracaoVerificada::Responsavel(const QString& cpf) {
+    const TabelaLida& t = Responsaveis();
+    const int i = t.Indice("num_cpf_resp_jov");
+    for (const LinhaLida& l : t.linhas)
+        if (l[size_t(i)] == cpf) return &l;
+    return nullptr;
+}
+
 bool DeclaracaoVerificada::ExisteUF(const QString& sigla) {
     if (!ufs_) ufs_ = Conjunto(QStringLiteral("unidade_federacao.vlm"), "sig_unid_federacao");
     return ufs_->contains(sigla);

@@ -39,6 +39,11 @@ class DeclaracaoVerificada {
     // Exact text against the municipality list's codes: callers trim what they pass.
     bool ExisteMunicipio(const QString& codigo);
 
+    // The person responsible for the declaration by CPF (trimmed, exact), from the table of
+    // people shared by every declaration, read on first use; none when the table lacks it.
+    const LinhaLida* Responsavel(const QString& cpf);
+    const TabelaLida& Responsaveis();
+
     OutrasQuadro13& Outras() { return outras_; }
 
   private:
@@ -49,6 +54,7 @@ class DeclaracaoVerificada {
     std::optional<RegistroJOV> registro_;
     std::map<std::string, TabelaLida> tabelas_;
     std::optional<std::set<QString>> ufs_, atividades_, municipios_;
+    std::optional<TabelaLida> responsaveis_;
     OutrasQuadro13 outras_;
 };
 

@@ -19,7 +19,14 @@ Amount TotalEntradaSaida(DeclaracaoVerificada& declaracao, const LadoPendencias&
                          TextoGrupo& texto);
 // Group 3: Quadro 12.
 void VerificaEstoque(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 5: Quadro 14.
+void VerificaApuracao(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 // Group 6: Quadros 15 to 18 have no rules.
 inline void VerificaICMSSubstituicao(DeclaracaoVerificada&, TextoGrupo&) {}
+// Group 7: Quadros 19 and 20. Group 8: Quadro 21.
+void VerificaCreditoFiscalAcum(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+void VerificaInfComplementares(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 9: Quadro 22.
+void VerificaResponsavel(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 
 }  // namespace jov::pendencias

@@ -71,6 +71,10 @@ TabelaLida TabelaLida::DaDeclaracao(const ChaveDeclaracao& chave, const char* ta
     });
 }
 
+TabelaLida TabelaLida::Generica(const QString& caminho, const char* nome) {
+    return Le(caminho, nome, true, [](const TabelaLida&, const LinhaLida&) { return true; });
+}
+
 TabelaLida TabelaLida::DeReferencia(const QString& caminho) {
     return Le(caminho, "", false, [](const TabelaLida&, const LinhaLida&) { return true; });
 }

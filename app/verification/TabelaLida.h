@@ -23,6 +23,8 @@ class TabelaLida {
     static TabelaLida DaDeclaracao(const ChaveDeclaracao& chave, const char* tabela);
     // Every record of a shipped reference table, flags not consulted: it is never written.
     static TabelaLida DeReferencia(const QString& caminho);
+    // The live records of a table shared by every registration.
+    static TabelaLida Generica(const QString& caminho, const char* nome);
 
     // The field's position in a row; a field the table lacks throws std::logic_error.
     int Indice(std::string_view campo) const;

@@ -17,11 +17,11 @@ const std::array<Rotina, kGrupos>& Rotinas() {
         VerificaSaidas,
         VerificaEstoque,
         nullptr,
-        nullptr,
+        VerificaApuracao,
         VerificaICMSSubstituicao,
-        nullptr,
-        nullptr,
-        nullptr,
+        VerificaCreditoFiscalAcum,
+        VerificaInfComplementares,
+        VerificaResponsavel,
         nullptr,
     };
     return rotinas;

@@ -1,7 +1,9 @@
 #pragma once
 // A typed declaration of March 2012 with movement that fails group 0 (no delivery password),
 // group 1 (a home-state line with no fiscal value, and Quadro 08 values without other-state
-// lines) and group 3 (stock given where Quadro 12 is not due).
+// lines), group 3 (stock given where Quadro 12 is not due), group 5 (a Quadro 08 base
+// without Quadro 14), group 8 (no Quadro 21) and group 9 (no record of the person whose CPF
+// the register holds).
 
 #include <QFile>
 #include <string>

@@ -57,17 +57,17 @@ TEST_F(JanelaPendencias, ARowPerGroupWithItsPictureAndState) {
         EXPECT_TRUE(j.cmdStatus[size_t(g)]->isVisible()) << g;
         EXPECT_EQ(j.lblCheck[size_t(g)]->text(), pendencias::Grupos()[size_t(g)].legenda);
     }
-    for (int g : {0, 1, 3}) {
+    for (int g : {0, 1, 3, 5, 8, 9}) {
         EXPECT_EQ(Figura(j, g), QStringLiteral("Erro.ico")) << g;
         EXPECT_TRUE(j.cmdStatus[size_t(g)]->isEnabled()) << g;
         EXPECT_FALSE(j.cmdStatus[size_t(g)]->icon().isNull()) << g;
     }
-    for (int g : {2, 6}) {
+    for (int g : {2, 6, 7}) {
         EXPECT_EQ(Figura(j, g), QStringLiteral("Ok.ico")) << g;
         EXPECT_FALSE(j.cmdStatus[size_t(g)]->isEnabled()) << g;
     }
     // Groups whose checks are still to come show neither picture.
-    for (int g : {4, 5, 7, 8, 9, 10}) {
+    for (int g : {4, 10}) {
         EXPECT_EQ(Figura(j, g), QString()) << g;
         EXPECT_FALSE(j.cmdStatus[size_t(g)]->isEnabled()) << g;
     }

@@ -1,6 +1,7 @@
 // The two error logs of the pending-items window, byte for byte against hand-made files.
 
 #include "DeclaracaoComErros.h"
+#include "core/platform/Settings.h"
 #include "verification/LogsPendencias.h"
 
 namespace jov::test {
@@ -16,6 +17,34 @@ TEST_F(LogsPendencias, OneGroupsLogAndTheLogOfAllGroups) {
     EXPECT_EQ(pendencias::LogErros(r, 0).toStdString(), Golden("LogErros_grupo0.txt"));
     EXPECT_EQ(pendencias::LogErros(r, 1).toStdString(), Golden("LogErros_grupo1.txt"));
     EXPECT_EQ(pendencias::LogTotalErros(r).toStdString(), Golden("LogTotalErros.txt"));
+}
+
+TEST_F(LogsPendencias, QuadrosFourteenAndTwentyTwoFailingAlone) {
+    // Another period of the registration, every other group passing: a Quadro 14 whose
+    // deductions exceed the debit balance and whose balances miss the totals, and a person
+    // with a one-word name, a CRC without its UF and the capital's generic CEP.
+    chave.referencia = QStringLiteral("201205");
+    Registro();
+    SenhaInscricao();
+    Linhas("jov_apuracao", {{{"val_total_deb", "400"},
+                             {"val_total_cred", "1000"},
+                             {"val_saldo_cred_seguinte", "0"},
+                             {"val_saldo_dev", "100"},
+                             {"val_deducoes", "150"},
+                             {"val_imposto_recolher", "-50"}}});
+    Linhas("jov_informacoes_comp", {{{"qtd_empreg_contrb", "3"}}});
+    Acrescenta(AppFolder::Resolve(QStringLiteral("tabelas_genericas\\responsavel_declaracao.vlm")),
+               {{{"num_cpf_resp_jov", "12345678909"},
+                 {"nom_responsavel_jov", "Maria"},
+                 {"num_crc_contab_jov", "123"},
+                 {"des_logradouro_resp", "Rua das Flores"},
+                 {"num_cep_resp", Settings::CepGenericoCapital().toStdString()},
+                 {"cod_municipio", "108"}}});
+    const auto r = Verifica();
+    for (int g = 0; g < pendencias::kGrupos; ++g)
+        if (pendencias::GrupoConstruido(g) && g != 5 && g != 9)
+            EXPECT_TRUE(r.grupos[size_t(g)].aprovado) << g;
+    EXPECT_EQ(pendencias::LogTotalErros(r).toStdString(), Golden("LogTotalErros_grupos5e9.txt"));
 }
 
 TEST_F(LogsPendencias, EveryGroupPassedGivesOnlyTheFirstLine) {

@@ -19,13 +19,18 @@ TEST_F(Verificacao, ElevenPlacesInOrderEachReported) {
     const auto r = pendencias::Verifica(
         chave, [&](int grupo, const pendencias::ResultadoGrupo&) { ordem.push_back(grupo); });
     EXPECT_EQ(ordem, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    for (int g : {0, 1, 2, 3, 6}) {
+    for (int g : {0, 1, 2, 3, 5, 6, 7}) {
         EXPECT_TRUE(r.grupos[size_t(g)].chamado) << g;
         EXPECT_TRUE(r.grupos[size_t(g)].aprovado) << g;
     }
+    // Quadros 21 and 22 are always due.
+    for (int g : {8, 9}) {
+        EXPECT_TRUE(r.grupos[size_t(g)].chamado) << g;
+        EXPECT_FALSE(r.grupos[size_t(g)].aprovado) << g;
+    }
     // Groups whose checks are still to come are neither called nor passed, so the
     // declaration as a whole does not pass.
-    for (int g : {4, 5, 7, 8, 9, 10}) EXPECT_TRUE(r.grupos[size_t(g)].NaoVerificado()) << g;
+    for (int g : {4, 10}) EXPECT_TRUE(r.grupos[size_t(g)].NaoVerificado()) << g;
     EXPECT_FALSE(r.Aprovado());
 }
 

@@ -22,6 +22,7 @@ class Settings {
     static inline const QString kChaveSenha = QStringLiteral("chave_senha");
     static inline const QString kTituloDeclaracao = QStringLiteral("titulo_declaracao");
     static inline const QString kSobrePrefixo = QStringLiteral("sobre_linha");  // 1..6
+    static inline const QString kCepGenericoCapital = QStringLiteral("cep_generico_capital");
 
     // The value of a key; std::nullopt when the file lacks it.
     static std::optional<QString> Find(const QString& key);
@@ -39,6 +40,8 @@ class Settings {
     static QString TituloDeclaracao() { return Require(kTituloDeclaracao); }
     // The six lines of the about window (government, tax authority, directorate, department).
     static QStringList LinhasSobre();
+    // The generic CEP of the home state's capital, never accepted as a person's CEP.
+    static QString CepGenericoCapital() { return Require(kCepGenericoCapital); }
 
     // Parses the key=value text of a settings file (lines starting with '#' or ';' and lines
     // without '=' are skipped; keys and values lose surrounding blanks).
