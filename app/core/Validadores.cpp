@@ -106,6 +106,15 @@ bool ValidaInscricao(std::string_view inscricao) {
         Recusa("Muitos Dígitos foram passados");
         return false;
     }
+    return ConfereInscricao(inscricao);
+}
+
+bool ValidaInscricao(const QString& inscricao) {
+    return ValidaInscricao(jov::ToCp1252(inscricao));
+}
+
+bool ConfereInscricao(std::string_view inscricao) {
+    if (inscricao.empty() || inscricao.size() >= 10) return false;
     // A number with a sign, separator or blanks is no registration number.
     if (!ChecaNumerico(inscricao)) return false;
     // Padded on the left with zeros to 9 digits e1 .. e9; the modulus follows e2.
@@ -113,10 +122,6 @@ bool ValidaInscricao(std::string_view inscricao) {
     const auto [c1, c2] =
         ParDeDigitos(std::string_view(e).substr(0, 7), ModuloPor(ValorDigito(e[1])));
     return ValorDigito(e[7]) == c2 && ValorDigito(e[8]) == c1;
-}
-
-bool ValidaInscricao(const QString& inscricao) {
-    return ValidaInscricao(jov::ToCp1252(inscricao));
 }
 
 std::string DigitosInscricao(std::string_view texto) {

@@ -18,6 +18,9 @@ bool ValidaCPF(const QString& cpf);
 // number, or one of 10 or more characters, is refused with a message to the user.
 bool ValidaInscricao(std::string_view inscricao);
 bool ValidaInscricao(const QString& inscricao);
+// The same check without a message: false for anything but 1 to 9 digits with their check
+// digits. For readers of whole files, where one message per line would bury the user.
+bool ConfereInscricao(std::string_view inscricao);
 
 // The two check digits of the first six characters of a text (second computed first).
 std::string DigitosInscricao(std::string_view texto);

@@ -10,6 +10,7 @@
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
+#include "core/tables/CamposTabela.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/tables/Esquemas.h"
 
@@ -108,6 +109,33 @@ void LimpaJOV(velmor::Velmor& vlmSelecao, const ChaveDeclaracao& chave) {
     // The control file is rebuilt at the next start, without a registration left with none.
     BasSelfCheck::MarcaCompact("jov");
     vlmSelecao.Delete();
+}
+
+void ExcluiJOVAnterior(velmor::Velmor& cursor, const ChaveDeclaracao& chave,
+                       const std::function<int32_t(const char* tabela)>& primeiroNovo) {
+    {
+        TabelaAberta registro(cursor, registro::Caminho());
+        const int32_t novo = primeiroNovo("jov");
+        while (registro::Procura(*registro, chave.inscricao, chave.referencia, chave.consolidada) &&
+               registro->Record() < novo) {
+            BasSelfCheck::MarcaCompact("jov");
+            registro->Delete();
+        }
+    }
+    for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao()) {
+        const std::string nome(e.tabela);
+        const int32_t novo = primeiroNovo(nome.c_str());
+        // The schedule's rows carry the registration too.
+        const bool anexo = nome == "jov_anexo";
+        PercorreLinhas(cursor, chave, nome.c_str(), [&](velmor::Velmor& t) {
+            if (t.Record() >= novo) return false;
+            if (anexo && LeCampo(t, "num_inscricao_estad").trimmed() != chave.inscricao.trimmed())
+                return true;
+            BasSelfCheck::MarcaCompact(chave.contador(nome.c_str()));
+            t.Delete();
+            return true;
+        });
+    }
 }
 
 bool TemLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const char* tabela) {

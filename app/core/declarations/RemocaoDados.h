@@ -5,6 +5,8 @@
 // flag, are never touched. The routines show no message: their callers asked the user before.
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 #include "Velmor.h"
 #include "core/tables/ChaveDeclaracao.h"
@@ -29,6 +31,12 @@ void LimpaTabelasDigitacao(velmor::Velmor& cursor, const ChaveDeclaracao& chave)
 void LimpaTabelasImportacao(velmor::Velmor& cursor, const ChaveDeclaracao& chave);
 // Flags the declaration's register record deleted, on a cursor with the register open.
 void LimpaJOV(velmor::Velmor& vlmSelecao, const ChaveDeclaracao& chave);
+
+// Replacing a declaration by one just appended under the same key: flags the key's live rows of
+// the register and of every table of the registration (typed and imported alike), except those
+// at or after the record number `primeiroNovo` gives for the table ("jov" for the register).
+void ExcluiJOVAnterior(velmor::Velmor& cursor, const ChaveDeclaracao& chave,
+                       const std::function<int32_t(const char* tabela)>& primeiroNovo);
 
 // Whether the declaration has rows in a table of its registration's folder.
 bool TemLinhas(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const char* tabela);

@@ -1,0 +1,92 @@
+#include "GravaDeclaracao.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+
+#include "core/declarations/RegistroJOV.h"
+#include "core/declarations/RemocaoDados.h"
+#include "core/platform/Texto.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/CamposTabela.h"
+#include "core/tables/ChaveDeclaracao.h"
+
+namespace jov::importacao {
+namespace {
+
+// Where each table stood before the declaration's first append.
+using Inicios = std::map<std::string, int32_t, std::less<>>;
+
+void Campos(velmor::Velmor& t, const CamposLidos& campos) {
+    for (const auto& [nome, valor] : campos) GravaCampo(t, nome.c_str(), FromCp1252(valor));
+}
+
+// Flags every record appended since the table stood at its start.
+void Desfaz(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const Inicios& inicios) {
+    for (const auto& [tabela, inicio] : inicios) try {
+            const bool registro = tabela == "jov";
+            TabelaAberta t(cursor, registro ? registro::Caminho() : chave.caminho(tabela.c_str()));
+            const int32_t total = t->RecordCount();
+            for (int32_t i = inicio; i < total; ++i) {
+                // Every record from the start on was appended by this storing, and is live.
+                t->Record(i);
+                BasSelfCheck::MarcaCompact(registro ? std::string("jov")
+                                                    : chave.contador(tabela.c_str()));
+                t->Delete();
+            }
+        } catch (...) {
+            // The failure the caller reports is the first one; the other tables are still undone.
+        }
+}
+
+void Acrescenta(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const DeclaracaoLida& d,
+                const AntesDeAcrescentar& antes, Inicios& inicios) {
+    const auto chaves = chave.valores();
+    // Tables in the order of their first record, each opened once.
+    std::vector<const char*> tabelas;
+    for (const RegistroLido& r : d.registros)
+        if (std::find(tabelas.begin(), tabelas.end(), std::string_view(r.tabela)) == tabelas.end())
+            tabelas.push_back(r.tabela);
+    for (const char* tabela : tabelas) {
+        TabelaAberta t(cursor, chave.caminho(tabela));
+        inicios.emplace(tabela, t->RecordCount());
+        for (const RegistroLido& r : d.registros) {
+            if (std::string_view(r.tabela) != tabela) continue;
+            if (antes) antes(tabela);
+            BasSelfCheck::MarcaSort(chave.contador(tabela));
+            t->AddNew();
+            t->Field("dtr_referencia_jov", chaves[0]);
+            t->Field("sts_consolidada_jov", chaves[1]);
+            Campos(*t, r.campos);
+        }
+    }
+    // The register last: a declaration listed there has its records in place.
+    TabelaAberta t(cursor, registro::Caminho());
+    inicios.emplace("jov", t->RecordCount());
+    if (antes) antes("jov");
+    BasSelfCheck::MarcaSort("jov");
+    t->AddNew();
+    Campos(*t, d.registro);
+}
+
+}  // namespace
+
+void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d,
+                     const AntesDeAcrescentar& antes) {
+    const ChaveDeclaracao chave{d.inscricao, d.referencia, d.consolidada};
+    Inicios inicios;
+    try {
+        Acrescenta(cursor, chave, d, antes, inicios);
+    } catch (...) {
+        Desfaz(cursor, chave, inicios);
+        throw;
+    }
+    ExcluiJOVAnterior(cursor, chave, [&](const char* tabela) {
+        const auto it = inicios.find(std::string_view(tabela));
+        return it == inicios.end() ? INT32_MAX : it->second;
+    });
+}
+
+}  // namespace jov::importacao

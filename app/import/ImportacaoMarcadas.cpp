@@ -1,0 +1,184 @@
+#include "ImportacaoMarcadas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "LeituraDeclaracoes.h"
+#include "LogImportacao.h"
+#include "core/declarations/RegistroJOV.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/CamposTabela.h"
+#include "core/tables/DeclaracaoAtual.h"
+#include "core/tables/Esquemas.h"
+#include "core/zip/ZipErro.h"
+
+namespace jov::importacao {
+namespace {
+
+const QString kFalhou = QStringLiteral("A importação não foi concluída com sucesso");
+const QString kConcluida = QStringLiteral(
+    "Importação concluída com sucesso. Os caracteres acentuados e com 'ç' foram substituidos "
+    "por espaço em branco e podem ser alterados no sistema. Você deve entrar no quadro 1 e "
+    "confirmar os dados após conferência");
+
+// The responsible person of the file: asked about once a run, written only with a stored
+// declaration, completed by the records 21 and 22 up to the first record 22.
+class Pessoa {
+  public:
+    explicit Pessoa(Responsavel r) : r_(std::move(r)) {}
+
+    void Grava(velmor::Velmor& cursor, const DeclaracaoLida& d) {
+        if (r_.cpf.empty() || encerrada_) return;
+        TabelaAberta t(
+            cursor,
+            AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\responsavel_declaracao.vlm")));
+        const bool existe = Localiza(*t, {"num_cpf_resp_jov"}, {r_.cpf});
+        if (!decidida_) {
+            decidida_ = true;
+            alterar_ =
+                !existe || MessageService::Pergunta(QStringLiteral("Deseja alterar os dados do "
+                                                                   "responsável?"));
+        }
+        if (!alterar_) {
+            encerrada_ = true;
+            return;
+        }
+        if (!existe) {
+            BasSelfCheck::MarcaSort("responsavel_declaracao");
+            t->AddNew();
+        }
+        GravaCampo(*t, "num_cpf_resp_jov", FromCp1252(r_.cpf));
+        GravaCampo(*t, "nom_responsavel_jov", FromCp1252(r_.nome));
+        for (const auto* campos : {&d.responsavel21, &d.responsavel22})
+            if (*campos)
+                for (const auto& [nome, valor] : **campos)
+                    GravaCampo(*t, nome.c_str(), FromCp1252(valor));
+        if (d.responsavel22) encerrada_ = true;
+    }
+
+  private:
+    Responsavel r_;
+    bool decidida_ = false;
+    bool alterar_ = false;
+    bool encerrada_ = false;
+};
+
+bool JaExiste(velmor::Velmor& cursor, const LinhaLista& linha) {
+    if (!QFileInfo(registro::Caminho()).isFile()) return false;
+    TabelaAberta t(cursor, registro::Caminho());
+    return registro::Procura(*t, linha.num_inscricao, linha.Referencia(), linha.sts_consolidada);
+}
+
+// A registration met for the first time gets its folder and tables.
+void PreparaPasta(const QString& inscricao) {
+    if (QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir()) return;
+    BasVelmor::CriaPastaInscricao(inscricao);
+    velmor::Velmor livre;
+    BasVelmor::CriaTabelasInscricao(livre, inscricao);
+}
+
+QString Falha(const LinhaLista& linha, std::optional<int64_t> numero, const QString& motivo) {
+    QString texto = QStringLiteral("JOV %1 %2").arg(linha.num_inscricao, linha.dtr_referencia);
+    if (numero) texto += QStringLiteral(", linha %1").arg(*numero);
+    return texto + QStringLiteral(": ") + motivo;
+}
+
+void Conclui(const QString& arquivo, ResultadoImportacao& r) {
+    if (r.falhas.isEmpty()) {
+        r.fim = ResultadoImportacao::Fim::Concluida;
+        QFile::remove(CaminhoLog(arquivo));
+        MessageService::Aviso(kConcluida);
+        return;
+    }
+    r.fim = ResultadoImportacao::Fim::ComFalhas;
+    try {
+        LogImportacao log(CaminhoLog(arquivo), LogImportacao::Modo::Acrescenta);
+        for (const QString& f : r.falhas) log.Escreve(f);
+    } catch (const entrega::ErroLeitura& e) {
+        r.falhas << e.texto();
+    }
+    MessageService::Aviso(kFalhou + QStringLiteral("\n\n") + r.falhas.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arquivo,
+                                    const LadoImportacao& lado,
+                                    const std::vector<LinhaLista>& linhas,
+                                    const AntesDeAcrescentar& antes) {
+    ResultadoImportacao r;
+    if (std::none_of(linhas.begin(), linhas.end(),
+                     [](const LinhaLista& l) { return l.seleciona == 1; })) {
+        MessageService::Aviso(QStringLiteral("Selecione a JOV a ser importada"));
+        return r;
+    }
+
+    std::optional<LeituraDeclaracoes> leitura;
+    try {
+        leitura.emplace(arquivo, lado);
+    } catch (const entrega::ErroLeitura& e) {
+        r.falhas << e.texto();
+    } catch (const zip::ZipErro& e) {
+        r.falhas << e.texto();
+    }
+    if (!leitura) {
+        Conclui(arquivo, r);
+        return r;
+    }
+    const Responsavel responsavel = LeResponsavel(leitura->Cabecalho());
+    if (responsavel.cpfRecusado)
+        MessageService::Aviso(
+            QStringLiteral("Número do CPF está inválido. Os dados do "
+                           "responsável não serão importados."));
+    Pessoa pessoa(responsavel);
+
+    for (const LinhaLista& linha : linhas) {
+        DeclaracaoAtual& atual = Atual();
+        atual.InscricaoAtual = linha.num_inscricao;
+        atual.ReferenciaAtual = linha.Referencia();
+        atual.ConsolidadaAtual = linha.sts_consolidada;
+        // The list was read from this file: its rows are its records 01, in order.
+        if (!leitura->ProximaDeclaracao()) {
+            if (linha.seleciona == 1)
+                r.falhas << Falha(linha, std::nullopt,
+                                  QStringLiteral("declaração não encontrada no arquivo."));
+            continue;
+        }
+        if (linha.seleciona != 1) continue;
+        try {
+            if (JaExiste(cursor, linha) &&
+                !MessageService::Pergunta(QStringLiteral("A JOV %1 já existe. Deseja atualizar?")
+                                              .arg(linha.num_inscricao))) {
+                r.fim = ResultadoImportacao::Fim::Interrompida;
+                return r;
+            }
+            const DeclaracaoLida d = leitura->Carrega(responsavel.cpf);
+            if (d.inscricao != linha.num_inscricao || d.referencia != linha.Referencia() ||
+                d.consolidada != linha.sts_consolidada)
+                throw RecusaDeclaracao(d.linha01,
+                                       QStringLiteral("o arquivo mudou desde a leitura da lista."));
+            PreparaPasta(d.inscricao);
+            GravaDeclaracao(cursor, d, antes);
+            ++r.gravadas;
+            pessoa.Grava(cursor, d);
+        } catch (const RecusaDeclaracao& e) {
+            r.falhas << Falha(linha, e.linha(), e.motivo());
+        } catch (const ValorForaDoLimite&) {
+            r.falhas << Falha(linha, std::nullopt,
+                              QStringLiteral("valor maior que o campo da tabela."));
+        } catch (const std::exception& e) {
+            r.falhas << Falha(linha, std::nullopt, QString::fromLocal8Bit(e.what()));
+        }
+    }
+    Conclui(arquivo, r);
+    return r;
+}
+
+}  // namespace jov::importacao

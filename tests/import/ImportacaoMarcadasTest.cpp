@@ -1,0 +1,302 @@
+// The import run: marked declarations stored in place of stored ones only once they were read
+// whole, failures that leave the tables as they were, the responsible person, the messages.
+
+#include <QTemporaryDir>
+
+#include "ImportacaoTeste.h"
+#include "core/zip/GravaZip.h"
+#include "import/ImportacaoMarcadas.h"
+#include "import/ListaJOVs.h"
+
+namespace jov::test {
+namespace {
+
+using importacao::ImportaMarcadas;
+using importacao::kImportacaoAtual;
+using importacao::LinhaLista;
+using Fim = importacao::ResultadoImportacao::Fim;
+
+const QString kSucesso = QStringLiteral(
+    "Importação concluída com sucesso. Os caracteres acentuados e com 'ç' foram substituidos "
+    "por espaço em branco e podem ser alterados no sistema. Você deve entrar no quadro 1 e "
+    "confirmar os dados após conferência");
+const QString kFalhou = QStringLiteral("A importação não foi concluída com sucesso");
+
+std::string V12(const std::string& d) {
+    return std::string(12 - d.size(), ' ') + d;
+}
+
+// A file of two declarations: A 03/2012 (two records 08, 14, 15, 21, 22, 30 and a detail line) and
+// B 03/2012 consolidated (record 16).
+std::vector<std::string> DuasDeclaracoes(const std::string& cpf = "12345678909") {
+    return {Cabecalho("512W", cpf, "FULANO DE TAL"),
+            Registro01(kInscA, "2012", "03", "EMPRESA A"),
+            Cabeca("08", "2012", "03", kInscA).em(18, "SP").em(20, V12("12345")),
+            Cabeca("08", "2012", "03", kInscA).em(18, "RJ"),
+            Cabeca("14", "2012", "03", kInscA).em(18, V12("100")),
+            Cabeca("15", "2012", "03", kInscA).em(30, V12("250")),
+            Cabeca("21", "2012", "03", kInscA)
+                .em(18, "   4321")
+                .em(25, "SP")
+                .em(62, "  1")
+                .em(65, "RUA A")
+                .em(95, "SP"),
+            Cabeca("22", "2012", "03", kInscA)
+                .em(18, "CENTRO")
+                .em(34, "       10")
+                .em(43, "0011")
+                .em(47, "12345678")
+                .em(59, "01001000")
+                .em(67, "03550"),
+            Cabeca("30", "2012", "03", kInscA).em(18, "E").em(19, "03550").em(24, V12("500")),
+            Cabeca("45", "2012", "03", kInscA).em(18, V12("700")),
+            Registro01(kInscB, "2012", "03", "EMPRESA B", "S"),
+            Cabeca("16", "2012", "03", kInscB).em(18, V12("1")),
+            Trailer()};
+}
+
+class ImportacaoMarcadasTest : public ImportacaoTeste {
+  protected:
+    // Lists the file as the window does and marks the rows given.
+    std::vector<LinhaLista> Lista(const QString& arquivo, std::vector<int> marcadas) {
+        auto r = importacao::LeListaJOVs(arquivo, kImportacaoAtual);
+        EXPECT_TRUE(r.aprovado);
+        for (int i : marcadas) r.linhas.at(size_t(i)).seleciona = 1;
+        return r.linhas;
+    }
+    importacao::ResultadoImportacao Importa(const QString& arquivo, std::vector<int> marcadas,
+                                            const importacao::AntesDeAcrescentar& antes = {}) {
+        return ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, Lista(arquivo, marcadas), antes);
+    }
+
+    // A stored declaration of A 03/2012, typed, with its rows, and other rows that must stay.
+    void DeclaracaoGuardada() {
+        Inscricao(kInscA);
+        Acrescenta(Generica("jov"), {{{{"num_inscricao_estad", kInscA},
+                                       {"dtr_referencia_jov", "201203"},
+                                       {"sts_consolidada_jov", "N"},
+                                       {"sts_modo", "D"},
+                                       {"nom_razsocial_contrb", "ANTIGA"}}},
+                                     {{{"num_inscricao_estad", kInscA},
+                                       {"dtr_referencia_jov", "201203"},
+                                       {"sts_consolidada_jov", "S"}}}});
+        auto linha = [&](const char* tabela, std::vector<std::pair<std::string, std::string>> c,
+                         const char* consolidada = "N") {
+            c.insert(c.begin(),
+                     {{"dtr_referencia_jov", "201203"}, {"sts_consolidada_jov", consolidada}});
+            Acrescenta(DaInscricao(kInscA, tabela), {{c}});
+        };
+        linha("jov_entrada_dig", {{"cod_localidade", "0"}});
+        linha("jov_entrada_dig", {{"cod_localidade", "1"}, {"cod_tipo_detalhe_linha", "2"}});
+        linha("jov_saida_dig", {{"cod_localidade", "0"}});
+        linha("jov_detalhe_val_dedutiveis_dig", {{"cod_entrada_saida", "S"}});
+        linha("jov_apuracao", {{"val_saida_tributada", "9"}});
+        linha("jov_anexo", {{"num_inscricao_estad", kInscA}, {"cod_municipio", "1"}});
+        linha("jov_anexo", {{"num_inscricao_estad", kInscC}, {"cod_municipio", "2"}});
+        linha("jov_apuracao", {{"val_saida_tributada", "8"}}, "S");  // the consolidated one
+    }
+
+    velmor::Velmor cursor_;
+};
+
+TEST_F(ImportacaoMarcadasTest, StoresAMarkedDeclarationOfANewRegistrationFieldByField) {
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    const auto r = Importa(arquivo, {0});
+    EXPECT_EQ(r.fim, Fim::Concluida);
+    EXPECT_EQ(r.gravadas, 1);
+    EXPECT_EQ(mensagens_.Texts(), QStringList{kSucesso});
+    EXPECT_EQ(Log(), "<ausente>") << "a successful run removes the log";
+
+    EXPECT_EQ(Vivos(Generica("jov")),
+              (std::vector<Valores>{{{"num_inscricao_estad", kInscA},
+                                     {"dtr_referencia_jov", "201203"},
+                                     {"sts_consolidada_jov", "N"},
+                                     {"cod_cs_jov", "N"},
+                                     {"sts_movimento_jov", "S"},
+                                     {"sts_modo", "I"},
+                                     {"nom_razsocial_contrb", "EMPRESA A"},
+                                     {"cod_municipio", "0"},
+                                     {"num_cpf_resp_jov", "12345678909"}}}));
+    const Valores chave = {{"dtr_referencia_jov", "201203"}, {"sts_consolidada_jov", "N"}};
+    auto com = [&](Valores v) {
+        v.insert(chave.begin(), chave.end());
+        return v;
+    };
+    EXPECT_EQ(Vivos(DaInscricao(kInscA, "jov_entrada_sinief")),
+              (std::vector<Valores>{com({{"sig_unid_federacao", "SP"},
+                                         {"val_contabil_sinief", "123,45"},
+                                         {"val_basecalc_sinief", "0"},
+                                         {"val_outras_sinief", "0"},
+                                         {"val_substrib_petrol", "0"},
+                                         {"val_substrib_outros", "0"}}),
+                                    com({{"sig_unid_federacao", "RJ"},
+                                         {"val_contabil_sinief", "0"},
+                                         {"val_basecalc_sinief", "0"},
+                                         {"val_outras_sinief", "0"},
+                                         {"val_substrib_petrol", "0"},
+                                         {"val_substrib_outros", "0"}})}));
+    const auto apuracao = Vivos(DaInscricao(kInscA, "jov_apuracao"));
+    ASSERT_EQ(apuracao.size(), 1u);
+    EXPECT_EQ(apuracao[0].at("val_saida_tributada"), "1");
+    EXPECT_EQ(apuracao[0].at("val_imposto_recolher"), "2,5");
+    EXPECT_EQ(apuracao[0].size(), 16u);
+    EXPECT_EQ(Vivos(DaInscricao(kInscA, "jov_anexo")),
+              (std::vector<Valores>{com({{"num_inscricao_estad", kInscA},
+                                         {"cod_entrada_saida", "E"},
+                                         {"cod_municipio", "3550"},
+                                         {"val_basecalc_anexo", "5"},
+                                         {"val_isenta_anexo", "0"},
+                                         {"val_outras_anexo", "0"}})}));
+    EXPECT_EQ(Vivos(DaInscricao(kInscA, "jov_detalhe_val_dedutiveis")),
+              (std::vector<Valores>{com({{"cod_entrada_saida", "E"},
+                                         {"cod_detalhe_linha", "0"},
+                                         {"cod_tipo_detalhe_linha", "6"},
+                                         {"val_base_calculo", "7"}})}));
+    EXPECT_EQ(Vivos(Generica("responsavel_declaracao")),
+              (std::vector<Valores>{{{"num_cpf_resp_jov", "12345678909"},
+                                     {"nom_responsavel_jov", "FULANO DE TAL"},
+                                     {"num_crc_contab_jov", "4321"},
+                                     {"sig_uf_crc_contador", "SP"},
+                                     {"cod_tipo_logradouro", "1"},
+                                     {"des_logradouro_resp", "RUA A"},
+                                     {"sig_unid_federacao", "SP"},
+                                     {"des_bairro_resp", "CENTRO"},
+                                     {"des_num_lograd_resp", "10"},
+                                     {"num_ddd_resp", "0011"},
+                                     {"num_telefone_resp", "12345678"},
+                                     {"num_cep_resp", "01001000"},
+                                     {"cod_municipio", "3550"}}}));
+    EXPECT_FALSE(QFileInfo(BasVelmor::PastaInscricao(QString::fromStdString(kInscB))).exists())
+        << "the unmarked declaration is not loaded";
+    // The working declaration is left on the last row looked at.
+    EXPECT_EQ(Atual().InscricaoAtual, QString::fromStdString(kInscB));
+    EXPECT_EQ(Atual().ConsolidadaAtual, "S");
+}
+
+TEST_F(ImportacaoMarcadasTest, ReplacingAsksAndTakesEveryRowOfTheKeyOnly) {
+    DeclaracaoGuardada();
+    const auto antes = Tudo({kInscA});
+    mensagens_.Queue(MsgAnswer::No);
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    auto r = Importa(arquivo, {0, 1});
+    EXPECT_EQ(r.fim, Fim::Interrompida);
+    EXPECT_EQ(mensagens_.Texts(),
+              QStringList{QStringLiteral("A JOV 012345663 já existe. Deseja atualizar?")});
+    EXPECT_EQ(Tudo({kInscA}), antes) << "No changes nothing, and later rows are not handled";
+    EXPECT_FALSE(QFileInfo(BasVelmor::PastaInscricao(QString::fromStdString(kInscB))).exists());
+
+    r = Importa(arquivo, {0, 1});  // the recorder answers Yes
+    EXPECT_EQ(r.fim, Fim::Concluida);
+    EXPECT_EQ(r.gravadas, 2);
+    const auto depois = Tudo({kInscA});
+    for (const char* tabela :
+         {"jov_entrada_dig", "jov_saida_dig", "jov_detalhe_val_dedutiveis_dig"})
+        EXPECT_TRUE(depois.at(kInscA + "/" + tabela).empty()) << tabela;
+    const auto registro = depois.at("jov");
+    ASSERT_EQ(registro.size(), 3u);
+    EXPECT_EQ(registro[0].at("sts_consolidada_jov"), "S") << "the consolidated one stays";
+    EXPECT_EQ(registro[1].at("num_inscricao_estad"), kInscA);
+    EXPECT_EQ(registro[1].at("sts_modo"), "I");
+    EXPECT_EQ(registro[2].at("num_inscricao_estad"), kInscB);
+    const auto apuracao = depois.at(kInscA + "/jov_apuracao");
+    ASSERT_EQ(apuracao.size(), 2u);
+    EXPECT_EQ(apuracao[0].at("val_saida_tributada"), "8");
+    EXPECT_EQ(apuracao[1].at("val_saida_tributada"), "1");
+    const auto anexo = depois.at(kInscA + "/jov_anexo");
+    ASSERT_EQ(anexo.size(), 2u) << "the schedule row of another registration stays";
+    EXPECT_EQ(anexo[0].at("num_inscricao_estad"), kInscC);
+    EXPECT_EQ(anexo[1].at("cod_municipio"), "3550");
+}
+
+TEST_F(ImportacaoMarcadasTest, AFailureWhileStoringLeavesEveryTableAsItWas) {
+    DeclaracaoGuardada();
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    const auto antes = Tudo({kInscA});
+    // The first append, one inside a table, the first of a later table, the register.
+    for (const int ponto : {1, 2, 3, 6}) {
+        int contados = 0;
+        const auto r = Importa(arquivo, {0}, [&](std::string_view) {
+            if (++contados == ponto) throw std::runtime_error("falha forçada");
+        });
+        EXPECT_EQ(r.fim, Fim::ComFalhas) << ponto;
+        EXPECT_EQ(r.gravadas, 0) << ponto;
+        EXPECT_EQ(Tudo({kInscA}), antes) << ponto;
+    }
+    // Six appends in all, the register's last.
+    std::vector<std::string> tabelas;
+    Importa(arquivo, {0}, [&](std::string_view t) { tabelas.emplace_back(t); });
+    EXPECT_EQ(tabelas,
+              (std::vector<std::string>{"jov_entrada_sinief", "jov_entrada_sinief", "jov_apuracao",
+                                        "jov_anexo", "jov_detalhe_val_dedutiveis", "jov"}));
+}
+
+TEST_F(ImportacaoMarcadasTest, EachDeclarationStandsOrFailsAloneAndFailuresAreListed) {
+    auto linhas = DuasDeclaracoes();
+    linhas[2] = Cabeca("08", "2012", "03", kInscA).em(18, "SP").em(20, V12("-12,50"));
+    const QString arquivo = Arquivo(linhas);
+    const auto r = Importa(arquivo, {0, 1});
+    EXPECT_EQ(r.fim, Fim::ComFalhas);
+    EXPECT_EQ(r.gravadas, 1);
+    const QString falha = QStringLiteral(
+        "JOV 012345663 03/2012, linha 3: Registro Tipo 08 - valor inválido nas colunas 20 a 31.");
+    EXPECT_EQ(r.falhas, QStringList{falha});
+    EXPECT_EQ(mensagens_.Texts(), QStringList{kFalhou + "\n\n" + falha});
+    EXPECT_EQ(Log(), ToCp1252(falha + "\r\n"));
+    EXPECT_TRUE(Vivos(Generica("jov")).size() == 1u);
+    EXPECT_EQ(Vivos(Generica("jov"))[0].at("num_inscricao_estad"), kInscB);
+    EXPECT_TRUE(Vivos(Generica("responsavel_declaracao")).size() == 1u)
+        << "the person comes with the stored declaration";
+}
+
+TEST_F(ImportacaoMarcadasTest, AKnownPersonIsAskedAboutOnceAndNoLeavesTheRecordAlone) {
+    Acrescenta(Generica("responsavel_declaracao"), {{{{"num_cpf_resp_jov", "12345678909"},
+                                                      {"nom_responsavel_jov", "ANTIGO"},
+                                                      {"num_crc_contab_jov", "1"}}}});
+    const auto antes = Vivos(Generica("responsavel_declaracao"));
+    mensagens_.Queue(MsgAnswer::No);
+    const auto r = Importa(Arquivo(DuasDeclaracoes()), {0, 1});
+    EXPECT_EQ(r.fim, Fim::Concluida);
+    EXPECT_EQ(mensagens_.Texts(),
+              (QStringList{QStringLiteral("Deseja alterar os dados do responsável?"), kSucesso}));
+    EXPECT_EQ(Vivos(Generica("responsavel_declaracao")), antes);
+}
+
+TEST_F(ImportacaoMarcadasTest, ARefusedCpfIsWarnedAboutOnceAndStoresNoPerson) {
+    const auto r = Importa(Arquivo(DuasDeclaracoes("12345678900")), {0, 1});
+    EXPECT_EQ(r.fim, Fim::Concluida);
+    EXPECT_EQ(mensagens_.Texts(),
+              (QStringList{QStringLiteral("Número do CPF está inválido. Os dados do responsável "
+                                          "não serão importados."),
+                           kSucesso}));
+    EXPECT_TRUE(Vivos(Generica("responsavel_declaracao")).empty());
+    for (const auto& registro : Vivos(Generica("jov")))
+        EXPECT_EQ(registro.count("num_cpf_resp_jov"), 0u);
+}
+
+TEST_F(ImportacaoMarcadasTest, NothingMarked) {
+    const auto r = Importa(Arquivo(DuasDeclaracoes()), {});
+    EXPECT_EQ(r.fim, Fim::NadaMarcado);
+    EXPECT_EQ(mensagens_.Texts(), QStringList{QStringLiteral("Selecione a JOV a ser importada")});
+}
+
+TEST_F(ImportacaoMarcadasTest, AnArchiveIsReadWithThePasswordAndAWrongOneSaysWhy) {
+    QTemporaryDir fontes;
+    const QString texto = GravaArquivo(fontes.filePath("t"), Texto(DuasDeclaracoes()));
+    const QString arquivo = pasta_.filePath("JOV_ZT.env");
+    zip::GravaZip(arquivo, {{QStringLiteral("AJOV.TXT"), texto}}, "senha#teste");
+    const auto r = Importa(arquivo, {1});
+    EXPECT_EQ(r.fim, Fim::Concluida);
+    EXPECT_EQ(Vivos(Generica("jov")).size(), 1u);
+    EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files), QStringList{"JOV_ZT.env"})
+        << "nothing unpacked beside the archive";
+
+    const auto linhas = Lista(arquivo, {1});
+    ScopedSettings outra({{Settings::kSenhaArquivo, "errada"}});
+    const auto falha = ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas);
+    EXPECT_EQ(falha.fim, Fim::ComFalhas);
+    ASSERT_EQ(falha.falhas.size(), 1);
+    EXPECT_FALSE(falha.falhas[0].isEmpty());
+}
+
+}  // namespace
+}  // namespace jov::test

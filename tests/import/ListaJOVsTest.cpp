@@ -1,0 +1,168 @@
+// The list step: the rows of a declaration file and its error log, for both layouts.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "LinhasTeste.h"
+#include "core/platform/Clock.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Texto.h"
+#include "import/ListaJOVs.h"
+
+namespace jov::test {
+namespace {
+
+using importacao::kImportacaoAnterior;
+using importacao::kImportacaoAtual;
+using importacao::LeListaJOVs;
+using importacao::ResultadoLista;
+
+class ListaJOVsTest : public ::testing::Test {
+  protected:
+    ListaJOVsTest() : relogio_(QDateTime(QDate(2012, 6, 15), QTime(10, 0))) {}
+
+    ResultadoLista Le(const std::vector<std::string>& linhas,
+                      const importacao::LadoImportacao& lado = kImportacaoAtual) {
+        return LeListaJOVs(GravaArquivo(pasta_.filePath("ajov.txt"), Texto(linhas)), lado);
+    }
+    std::string Log() const { return LeArquivo(pasta_.filePath("ErroImportacao.txt")); }
+
+    QTemporaryDir pasta_;
+    ScopedFixedClock relogio_;
+    ScopedMessageRecorder mensagens_;
+};
+
+TEST_F(ListaJOVsTest, ListsEveryDeclarationOfAFileWithoutFindings) {
+    const auto r = Le({Cabecalho(), Registro01(kInscA, "2012", "03", "  EMPRESA A  "),
+                       Cabeca("08", "2012", "03", kInscA).em(18, "SP"),
+                       Registro01("60001030", "2011", "12", "", "S"), Trailer()});
+    EXPECT_TRUE(r.aprovado);
+    ASSERT_EQ(r.linhas.size(), 2u);
+    EXPECT_EQ(r.linhas[0].num_inscricao, "012345663");
+    EXPECT_EQ(r.linhas[0].razao, "EMPRESA A");
+    EXPECT_EQ(r.linhas[0].dtr_referencia, "03/2012");
+    EXPECT_EQ(r.linhas[0].Referencia(), "201203");
+    EXPECT_EQ(r.linhas[0].seleciona, 0);
+    EXPECT_EQ(r.linhas[0].sts_consolidada, "N");
+    // A registration written without its leading zero is listed with it; a blank name stays
+    // blank.
+    EXPECT_EQ(r.linhas[1].num_inscricao, "060001030");
+    EXPECT_EQ(r.linhas[1].razao, "");
+    EXPECT_EQ(r.linhas[1].sts_consolidada, "S");
+    EXPECT_EQ(Log(), "");
+    EXPECT_TRUE(mensagens_.Requests().empty());
+}
+
+TEST_F(ListaJOVsTest, LogsEachFindingOnItsOwnLineAndGoesOnReading) {
+    const auto r = Le({Cabecalho(), Registro01(kInscA, "2012", "13"),    // month out of range
+                       Registro01(kInscB, "1996", "03"),                 // year below 1997, twice
+                       Registro01(kInscC, "1996", "01"),                 // once
+                       "",                                               // blank line
+                       Cabeca("08", "2012", "03", "012345636"),          // wrong check digits
+                       Cabeca("09", "2012", "03", "12A45663"),           // no number: silent check
+                       Registro01("", "2012", "03"),                     // blank registration
+                       Registro01(kInscA),                               // A, B, ..., A: repeated
+                       Trailer(), Cabeca("10", "20X2", "03", kInscA)});  // after the trailer too
+    EXPECT_FALSE(r.aprovado);
+    EXPECT_EQ(r.linhas.size(), 5u) << "every record 01 is listed, refused or not";
+    const std::string esperado =
+        ToCp1252(QStringLiteral("Registro Tipo 01 - mês de referência inválido.\r\n"
+                                "Registro Tipo 01 - ano de referência inválido.\r\n"
+                                "Registro Tipo 01 - ano de referência inválido.\r\n"
+                                "Registro Tipo 01 - ano de referência inválido.\r\n"
+                                "Registro Tipo    - mês de referência inválido.\r\n"
+                                "Registro Tipo    - ano de referência inválido.\r\n"
+                                "Registro Tipo 01 - Inscrição inválida.\r\n"
+                                "Registro Tipo 01 - Inscrição inválida.\r\n"
+                                "Registro Tipo 01 - Inscrição inválida.\r\n"
+                                "JOV 012345663 repetida - Arquivo Inválido.\r\n"
+                                "Registro Tipo 10 - ano de referência inválido.\r\n"));
+    EXPECT_EQ(Log(), esperado);
+    EXPECT_TRUE(mensagens_.Requests().empty()) << "the registration check shows no box";
+}
+
+TEST_F(ListaJOVsTest, BoundsTheYearOfARecord01FromMarchOn) {
+    // The clock says 2012: January and February of 2013 pass, March does not.
+    EXPECT_TRUE(Le({Cabecalho(), Registro01(kInscA, "2013", "02"), Trailer()}).aprovado);
+    EXPECT_FALSE(Le({Cabecalho(), Registro01(kInscA, "2013", "03"), Trailer()}).aprovado);
+    EXPECT_EQ(Log(),
+              ToCp1252(QStringLiteral("Registro Tipo 01 - ano de referência inválido.\r\n")));
+}
+
+TEST_F(ListaJOVsTest, RefusesAHeaderOfTheOtherLayoutOrNoDeclarationFile) {
+    const auto versao =
+        ToCp1252(QStringLiteral("Versão do documento incompatível para importação.\r\n"));
+    struct Caso {
+        std::string cabecalho;
+        const importacao::LadoImportacao& lado;
+        bool aprovado;
+        std::string log;
+    } casos[] = {
+        {Cabecalho("512W"), kImportacaoAtual, true, ""},
+        {Cabecalho(""), kImportacaoAtual, true, ""},
+        {Cabecalho(""), kImportacaoAnterior, true, ""},
+        {Cabecalho("504W"), kImportacaoAtual, false, versao},
+        {Cabecalho("5   "), kImportacaoAtual, false, versao},
+        {Cabecalho("512W"), kImportacaoAnterior, false, versao},
+        {Cabecalho("510W"), kImportacaoAnterior, false, versao},
+        {Cabecalho("504W"), kImportacaoAnterior, true, ""},
+        {"01" + Cabecalho().substr(2), kImportacaoAtual, false, ""},
+        {Linha().em(1, "00").em(3, "JOB").em(71, "512W"), kImportacaoAtual, false,
+         ToCp1252(QStringLiteral("Registro Tipo 00 - o documento não é uma JOV.\r\n"))},
+    };
+    for (const Caso& c : casos) {
+        const auto r = Le(
+            {c.cabecalho, Cabeca("01", "2012", "03", c.lado.anterior ? kInsc8 : kInscA), Trailer()},
+            c.lado);
+        EXPECT_EQ(r.aprovado, c.aprovado) << c.cabecalho;
+        EXPECT_EQ(Log(), c.log) << c.cabecalho;
+        if (!c.aprovado) {
+            EXPECT_TRUE(r.linhas.empty()) << c.cabecalho;
+        }
+    }
+}
+
+TEST_F(ListaJOVsTest, AFileOfOneLinePassesEmptyAndAnEmptyFileIsRefused) {
+    const auto um = Le({"qualquer coisa"});
+    EXPECT_TRUE(um.aprovado);
+    EXPECT_TRUE(um.linhas.empty());
+    EXPECT_EQ(Log(), "");
+
+    const auto vazio = LeListaJOVs(GravaArquivo(pasta_.filePath("ajov.txt"), ""), kImportacaoAtual);
+    EXPECT_FALSE(vazio.aprovado);
+    EXPECT_NE(Log(), "");
+}
+
+TEST_F(ListaJOVsTest, ThePreviousLayoutReadsItsOwnColumns) {
+    // Registration 9-16, company name 29-78, consolidated flag 93.
+    const std::string r01 =
+        Cabeca("01", "2009", "05", kInsc8).em(29, "EMPRESA ANTERIOR").em(93, "S").em(94, "N");
+    const auto r = Le({Cabecalho("504W"), r01, Trailer()}, kImportacaoAnterior);
+    EXPECT_TRUE(r.aprovado);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].num_inscricao, "010000289");
+    EXPECT_EQ(r.linhas[0].razao, "EMPRESA ANTERIOR");
+    EXPECT_EQ(r.linhas[0].dtr_referencia, "05/2009");
+    EXPECT_EQ(r.linhas[0].sts_consolidada, "S");
+}
+
+TEST_F(ListaJOVsTest, ASecondReadingStartsAnewLogAndList) {
+    Le({Cabecalho(), Registro01(kInscA, "2012", "13"), Trailer()});
+    ASSERT_NE(Log(), "");
+    const auto r = Le({Cabecalho(), Registro01(kInscB), Trailer()});
+    EXPECT_TRUE(r.aprovado);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].num_inscricao, QString::fromStdString(kInscB));
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(ListaJOVsTest, AFileThatCannotBeReadSaysWhy) {
+    const auto r = LeListaJOVs(pasta_.filePath("ajov.txt"), kImportacaoAtual);
+    EXPECT_FALSE(r.aprovado);
+    EXPECT_FALSE(r.falha.isEmpty());
+}
+
+}  // namespace
+}  // namespace jov::test
