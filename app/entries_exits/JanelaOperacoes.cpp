@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ChecagemLinha.h"
+#include "LinhasDigitacao.h"
 #include "Localidade.h"
 #include "ModoDigitacao.h"
 #include "ModoImportacao.h"
@@ -36,18 +38,8 @@ const QString kMensagemFechar = QStringLiteral(
 const QString kPerguntaICMS =
     QStringLiteral("O ICMS de Substituição Tributária não foi informado.\r\nDeseja verificar?");
 
-// Grid geometry, in pixels.
+// Grid geometry, in pixels; the columns take the width of their captions and values.
 constexpr int kAlturaLinha = 20;
-constexpr int kLarguraNumero = 24;
-constexpr int kLarguraOperacaoEntradas = 224;
-constexpr int kLarguraOperacaoSaidas = 190;
-constexpr int kLarguraUF = 36;
-constexpr int kLarguraValor = 100;
-// "Não Contribuinte" heads every pair of the exits grids.
-constexpr int kLarguraValorSaidas = 110;
-constexpr int kLarguraValorEntradasUF = 110;
-// "Isentas / Não Tributadas" is the widest caption of the entries grid.
-constexpr int kLarguraIsentasEntradas = 150;
 
 // The hourglass pointer for the length of a step.
 class Ampulheta {
@@ -65,6 +57,15 @@ QStringList legendasOperacao(const Lado& lado) {
     return {QStringLiteral("Não Contribuinte"),  QStringLiteral("Contribuinte"),
             QStringLiteral("Não Contribuinte"),  QStringLiteral("Contribuinte"),
             QStringLiteral("Isentas/Não Trib."), QStringLiteral("Outras")};
+}
+
+// A typed amount column named so that no two are alike: the exits grid has its pairs under
+// a common heading.
+QString legendaCompletaDe(const Lado& lado, int coluna) {
+    const QString legenda = legendasOperacao(lado).value(coluna);
+    if (lado.entradas() || coluna >= 4) return legenda;
+    return (coluna < 2 ? QStringLiteral("Valor Contábil - ") : QStringLiteral("Base Cálculo - ")) +
+           legenda;
 }
 
 QStringList legendasUF(const Lado& lado) {
@@ -247,13 +248,13 @@ void JanelaOperacoes::montaGradeOperacoes() {
     QHeaderView* linhas = m_gradeOperacoes->verticalHeader();
     linhas->setDefaultSectionSize(kAlturaLinha);
     linhas->setFixedWidth(14);
-    m_gradeOperacoes->setColumnWidth(0, kLarguraNumero);
-    m_gradeOperacoes->setColumnWidth(
-        1, m_lado.entradas() ? kLarguraOperacaoEntradas : kLarguraOperacaoSaidas);
-    for (int c = 2; c < 2 + m_lado.colunasDigitadas(); ++c)
-        m_gradeOperacoes->setColumnWidth(c,
-                                         m_lado.entradas() ? kLarguraValor : kLarguraValorSaidas);
-    if (m_lado.entradas()) m_gradeOperacoes->setColumnWidth(2 + 2, kLarguraIsentasEntradas);
+    m_gradeOperacoes->fitColumnWidth(0, QString::number(m_lado.totalEstado));
+    QString maisLongo;
+    for (const bool exterior : {false, true})
+        for (const QString& nome : m_lado.nomesDe(exterior))
+            if (nome.size() > maisLongo.size()) maisLongo = nome;
+    m_gradeOperacoes->fitColumnWidth(1, maisLongo);
+    for (int c = 2; c < 2 + m_lado.colunasDigitadas(); ++c) m_gradeOperacoes->fitColumnWidth(c);
     // The operation grids have no scroll bars: every line of the state shows.
     m_gradeOperacoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_gradeOperacoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -310,9 +311,7 @@ void JanelaOperacoes::montaGradeUF() {
     m_gradeUF->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
     m_gradeUF->verticalHeader()->setFixedWidth(14);
     m_gradeUF->horizontalHeader()->setFixedHeight(kAlturaLinha + 2);
-    m_gradeUF->setColumnWidth(0, kLarguraUF);
-    const int larguraValor = m_lado.entradas() ? kLarguraValorEntradasUF : kLarguraValorSaidas;
-    for (int c = 1; c < int(campos.size()) + 1; ++c) m_gradeUF->setColumnWidth(c, larguraValor);
+    m_gradeUF->fitColumnWidths();
     m_gradeUF->setHorizontalScrollBarPolicy(m_lado.entradas() ? Qt::ScrollBarAsNeeded
                                                               : Qt::ScrollBarAlwaysOff);
     m_gradeUF->setVerticalScrollBarPolicy(m_lado.entradas() ? Qt::ScrollBarAsNeeded
@@ -329,7 +328,7 @@ void JanelaOperacoes::montaGradeUF() {
     m_txtTOTAL->setObjectName(QStringLiteral("txtTOTAL"));
     m_txtTOTAL->setText(QStringLiteral("TOTAL"));
     m_txtTOTAL->setEnabled(false);
-    m_txtTOTAL->setFixedWidth(m_gradeUF->verticalHeader()->width() + kLarguraUF);
+    m_txtTOTAL->setFixedWidth(m_gradeUF->verticalHeader()->width() + m_gradeUF->columnWidth(0));
     totais->addWidget(m_txtTOTAL);
     const QStringList nomes =
         m_lado.entradas() ? QStringList{"txtTotContabil", "txtTotBase",   "txtTotIsentas",
@@ -343,7 +342,7 @@ void JanelaOperacoes::montaGradeUF() {
         caixa->setObjectName(nome);
         caixa->setEnabled(false);
         caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caixa->setFixedWidth(larguraValor);
+        caixa->setFixedWidth(m_gradeUF->columnWidth(int(m_totaisUF.size()) + 1));
         totais->addWidget(caixa);
         m_totaisUF.push_back(caixa);
     }
@@ -436,6 +435,8 @@ bool JanelaOperacoes::Carrega() {
     m_cmdCancelar->setEnabled(false);
     m_cmdFechar->setEnabled(true);
     m_gradeUF->setCurrentCell(0, m_digitacao ? 1 + m_lado.colunasDigitadas() : 1);
+    // The first thing to do is choosing a locality: the keyboard starts there.
+    m_cmbLocal->setFocus();
     return true;
 }
 
@@ -497,6 +498,15 @@ void JanelaOperacoes::aplicaModo() {
     for (int c = 0; c < m_gradeOperacoes->model()->columnCount(); ++c)
         if (!m_gradeOperacoes->isColumnHidden(c)) largura += m_gradeOperacoes->columnWidth(c);
     m_gradeOperacoes->setMinimumWidth(largura);
+    // The exits UF grid has only a vertical scroll bar: its columns and the totals under them
+    // must fit too.
+    if (!entradas) {
+        int uf = m_gradeUF->verticalHeader()->width() + 2 * m_gradeUF->frameWidth() +
+                 m_gradeUF->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < m_gradeUF->model()->columnCount(); ++c)
+            if (!m_gradeUF->isColumnHidden(c)) uf += m_gradeUF->columnWidth(c);
+        m_gradeUF->setMinimumWidth(uf);
+    }
     posicionaRotulos();
 }
 
@@ -540,6 +550,14 @@ bool JanelaOperacoes::gravaLinha(int linha, const QStringList& valores) {
     const Ampulheta ampulheta;
     try {
         m_modo->GravaLinha(linha, valoresDe(valores, 2));
+    } catch (const TotalForaDoLimite& e) {
+        // The cell the user typed fits: it is the column's Total that would not.
+        MessageService::Aviso(
+            QStringLiteral("O Total da coluna \"%1\" ultrapassaria o limite máximo "
+                           "(9.999.999.999,99). A linha não foi gravada.")
+                .arg(legendaCompletaDe(m_lado, e.coluna)));
+        m_gradeOperacoes->setFocus();
+        return false;
     } catch (const ValorForaDoLimite&) {
         MessageService::Aviso(QString::fromUtf8(Amount::kLimitMessage));
         m_gradeOperacoes->setFocus();

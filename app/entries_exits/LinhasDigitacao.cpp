@@ -110,7 +110,7 @@ LinhasDigitacao::Plano LinhasDigitacao::planeja(int linha, const Linha& digitado
     for (size_t c = 0; c < colunas; ++c) {
         p.totais[c] = Substitui(p.totais[c], {valor(antigos[c])}, {valor(p.novos[c])});
         p.linhaTotal.push_back(p.totais[c].text());
-        ExigeCaber(p.linhaTotal.back());
+        if (p.linhaTotal.back().size() > Amount::kFieldWidth) throw TotalForaDoLimite(int(c));
     }
 
     if (m_local.ehUF()) {

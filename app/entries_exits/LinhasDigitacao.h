@@ -15,6 +15,7 @@
 #include "TabelasDeclaracao.h"
 #include "Velmor.h"
 #include "core/Amount.h"
+#include "core/tables/CamposTabela.h"
 
 namespace jov {
 
@@ -25,6 +26,14 @@ struct NotasQuadro13 {
     Amount TransfAtivoLinha;
     Amount AquisicaoMatLinha;
     Amount TransfMaterialLinha;
+};
+
+// A line whose amounts fit, but with which the locality's Total of a column would pass the
+// largest amount: the line is not stored.
+class TotalForaDoLimite : public ValorForaDoLimite {
+  public:
+    explicit TotalForaDoLimite(int coluna) : coluna(coluna) {}
+    const int coluna;  // the typed amount column, from 0
 };
 
 class LinhasDigitacao {

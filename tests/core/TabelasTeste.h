@@ -60,4 +60,13 @@ inline void GravaBytes(const QString& path, const std::string& bytes) {
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+// Overwrites four bytes of the table's signature, as a disk fault or a stray write does.
+inline void DanificaAssinatura(const QString& path) {
+    std::string bytes = LeBytes(path);
+    const size_t assinatura = bytes.find("VELMOR");
+    if (assinatura == std::string::npos) return;
+    bytes.replace(assinatura, 4, "####");
+    GravaBytes(path, bytes);
+}
+
 }  // namespace jov::test

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "JanelaTeste.h"
 #include "core/grid/UnboundGrid.h"
+#include "core/grid/UnboundGridModel.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
 #include "entries_exits/JOV_Entradas.h"
@@ -37,6 +39,40 @@ bool TodasAsColunasCabem(UnboundGrid* grade) {
     for (int c = 0; c < grade->model()->columnCount(); ++c)
         if (!grade->isColumnHidden(c)) largura += grade->columnWidth(c);
     return grade->viewport()->width() >= largura;
+}
+
+// Every caption shows whole, and so does the widest value of each column.
+void ColunasMostramTudo(UnboundGrid* grade, const QString& maisLongo) {
+    const QFontMetrics medida(grade->font());
+    const UnboundGridModel* modelo = grade->gridModel();
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        if (grade->isColumnHidden(c)) continue;
+        const std::string nome = modelo->column(c).caption.toStdString();
+        EXPECT_GE(grade->columnWidth(c), grade->horizontalHeader()->sectionSizeHint(c)) << nome;
+        if (modelo->column(c).amount)
+            EXPECT_GT(grade->columnWidth(c), medida.horizontalAdvance("9.999.999.999,99") + 4)
+                << nome;
+    }
+    if (!maisLongo.isEmpty())
+        EXPECT_GT(grade->columnWidth(1), medida.horizontalAdvance(maisLongo) + 4);
+}
+
+TEST_F(EntradasTest, NoCaptionNorValueIsCutOff) {
+    ColunasMostramTudo(janela->gradeOperacoes(), "Comunicações/Transp./Energia Elétrica");
+    ColunasMostramTudo(janela->gradeUF(), {});
+}
+
+TEST_F(SaidasTest, NoCaptionNorValueIsCutOffEvenInANarrowWindow) {
+    ColunasMostramTudo(janela->gradeOperacoes(), {});
+    ColunasMostramTudo(janela->gradeUF(), {});
+    // The exits UF grid has no horizontal scroll bar: its columns and totals keep their room.
+    Escolhe("São Paulo");
+    janela->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(TodasAsColunasCabem(janela->gradeUF()));
+    for (QLineEdit* total : janela->totaisUF())
+        EXPECT_GT(total->width(),
+                  QFontMetrics(total->font()).horizontalAdvance("9.999.999.999,99"));
 }
 
 TEST_F(EntradasTest, EveryColumnOfTheOperationGridShowsInASmallWindow) {
@@ -181,6 +217,22 @@ TEST_F(EntradasTest, CellsOverTheLimitOrNotANumberAreRefusedWhenLeft) {
     EXPECT_TRUE(grade->setCurrentCell(0, 3));
     EXPECT_EQ(mensagens.Texts().size(), 2);
     EXPECT_EQ(grade->cellText(2), "9999999999,99");
+}
+
+TEST_F(EntradasTest, ALineThatWouldTakeATotalPastTheLimitSaysSoAndStaysPending) {
+    Escolhe("do Estado (Zanti)");
+    DigitaLinha(1, {"9999999999,99", "9999999999,99", "", ""});
+    SaiDaLinha();
+    ASSERT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    const QStringList antes = Registros("jov_entrada_dig");
+    DigitaLinha(2, {"1", "1", "", ""});
+    EXPECT_FALSE(janela->gradeOperacoes()->setCurrentCell(2, 2));
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList({"O Total da coluna \"Valor Contábil\" ultrapassaria o limite máximo "
+                           "(9.999.999.999,99). A linha não foi gravada."}));
+    EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 1);
+    EXPECT_EQ(Registros("jov_entrada_dig"), antes);
 }
 
 TEST_F(EntradasTest, ALocalityChangeIsRefusedWhileARowIsPendingHoweverTheComboIsUsed) {
@@ -394,6 +446,72 @@ TEST_F(SaidasTest, TheICMSSTQuestionLooksAtTheOutrasColumnOfTheExitsLines) {
     Escolhe("Rio de Janeiro");
     EXPECT_EQ(mensagens.Texts(), QStringList({pergunta}));
     EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
+}
+
+}  // namespace
+}  // namespace jov::test
+
+namespace jov::test {
+namespace {
+
+// The keyboard alone, as an accountant types: keys go to whatever has the focus.
+void Tecla(int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), mod);
+}
+void Teclas(const QString& texto) {
+    for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+// Types each value of a row, Enter after each one; an empty value is only Enter.
+void Linha(const QStringList& valores) {
+    for (const QString& v : valores) {
+        Teclas(v);
+        Tecla(Qt::Key_Return);
+    }
+}
+
+TEST_F(EntradasTest, ADeclarationIsTypedWithTheKeyboardAlone) {
+    ASSERT_EQ(QApplication::focusWidget(), janela->cmbLocal()) << "the window opens there";
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "do Estado (Zanti)");
+    ASSERT_EQ(QApplication::focusWidget(), janela->gradeOperacoes());
+    Linha({"100", "60", "", "40"});
+    Linha({"5", "5", "", ""});
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(Registros("jov_entrada_saida"), QStringList({"0|1|E|100|60|40|", "0|2|E|5|5||"}));
+
+    // Back to the list of localities, another one, its line, then its UF row.
+    Tecla(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), janela->cmbLocal());
+    Teclas("S");
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "São Paulo");
+    ASSERT_EQ(QApplication::focusWidget(), janela->gradeOperacoes());
+    Linha({"100", "100", "", ""});
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|100|100|0||"}));
+    Tecla(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), janela->gradeUF());
+    Tecla(Qt::Key_Return);  // on to the first cell of the UF's row that is typed
+    ASSERT_EQ(janela->gradeUF()->currentColumn(), 5);
+    Linha({"7", "3"});
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|100|100|0|7|3"}));
+    EXPECT_EQ(Totais(), QStringList({"100,00", "100,00", "0,00", "0,00", "7,00", "3,00"}));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+}
+
+TEST_F(SaidasTest, ADeclarationIsTypedWithTheKeyboardAlone) {
+    ASSERT_EQ(QApplication::focusWidget(), janela->cmbLocal());
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "para o Estado (Zanti)");
+    ASSERT_EQ(QApplication::focusWidget(), janela->gradeOperacoes());
+    Linha({"200", "150", "", "50"});
+    EXPECT_EQ(Registros("jov_entrada_saida"), QStringList({"0|1|S|200|150|50|"}));
+
+    Tecla(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), janela->cmbLocal());
+    Teclas("S");
+    EXPECT_EQ(janela->cmbLocal()->currentText(), "São Paulo");
+    Linha({"50", "100", "", "150", "", ""});
+    EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|50|100|0|150|0|"}));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
 }
 
 }  // namespace

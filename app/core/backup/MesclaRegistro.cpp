@@ -67,9 +67,15 @@ void MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
         BasVelmor::CriaTabelasGenericas(cursor);
     const QString registro = jov::AppFolder::Resolve(kTabelaRegistro);
     const QString copia = pastaTrabalho + QStringLiteral("/jov_mesclado.vlm");
-    if (!QFile::copy(registro, copia))
-        throw velmor::VelmorError(velmor::err::PathFileAccess,
-                                  "Cannot copy " + jov::CaminhoMotor(registro) + ".");
+    if (jov::TabelaLegivel(cursor, registro)) {
+        if (!QFile::copy(registro, copia))
+            throw velmor::VelmorError(velmor::err::PathFileAccess,
+                                      "Cannot copy " + jov::CaminhoMotor(registro) + ".");
+    } else {
+        // A damaged register holds nothing that can be read: the restored declarations make
+        // a new one.
+        BasVelmor::CriaTabelaGenerica(cursor, "jov", copia);
+    }
     {
         jov::TabelaAberta tabela(cursor, copia);
         std::set<Chave> existentes;

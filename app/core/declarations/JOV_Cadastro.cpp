@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,30 +294,76 @@ void JOV_Cadastro::Liga() {
 }
 
 bool JOV_Cadastro::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::FocusOut || devolvendoFoco_ || fechado_)
-        return QDialog::eventFilter(objeto, evento);
-    const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-    QWidget* novo = QApplication::focusWidget();
-    // The checks run only when the user moves on within the window, and not towards the
-    // buttons that discard the edit.
-    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason || !novo ||
-        novo == objeto || novo == cmdCancelar || novo == cmdFechar || !isAncestorOf(novo))
-        return QDialog::eventFilter(objeto, evento);
+    auto* campo = static_cast<QWidget*>(objeto);
+    switch (evento->type()) {
+        case QEvent::FocusIn:
+            pendente_ = campo;
+            break;
+        case QEvent::KeyPress: {
+            // A key reaching a field means the user is in it, whether or not a focus event
+            // said so: when the window is not the active one (a message box just closed and
+            // nothing gave the focus back), Tab moves between the fields without focus events,
+            // so the leave check runs here, before the Tab moves on.
+            pendente_ = campo;
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
+            if (tab && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const bool atras =
+                    tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
+                if (!SaiDoCampo(campo, ProximoNaOrdem(campo, atras))) return true;
+            }
+            break;
+        }
+        case QEvent::FocusOut: {
+            const auto razao = static_cast<QFocusEvent*>(evento)->reason();
+            QWidget* novo = QApplication::focusWidget();
+            // The checks run only when the user moves on within the window.
+            if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason || !novo ||
+                novo == objeto || !isAncestorOf(novo))
+                break;
+            if (!SaiDoCampo(campo, novo) && qobject_cast<QAbstractButton*>(novo))
+                new EngoleClique(novo);
+            break;
+        }
+        default:
+            break;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+QWidget* JOV_Cadastro::ProximoNaOrdem(QWidget* campo, bool atras) const {
+    QWidget* w = campo;
+    do {
+        w = atras ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (w != campo && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    } while (w && w != campo);
+    return nullptr;
+}
+
+bool JOV_Cadastro::SaiDoCampo(QWidget* campo, QWidget* destino) {
+    // Once per stay in the field, and not towards the buttons that discard the edit.
+    if (devolvendoFoco_ || fechado_ || pendente_ != campo || destino == cmdCancelar ||
+        destino == cmdFechar)
+        return true;
+    pendente_ = nullptr;
     bool aceito = true;
     Protegido([&] {
-        if (objeto == txtInscricao)
+        if (campo == txtInscricao)
             aceito = SaiInscricao();
-        else if (objeto == txtMesAno)
+        else if (campo == txtMesAno)
             aceito = SaiMesAno();
-        else if (objeto == txtAtividade)
+        else if (campo == txtAtividade)
             aceito = SaiAtividade();
-        else if (objeto == txtMunicipio)
+        else if (campo == txtMunicipio)
             aceito = SaiMunicipio();
-        else if (objeto == txtDataBalanco)
+        else if (campo == txtDataBalanco)
             aceito = SaiDataBalanco();
     });
-    if (!aceito && qobject_cast<QAbstractButton*>(novo)) new EngoleClique(novo);
-    return QDialog::eventFilter(objeto, evento);
+    // Refused, the focus went back to a field (this one, or the registration) still to check.
+    if (!aceito) pendente_ = focusWidget();
+    return aceito;
 }
 
 // ---- Leaving the fields
@@ -390,6 +437,18 @@ bool JOV_Cadastro::SaiDataBalanco() {
         return false;
     }
     return true;
+}
+
+std::optional<QString> JOV_Cadastro::RefazMesAno() {
+    const QString mesAno = NormalizaMesAno(txtMesAno->text());
+    if (mesAno != txtMesAno->text()) {
+        // The rewritten month refills the municipality list; the choice made stays.
+        const qlonglong municipio = Dados().municipio;
+        txtMesAno->Define(mesAno);
+        const QSignalBlocker bloqueio(cmbMunicipio);
+        cmbMunicipio->setCurrentIndex(cmbMunicipio->findData(municipio));
+    }
+    return ChecaMesAno(mesAno, Clock::Today());
 }
 
 void JOV_Cadastro::Recusa(const QString& mensagem, QWidget* foco) {
@@ -762,14 +821,22 @@ void JOV_Cadastro::Confirma() {
         return recusa(QStringLiteral("Informe o número de Inscrição."), txtInscricao);
     if (!BasGeral::ValidaInscricao(txtInscricao->text()))
         return recusa(QStringLiteral("Número de Inscrição inválido."), txtInscricao);
+    SaiInscricao();
     if (txtMesAno->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Informe o mês/ano da JOV."), txtMesAno);
+    // Each field's own check again: a field may have been left without its check running, and
+    // nothing invalid is ever stored.
+    if (const auto erro = RefazMesAno()) return recusa(*erro, txtMesAno);
     if (txtRazao->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Informe a razão social do Contribuinte."), txtRazao);
     if (cmbMunicipio->currentIndex() < 0)
         return recusa(QStringLiteral("Informe o município."), cmbMunicipio);
+    if (txtMunicipio->text().toLongLong() != Dados().municipio)
+        return recusa(QStringLiteral("Código do município inválido."), txtMunicipio);
     if (cmbAtividade->currentIndex() < 0)
         return recusa(QStringLiteral("Informe a atividade econômica."), cmbAtividade);
+    if (txtAtividade->text().toLongLong() != Dados().atividade)
+        return recusa(QStringLiteral("Código da Atividade Econômica inválido."), txtAtividade);
     const int obrigacao = grupoObrigacao_->checkedId();
     if (transporte_ && obrigacao != Transporte)
         return recusa(
@@ -782,6 +849,9 @@ void JOV_Cadastro::Confirma() {
     if (txtDataBalanco->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Informe a data de encerramento do balanço do período."),
                       txtDataBalanco);
+    txtDataBalanco->Define(NormalizaDataBalanco(txtDataBalanco->text()));
+    if (const auto erro = ChecaDataBalanco(txtDataBalanco->text(), Clock::Today()))
+        return recusa(*erro, txtDataBalanco);
     const QString pergunta = QStringLiteral(
         "Existem JOV's cadastradas para esta inscrição com outros dados.\r\n "
         "Deseja confirmar as informações desta JOV?");

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "MenusDeclaracao.h"
 #include "RegistroJOV.h"
@@ -78,12 +79,19 @@ class JOV_Cadastro : public QDialog {
     bool DadosDiferentes();
     bool ConfirmaMudancaCS();
 
+    // The leave check of a field towards a destination, once per stay in the field; false when
+    // the field refused and keeps the focus.
+    bool SaiDoCampo(QWidget* campo, QWidget* destino);
+    // Where Tab (or Shift+Tab) goes from the field.
+    QWidget* ProximoNaOrdem(QWidget* campo, bool atras) const;
     // Leaving a field; false when the field refused and keeps the focus.
     bool SaiInscricao();
     bool SaiAtividade();
     bool SaiMunicipio();
     bool SaiMesAno();
     bool SaiDataBalanco();
+    // The month rewritten and checked again on confirming; the refusal's text when refused.
+    std::optional<QString> RefazMesAno();
 
     // The rules of a list choice, by the user or by the window.
     void RegraAtividade(bool peloUsuario);
@@ -131,6 +139,8 @@ class JOV_Cadastro : public QDialog {
     QString referenciaAnterior_;
     QString referenciaUltima_;
     int contadorSelecao_ = 1;
+    // The field the user is in whose leave check has not run yet.
+    QWidget* pendente_ = nullptr;
     bool devolvendoFoco_ = false;
     bool fechado_ = false;
 };

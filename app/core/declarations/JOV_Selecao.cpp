@@ -303,7 +303,7 @@ void JOV_Selecao::Confirma() {
         close();
         return;
     }
-    if (!MessageService::Pergunta(
+    if (!MessageService::PerguntaDestrutiva(
             QStringLiteral("Esta operação irá apagar a JOV selecionada e todas as informações "
                            "relacionadas à mesma. ") +
             QStringLiteral(" Deseja Continuar?")))

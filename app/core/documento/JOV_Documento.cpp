@@ -11,6 +11,7 @@
 #include "JOV_SelecionaImpressao.h"
 #include "PaginasDocumento.h"
 #include "core/impressao/Impressora.h"
+#include "core/mainwindow/IconesBarra.h"
 #include "core/mainwindow/JanelasDoSistema.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/CursorEspera.h"
@@ -56,6 +57,7 @@ JOV_Documento::JOV_Documento(QWidget* parent)
 
     QStyle* estilo = style();
     QIcon impressora = QIcon::fromTheme(QStringLiteral("document-print"));
+    if (impressora.isNull()) impressora = IconeBotao(QStringLiteral("cmdImprimir"));
     cmdImprimir = Botao(this, impressora, QStringLiteral("Imprimir"));
     cmdImprimir->setToolTip(QStringLiteral("Imprimir documento"));
     cmdSair = Botao(this, IconeDoSistema(QStringLiteral("Sair.ico")), QStringLiteral("Sair"));

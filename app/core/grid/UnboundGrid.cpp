@@ -1,10 +1,12 @@
 #include "UnboundGrid.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +16,37 @@
 #include "core/Amount.h"
 
 namespace jov {
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab take the focus out of a grid, as in the toolkit's other widgets
+// that keep Tab for themselves. The keys are taken before anything else sees them: the
+// multiple-document area watches every key of the program and would switch windows instead.
+class SaidaComCtrlTab : public QObject {
+  public:
+    explicit SaidaComCtrlTab(UnboundGrid* grid) : QObject(grid), m_grid(grid) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
+            !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || (widget != m_grid && !m_grid->isAncestorOf(widget))) return false;
+        if (event->type() == QEvent::KeyPress)
+            m_grid->focusOutOfGrid(key->key() == Qt::Key_Tab &&
+                                   !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+
+  private:
+    UnboundGrid* m_grid;
+};
+
+}  // namespace
 
 UnboundGrid::UnboundGrid(std::vector<GridColumn> columns, QWidget* parent)
     : QTableView(parent),
@@ -37,6 +70,7 @@ UnboundGrid::UnboundGrid(std::vector<GridColumn> columns, QWidget* parent)
         header->setSectionsMovable(false);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    new SaidaComCtrlTab(this);
 }
 
 UnboundGrid::~UnboundGrid() {
@@ -87,6 +121,25 @@ void UnboundGrid::setColumnForeground(int column, const QColor& color) {
 
 void UnboundGrid::setHasTotalRow(bool hasTotal) {
     m_model->setHasTotalRow(hasTotal);
+}
+
+void UnboundGrid::fitColumnWidth(int column, const QString& widestValue) {
+    const QFontMetrics cells(font());
+    int text = cells.horizontalAdvance(widestValue);
+    if (m_model->column(column).amount)
+        text = std::max(text,
+                        cells.horizontalAdvance(Amount::fromCents(Amount::kLimitCents).display()));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        text =
+            std::max(text, cells.horizontalAdvance(m_model->index(row, column).data().toString()));
+    // The cell's text margins as the style draws them, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int cell = text + 2 * margin + 2;
+    setColumnWidth(column, std::max(cell, horizontalHeader()->sectionSizeHint(column)));
+}
+
+void UnboundGrid::fitColumnWidths() {
+    for (int column = 0; column < m_model->columnCount(); ++column) fitColumnWidth(column);
 }
 
 // ---- moving and committing -------------------------------------------------
@@ -319,12 +372,62 @@ void UnboundGrid::editorLostFocus(QWidget* newFocus) {
 }
 
 void UnboundGrid::enterPressed() {
+    // Enter walks the editable cells of the row, then goes on to the next row: the row check
+    // runs when the row is left, not after its first value.
     const int row = currentRow();
     if (row < 0) return;
-    if (row + 1 < m_model->rowCount())
-        setCurrentCell(row + 1, currentColumn());
-    else
-        commitRow();
+    const int rows = m_model->rowCount(), columns = m_model->columnCount();
+    for (int c = currentColumn() + 1; c < columns; ++c)
+        if (!isColumnHidden(c) && m_model->isEditable(row, c)) {
+            setCurrentCell(row, c);
+            return;
+        }
+    for (int r = row + 1; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (!isColumnHidden(c) && m_model->isEditable(r, c)) {
+                setCurrentCell(r, c);
+                return;
+            }
+    commitRow();
+}
+
+bool UnboundGrid::editorArrowPressed(const QLineEdit* editor, int key) {
+    if (!editor || editor != m_editor) return false;
+    const bool atStart = editor->cursorPosition() == 0 && !editor->hasSelectedText();
+    const bool atEnd =
+        editor->cursorPosition() == editor->text().size() && !editor->hasSelectedText();
+    switch (key) {
+        case Qt::Key_Left:
+            if (!m_editorTyped && !atStart) return false;
+            break;
+        case Qt::Key_Right:
+            if (!m_editorTyped && !atEnd) return false;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            break;
+        default:
+            return false;
+    }
+    moveByKey(key, Qt::NoModifier);
+    return true;
+}
+
+void UnboundGrid::focusOutOfGrid(bool next) {
+    QWidget* to = this;
+    do {
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+    } while (to != this && (isAncestorOf(to) || !(to->focusPolicy() & Qt::TabFocus) ||
+                            !to->isEnabled() || !to->isVisible()));
+    if (to == this) return;
+    if (m_editor && !commitCell(to)) return;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool UnboundGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && m_editor) m_editorTyped = trigger == AnyKeyPressed;
+    return opened;
 }
 
 void UnboundGrid::revertEditor() {
@@ -351,10 +454,6 @@ bool UnboundGrid::event(QEvent* event) {
 }
 
 void UnboundGrid::keyPressEvent(QKeyEvent* event) {
-    static constexpr std::pair<int, CursorAction> kMoves[] = {
-        {Qt::Key_Up, MoveUp},       {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
-        {Qt::Key_Right, MoveRight}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
-        {Qt::Key_Home, MoveHome},   {Qt::Key_End, MoveEnd}};
     const int key = event->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         event->accept();
@@ -365,15 +464,26 @@ void UnboundGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    for (const auto& [moveKey, action] : kMoves) {
-        if (key != moveKey) continue;
-        // Every move goes through the commit, so a refusal keeps the cursor.
-        const QModelIndex to = moveCursor(action, event->modifiers());
-        if (to.isValid() && to != currentIndex()) setCurrentCell(to.row(), to.column());
+    if (moveByKey(key, event->modifiers())) {
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool UnboundGrid::moveByKey(int key, Qt::KeyboardModifiers modifiers) {
+    static constexpr std::pair<int, CursorAction> kMoves[] = {
+        {Qt::Key_Up, MoveUp},       {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
+        {Qt::Key_Right, MoveRight}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+        {Qt::Key_Home, MoveHome},   {Qt::Key_End, MoveEnd}};
+    for (const auto& [moveKey, action] : kMoves) {
+        if (key != moveKey) continue;
+        // Every move goes through the commit, so a refusal keeps the cursor.
+        const QModelIndex to = moveCursor(action, modifiers);
+        if (to.isValid() && to != currentIndex()) setCurrentCell(to.row(), to.column());
+        return true;
+    }
+    return false;
 }
 
 void UnboundGrid::mousePressEvent(QMouseEvent* event) {

@@ -69,6 +69,10 @@ class UnboundGrid : public QTableView {
     void setColumnCaption(int column, const QString& caption);
     void setColumnForeground(int column, const QColor& color);
     void setHasTotalRow(bool hasTotal);
+    // Makes a column as wide as its caption and the widest value it can show: for an amount
+    // column the largest amount, for any column the rows it holds now and widestValue.
+    void fitColumnWidth(int column, const QString& widestValue = {});
+    void fitColumnWidths();
 
     // The editor's wiring (used by the delegate).
     void editorOpened(QLineEdit* editor, const QModelIndex& index);
@@ -78,6 +82,14 @@ class UnboundGrid : public QTableView {
     void enterPressed();
     void revertEditor();
     bool editorIsAmount() const;
+    // An arrow key in the open cell: Up and Down always leave the cell, Left and Right at the
+    // start or the end of its text, or always when the cell was entered by typing. Returns
+    // true when the key was taken as a move (through the commit, which may refuse it).
+    bool editorArrowPressed(const QLineEdit* editor, int key);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the focus leaves the grid for the next or the previous
+    // control of the window, the open cell checked first as when any control takes the focus.
+    // The grid watches these keys itself.
+    void focusOutOfGrid(bool next);
 
   protected:
     bool event(QEvent* event) override;
@@ -85,6 +97,7 @@ class UnboundGrid : public QTableView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     struct Target {
@@ -93,6 +106,7 @@ class UnboundGrid : public QTableView {
         int column = -1;
     };
     bool leave(Target target, QWidget* leavingFor);
+    bool moveByKey(int key, Qt::KeyboardModifiers modifiers);
     bool commitOpenEditor(QWidget* leavingFor);
     bool recheckPendingCells();
     void closeOpenEditor();
@@ -109,6 +123,8 @@ class UnboundGrid : public QTableView {
     int m_editorColumn = -1;
     bool m_busy = false;
     bool m_cellRefusedOnLeaving = false;
+    // The open cell was entered by typing into it, not by F2 or a click.
+    bool m_editorTyped = false;
 };
 
 }  // namespace jov

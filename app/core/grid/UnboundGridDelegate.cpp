@@ -61,6 +61,12 @@ bool UnboundGridDelegate::eventFilter(QObject* object, QEvent* event) {
             case Qt::Key_Tab:
             case Qt::Key_Backtab:
                 return true;  // Tab never moves the cell
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                if (key->modifiers() & ~Qt::KeypadModifier) break;  // Shift selects the text
+                return m_grid->editorArrowPressed(editor, key->key());
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 m_grid->enterPressed();

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -131,21 +130,24 @@ void Impressora::ImprimeFolhas(const Folhas& folhas, bool mono) {
     }
 }
 
-void Impressora::ImprimeCabecalho(int pagina) {
-    const QImage brasao(jov::AppFolder::Resolve(QStringLiteral("Icones\\Brasao.bmp")));
-    if (!brasao.isNull())
-        painter_.drawImage(QRectF(0, 0, Twips(kLadoBrasao), Twips(kLadoBrasao)), brasao);
+QStringList LinhasCabecalho(int pagina) {
     // The blanks keep the heading clear of the emblem.
     const QString margem(23, QLatin1Char(' '));
     const QString linha1 = jov::Settings::Find(kCabecalhoLinha1).value_or(QString());
     const QString linha2 = jov::Settings::Find(kCabecalhoLinha2).value_or(QString());
-    const QString hoje = QLocale::system().toString(jov::Clock::Today(), QLocale::ShortFormat);
+    const QString hoje = jov::Clock::Today().toString(QStringLiteral("dd/MM/yyyy"));
+    return {QString(),
+            margem + linha1 + QString(10, QLatin1Char(' ')) + QStringLiteral("Página ") +
+                QString::number(pagina),
+            margem + linha2 + QString(21, QLatin1Char(' ')) + QStringLiteral("Emissão: ") + hoje};
+}
+
+void Impressora::ImprimeCabecalho(int pagina) {
+    const QImage brasao(jov::AppFolder::Resolve(QStringLiteral("Icones\\Brasao.bmp")));
+    if (!brasao.isNull())
+        painter_.drawImage(QRectF(0, 0, Twips(kLadoBrasao), Twips(kLadoBrasao)), brasao);
     painter_.setFont(jov::FonteDocumento(false, true));
-    ImprimeLinha(QString());
-    ImprimeLinha(margem + linha1 + QString(10, QLatin1Char(' ')) + QStringLiteral("Página ") +
-                 QString::number(pagina));
-    ImprimeLinha(margem + linha2 + QString(21, QLatin1Char(' ')) + QStringLiteral("Emissão: ") +
-                 hoje);
+    for (const QString& linha : LinhasCabecalho(pagina)) ImprimeLinha(linha);
     painter_.setFont(jov::FonteDocumento(false));
     ImprimeLinha(QString());
     ImprimeLinha(QString());

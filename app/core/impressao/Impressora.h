@@ -19,6 +19,11 @@ inline const QString kCabecalhoLinha2 = QStringLiteral("cabecalho_linha2");
 inline const QString kFalhaInicio = QStringLiteral(
     "Não foi possível iniciar a impressão. Verifique a impressora e tente novamente.");
 
+// The text lines of a printed page's header, the emblem aside: an empty line, the first
+// heading with the page number, the second with the day of issue (dd/mm/yyyy, as every date
+// the system shows, whatever the machine's locale).
+QStringList LinhasCabecalho(int pagina);
+
 class Impressora {
   public:
     // Prepares the printer (ConfiguraImpressora). nomeDocumento names the PDF file when the

@@ -97,7 +97,9 @@ JOV_cadastra_login_contador::JOV_cadastra_login_contador(QWidget* parent)
 
     connect(txtCRC_, &QLineEdit::textChanged, this, [this] { txtCRC_Change(); });
     AoSair(txtCRC_, [this] { txtCRC_LostFocus(); });
-    AoSair(cmbCPF_->lineEdit(), [this] { cmbCPF_LostFocus(); });
+    // The combo box hands its focus events straight to its text box, past any filter there:
+    // the leave step watches the combo box itself.
+    AoSair(cmbCPF_, [this] { cmbCPF_LostFocus(); });
     for (QComboBox* c : {cmbUF_, cmbSit_, cmbClass_}) {
         connect(c, &QComboBox::currentTextChanged, this, [this] { AtualizaLogin(); });
         connect(c, &QComboBox::activated, this, [this] { AtualizaLogin(); });

@@ -135,8 +135,25 @@ void JanelaLogin::Inicia(const QString& legendaCadastrar, const QString& legenda
         AdicionaLinha(QStringLiteral("Confirmação da Senha:"), txt_confirme_senha_);
     grade_->setColumnStretch(1, 1);
     AplicaLeiaute(legendaCadastrar, legendaExcluir);
+    OrdemDasCaixas();
     Protegido([this] { PreencheListas(); });
     QApplication::restoreOverrideCursor();
+}
+
+void JanelaLogin::OrdemDasCaixas() {
+    // The boxes of the window were created before those of the register's own: Tab follows
+    // the layout instead, the register's boxes first, and the window opens in its key box.
+    QWidget* ultima = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (fra_login_->isAncestorOf(w) && w != txt_login_ && w != txt_senha_ &&
+            w != txt_confirme_senha_ && (w->focusPolicy() & Qt::TabFocus))
+            ultima = w;
+    if (ultima) {
+        setTabOrder(ultima, txt_login_);
+        setTabOrder(txt_login_, txt_senha_);
+        setTabOrder(txt_senha_, txt_confirme_senha_);
+    }
+    caixaChave()->setFocus();
 }
 
 void JanelaLogin::AplicaLeiaute(const QString& legendaCadastrar, const QString& legendaExcluir) {
@@ -218,7 +235,7 @@ void JanelaLogin::Lexcluir_login() {
         caixaChave()->setFocus();
         return;
     }
-    if (!MessageService::Pergunta(textos.pergunta + chave + u'?')) {
+    if (!MessageService::PerguntaDestrutiva(textos.pergunta + chave + u'?')) {
         LimpaTela();
         return;
     }

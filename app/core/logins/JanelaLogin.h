@@ -95,6 +95,8 @@ class JanelaLogin : public QDialog {
 
   private:
     void Lexcluir_login();
+    // Tab in the order of the layout; the focus in the key box.
+    void OrdemDasCaixas();
     void AplicaLeiaute(const QString& legendaCadastrar, const QString& legendaExcluir);
 
     RegistroLogin registro_;

@@ -31,6 +31,7 @@ constexpr Figura kFiguras[] = {
     {"cmdCalculadora", "", "\u00b1", 0xff546e7a},
     {"cmdAjuda", "", "?", 0xff0277bd},
     {"cmdSair", "Sair.ico", "\u2192", 0xffc62828},
+    {"cmdImprimir", "", "\u2399", 0xff37474f},  // the document viewer's
 };
 
 QIcon DoArquivo(const QString& nome) {

@@ -9,7 +9,8 @@
 
 namespace jov {
 
-// The picture of a toolbar-1 button, by the button's control name.
+// The picture of a toolbar-1 button (and of the viewer's print button), by the button's control
+// name.
 QIcon IconeBotao(const QString& nomeBotao);
 // The program's icon (window and about box).
 QIcon IconePrograma();

@@ -14,6 +14,7 @@
 #include "AreaFilhas.h"
 #include "IconesBarra.h"
 #include "JanelaAjuda.h"
+#include "VelmorError.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/ArquivoIni.h"
 #include "core/platform/MessageService.h"
@@ -113,8 +114,14 @@ void JOV_mdi::Carrega() {
 
 bool JOV_mdi::RegistroTemRegistros() {
     // Records flagged deleted count too: the register is only compacted at the next start.
-    TabelaAberta registro(*vlmMDI_, AppFolder::Resolve(kRegistro));
-    return registro->RecordCount() > 0;
+    // A register that cannot be read has been reported by the start-up, which restricts the
+    // window so that the last backup can be restored.
+    try {
+        TabelaAberta registro(*vlmMDI_, AppFolder::Resolve(kRegistro));
+        return registro->RecordCount() > 0;
+    } catch (const velmor::VelmorError&) {
+        return false;
+    }
 }
 
 void JOV_mdi::Mostra() {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -50,6 +52,10 @@ JOV_Sel_Pasta::JOV_Sel_Pasta(QWidget* parent) : QFileDialog(parent) {
     if (auto* grade = qobject_cast<QGridLayout*>(layout()))
         grade->addWidget(txt_nome_pasta, grade->rowCount(), 0, 1, grade->columnCount());
 
+    // Enter in the name box always ends here, also while the dialog's own button is disabled
+    // for a name it does not know.
+    if (auto* nome = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nome->installEventFilter(this);
     connect(this, &QFileDialog::directoryEntered, this, &JOV_Sel_Pasta::EntraPasta);
     // The back and forward buttons change the folder list without entering a folder: the text
     // box follows every change of the list, so that the folder shown is the folder returned.
@@ -70,6 +76,42 @@ void JOV_Sel_Pasta::Inicia(const QString& titulo, const QString& pasta) {
     setDirectory(inicio);
     setWindowTitle(titulo);
     MostraPasta(inicio);
+}
+
+bool JOV_Sel_Pasta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(objeto, evento);
+}
+
+void JOV_Sel_Pasta::accept() {
+    auto* digitada = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString texto = digitada ? digitada->text().trimmed() : QString();
+    if (!texto.isEmpty()) {
+        // The dialog rewrites a typed path that names a folder it lists as that folder's name,
+        // selected: the selection then holds the whole path.
+        QString pasta = QDir::fromNativeSeparators(texto);
+        if (QDir::isRelativePath(pasta)) {
+            const QStringList escolhidas = selectedFiles();
+            pasta = escolhidas.isEmpty() ? QDir(directory().absolutePath()).absoluteFilePath(pasta)
+                                         : escolhidas.first();
+        }
+        pasta = QDir::cleanPath(pasta);
+        if (!PastaAcessivel(pasta)) {
+            MessageService::Aviso(QStringLiteral("Pasta não encontrada: <") +
+                                  QDir::toNativeSeparators(pasta) + QStringLiteral(">."));
+            digitada->selectAll();
+            digitada->setFocus();
+            return;
+        }
+        MostraPasta(pasta);
+    }
+    QDialog::accept();
 }
 
 void JOV_Sel_Pasta::MostraPasta(const QString& pasta) {

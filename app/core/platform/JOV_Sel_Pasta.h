@@ -21,6 +21,14 @@ class JOV_Sel_Pasta : public QFileDialog {
 
     QPlainTextEdit* txt_nome_pasta;
 
+  public slots:
+    // A folder typed into the name box is the result when it exists; one that does not is
+    // refused with a message and the picker stays open.
+    void accept() override;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   private:
     void MostraPasta(const QString& pasta);
     void EntraPasta(const QString& pasta);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 namespace jov {
@@ -63,7 +64,14 @@ MsgAnswer ShowDialog(const MessageRequest& request) {
         {QMessageBox::Cancel, "Cancelar"}};
     for (const auto& [botao, texto] : textos)
         if (QAbstractButton* b = box.button(botao)) b->setText(QString::fromUtf8(texto));
-    return FromQt(box.exec());
+    if (request.defaultNo) box.setDefaultButton(QMessageBox::No);
+    // With no window manager (a bare virtual display, some remote sessions) nothing gives the
+    // focus back when the box closes, and keys would reach a window whose fields get no focus
+    // events: the window that was active takes the focus back itself.
+    const QPointer<QWidget> ativa = QApplication::activeWindow();
+    const int resposta = box.exec();
+    if (ativa && ativa->isVisible()) ativa->activateWindow();
+    return FromQt(resposta);
 }
 
 MessageService::Handler& Installed() {
@@ -92,6 +100,12 @@ void MessageService::Erro(const QString& text, const QString& title) {
 
 bool MessageService::Pergunta(const QString& text, const QString& title, MsgIcon icon) {
     return Show({title, icon, text, MsgButtons::YesNo}) == MsgAnswer::Yes;
+}
+
+bool MessageService::PerguntaDestrutiva(const QString& text, const QString& title) {
+    MessageRequest pergunta{title, MsgIcon::Question, text, MsgButtons::YesNo};
+    pergunta.defaultNo = true;
+    return Show(pergunta) == MsgAnswer::Yes;
 }
 
 MessageService::Handler MessageService::Current() {

@@ -19,6 +19,8 @@ struct MessageRequest {
     MsgIcon icon = MsgIcon::Warning;
     QString text;
     MsgButtons buttons = MsgButtons::Ok;
+    // A question whose Yes destroys data: No is the default button.
+    bool defaultNo = false;
 };
 
 class MessageService {
@@ -39,6 +41,9 @@ class MessageService {
     // A question with Yes and No: true for Yes.
     static bool Pergunta(const QString& text, const QString& title = kTitle,
                          MsgIcon icon = MsgIcon::Question);
+
+    // A question whose Yes destroys data: No is the default button.
+    static bool PerguntaDestrutiva(const QString& text, const QString& title = kTitle);
 
     // The handler in force: a real QMessageBox unless a test replaced it.
     static Handler Current();

@@ -174,9 +174,17 @@ void Manutencao(velmor::Velmor& controle, uint8_t Entrada::*conta, Reescreve&& r
     }
 }
 
-void MostraFaltaInscricao(const char* texto, std::string_view inscricao) {
+// The tables that the backup carries: a damaged one comes back with the last backup; any other
+// system table comes back with the installation.
+bool VemDoBackup(std::string_view caminho) {
+    return MesmoTexto(caminho, kRegistro) ||
+           MesmoTexto(caminho, "Tabelas_genericas\\responsavel_declaracao.vlm");
+}
+
+void MostraFaltaInscricao(const char* texto, std::string_view inscricao,
+                          const QString& arquivo = {}) {
     jov::MessageService::Erro(QString::fromUtf8(texto) + QStringLiteral(" [ Inscrição: ") +
-                                  jov::FromCp1252(inscricao) + QStringLiteral(" ]"),
+                                  jov::FromCp1252(inscricao) + QStringLiteral(" ]") + arquivo,
                               kTitulo);
 }
 
@@ -208,7 +216,9 @@ void CriarSelfCheck(velmor::Velmor& controle) {
         }
         texto += kFimLinha;
         const QString registro = Caminho(kRegistro);
-        if (QFileInfo(registro).isFile()) {
+        // A register that cannot be read lists no registration here; the readability check of
+        // step 3 reports it.
+        if (QFileInfo(registro).isFile() && jov::TabelaLegivel(controle, registro)) {
             jov::TabelaAberta tabela(controle, registro);
             // A registration whose records are not adjacent gets its entries more than once:
             // harmless, every search takes the first matching entry.
@@ -306,6 +316,39 @@ bool ChecarTabelasUsuario(jov::JanelaPrincipal& principal) {
                     inscricao);
             } else {
                 continue;
+            }
+            principal.DesabilitaMenusVerificacao();
+            return true;
+        }
+        return false;
+    });
+}
+
+bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal) {
+    return Protegido("SF08", "ChecarTabelasUsuario", [&] {
+        velmor::Velmor leitor;
+        for (const Entrada& e : Modulo().entradas) {
+            const auto path = TabelaDaEntrada(e);
+            if (!path || jov::TabelaLegivel(leitor, *path)) continue;
+            const QString arquivo = QStringLiteral(" [") + jov::FromCp1252(e.caminho) + ']';
+            if (e.tipo == kUsuario) {
+                const std::string_view inscricao =
+                    std::string_view(e.caminho).substr(0, e.caminho.find('\\'));
+                MostraFaltaInscricao(
+                    "ERRO SF09: Um importante arquivo não foi encontrado. Restaure imediatamente "
+                    "o último BACKUP desta inscrição para que a mesma torne-se disponível.",
+                    inscricao, arquivo);
+            } else {
+                jov::MessageService::Erro(
+                    (VemDoBackup(e.caminho)
+                         ? QStringLiteral("ERRO: Um importante arquivo do sistema está danificado "
+                                          "e não pode ser lido. Restaure imediatamente o último "
+                                          "BACKUP.")
+                         : QStringLiteral("ERRO: Um importante arquivo do sistema está danificado "
+                                          "e não pode ser lido. REINSTALE o programa e depois "
+                                          "restaure seu último backup.")) +
+                        arquivo,
+                    kTitulo);
             }
             principal.DesabilitaMenusVerificacao();
             return true;

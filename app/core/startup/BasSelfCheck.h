@@ -43,6 +43,11 @@ void ChecarTabelasSistema();
 // Start-up step 3: every registration's folder and tables must exist. At the first missing
 // one shows SF13 or SF09, puts the main window into its restricted state and gives true.
 bool ChecarTabelasUsuario(jov::JanelaPrincipal& principal);
+// Still step 3: every listed table that exists must be readable. At the first that is not,
+// reports it with its path (a registration's table as SF09), puts the main window into its
+// restricted state, from which the last backup can be restored, and gives true. Nothing is
+// deleted or rewritten.
+bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal);
 // Start-up steps 4 and 5: compact, then sort on its first field, every table whose counter
 // is above 10 and that holds records; the counters go back to 0.
 void SF_Compact(velmor::Velmor& controle);

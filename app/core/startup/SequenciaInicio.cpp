@@ -41,7 +41,8 @@ SequenciaInicio::Resultado SequenciaInicio::Executa(const std::function<void(int
         passo(1);
         BasSelfCheck::ChecarTabelasSistema();
         passo(2);
-        restrito_ = BasSelfCheck::ChecarTabelasUsuario(principal_);
+        restrito_ = BasSelfCheck::ChecarTabelasUsuario(principal_) ||
+                    BasSelfCheck::ChecarLeituraTabelas(principal_);
         passo(3);
         if (!restrito_) {
             BasSelfCheck::SF_Compact(controle_);

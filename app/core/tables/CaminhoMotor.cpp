@@ -20,4 +20,13 @@ TabelaAberta::~TabelaAberta() {
     if (cursor_->DBOpen) cursor_->StopDb();
 }
 
+bool TabelaLegivel(velmor::Velmor& cursor, const QString& path) {
+    try {
+        TabelaAberta tabela(cursor, path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace jov

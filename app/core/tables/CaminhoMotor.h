@@ -30,4 +30,7 @@ class TabelaAberta {
     velmor::Velmor* cursor_;
 };
 
+// Whether the engine can open the table (its header and field list read).
+bool TabelaLegivel(velmor::Velmor& cursor, const QString& path);
+
 }  // namespace jov

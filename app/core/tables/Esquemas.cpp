@@ -18,6 +18,12 @@ Esquema DaInscricao(std::string_view tabela, std::vector<Campo> campos) {
     return {tabela, std::move(campos)};
 }
 
+void Cria(velmor::Velmor& cursor, const Esquema& e, const std::string& caminho) {
+    cursor.StartCreate();
+    for (const Campo& c : e.campos) cursor.AddField(std::string(c.nome), int16_t{0}, c.largura);
+    cursor.CreateDb(caminho);
+}
+
 void CriaFaltantes(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
                    const QString& pasta) {
     for (const Esquema& e : esquemas) {
@@ -25,9 +31,7 @@ void CriaFaltantes(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
                                                      QString::fromLatin1(e.tabela) + ".vlm");
         const std::string caminho = jov::CaminhoMotor(path);
         if (velmor::ToInt16(cursor.FileExists(caminho)) != 0) continue;
-        cursor.StartCreate();
-        for (const Campo& c : e.campos) cursor.AddField(std::string(c.nome), int16_t{0}, c.largura);
-        cursor.CreateDb(caminho);
+        Cria(cursor, e, caminho);
     }
 }
 
@@ -199,6 +203,13 @@ const std::vector<Esquema>& TabelasInscricao() {
 
 void CriaTabelasGenericas(velmor::Velmor& cursor) {
     CriaFaltantes(cursor, TabelasGenericas(), QStringLiteral("tabelas_genericas"));
+}
+
+void CriaTabelaGenerica(velmor::Velmor& cursor, std::string_view tabela, const QString& path) {
+    for (const Esquema& e : TabelasGenericas())
+        if (e.tabela == tabela) return Cria(cursor, e, jov::CaminhoMotor(path));
+    throw velmor::VelmorError(velmor::err::FileNotFound,
+                              "No generic table is named " + std::string(tabela) + ".");
 }
 
 void CriaTabelasInscricao(velmor::Velmor& cursor, const QString& inscricao) {

@@ -182,6 +182,33 @@ TEST_F(BackupRestoreTest, RestoreMergesTheChosenRegistrationsIntoTheRegister) {
     EXPECT_EQ(LeBytes(home_.File("222222222/jov_icms.vlm")), tabelas222);  // not chosen
 }
 
+TEST_F(BackupRestoreTest, ARestoreBringsBackADamagedRegisterAndRegistrationTable) {
+    CriaDados();
+    const QString set = ConjuntoCompleto();
+    const auto icms = LeBytes(home_.File("111111111/jov_icms.vlm"));
+    DanificaAssinatura(home_.File("tabelas_genericas/jov.vlm"));
+    DanificaAssinatura(home_.File("111111111/jov_icms.vlm"));
+    ASSERT_FALSE(TabelaLegivel(cursor_, home_.File("tabelas_genericas/jov.vlm")));
+    ASSERT_FALSE(cursor_.DBOpen);
+    ASSERT_TRUE(BR_Restore(cursor_, set, false, {"111111111"}))
+        << mensagens_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(mensagens_.Texts(), QStringList());
+    EXPECT_EQ(LeBytes(home_.File("111111111/jov_icms.vlm")), icms);
+    // Nothing of the damaged register could be read: it holds the restored declarations.
+    std::vector<Registro> r;
+    for (const Declaracao& d :
+         std::vector<Declaracao>{{"111111111", "201201", "N", "Alfa Ltda", ""},
+                                 {"111111111", "201202", "N", "Alfa Ltda", ""}})
+        r.push_back(RegistroDe(d));
+    TempAppHome referencia;
+    Instala(referencia);
+    velmor::Velmor c;
+    BasVelmor::CriaTabelasGenericas(c);
+    Acrescenta(referencia.File("tabelas_genericas/jov.vlm"), r);
+    EXPECT_EQ(Declaracoes(home_.File("tabelas_genericas/jov.vlm")),
+              Declaracoes(referencia.File("tabelas_genericas/jov.vlm")));
+}
+
 TEST_F(BackupRestoreTest, OnlyTheResponsiblePersonsLeaveTheRegisterAlone) {
     CriaDados();
     const QString set = ConjuntoCompleto();

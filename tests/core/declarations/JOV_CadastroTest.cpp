@@ -538,6 +538,91 @@ TEST_F(Cadastro, AMonthRefusedOnLeavingKeepsTheFocusAndTheButtonPressedDoesNotAc
     EXPECT_EQ(w->txtMesAno->text(), "");
 }
 
+TEST_F(Cadastro, FieldChecksRunWhenTabLeavesAFieldOfAWindowThatLostTheFocus) {
+    auto w = Abre(0);
+    Digita(w->txtInscricao, QString::fromStdString(novo));
+    // As after a message box with no window manager: another window is active, the keys still
+    // reach this one, and Tab moves between its fields without focus events.
+    QWidget outra;
+    Ativa(outra);
+    ASSERT_FALSE(w->isActiveWindow());
+    QTest::keyClick(w->txtInscricao, Qt::Key_Tab);
+    ASSERT_EQ(w->focusWidget(), w->txtMesAno);
+    mensagens.Clear();
+    Digita(w->txtMesAno, QStringLiteral("14/2004"));
+    QTest::keyClick(w->txtMesAno, Qt::Key_Tab);
+    EXPECT_EQ(mensagens.Texts(), QStringList{"Mês/Ano Inválido."});
+    EXPECT_EQ(w->focusWidget(), w->txtMesAno) << "the refused field keeps the focus";
+    w->txtMesAno->selectAll();
+    mensagens.Clear();
+    Digita(w->txtMesAno, QStringLiteral("1298"));
+    QTest::keyClick(w->txtMesAno, Qt::Key_Tab);
+    EXPECT_EQ(w->txtMesAno->text(), "12/1998");
+    EXPECT_EQ(mensagens.Texts(), QStringList{"A JOV é consolidada?"});
+    // The balance date likewise.
+    mensagens.Clear();
+    Apaga(w->txtDataBalanco);
+    Digita(w->txtDataBalanco, QStringLiteral("1/1/1995"));
+    QTest::keyClick(w->txtDataBalanco, Qt::Key_Tab);
+    EXPECT_EQ(mensagens.Texts(), QStringList{"Data de encerramento não pode ser inferior a 1996."})
+        << mensagens.Texts().join(" | ").toStdString() << w->txtDataBalanco->text().toStdString();
+    EXPECT_EQ(w->focusWidget(), w->txtDataBalanco);
+    // Shift+Tab leaves it too.
+    w->txtDataBalanco->selectAll();
+    mensagens.Clear();
+    Digita(w->txtDataBalanco, QStringLiteral("31022004"));
+    QTest::keyClick(w->txtDataBalanco, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(mensagens.Texts(), QStringList{"Data de encerramento do balanço inválida."});
+}
+
+TEST_F(Cadastro, ConfirmingChecksEachFieldAgainAndStoresNothingInvalid) {
+    struct Caso {
+        const char* nome;
+        CampoFiltrado* JOV_Cadastro::*campo;
+        QString texto;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"month 14", &JOV_Cadastro::txtMesAno, "14/2004", "Mês/Ano Inválido."},
+        {"month before 1997", &JOV_Cadastro::txtMesAno, "121996",
+         "Mês/ano de referência não pode ser inferior a 1997."},
+        {"balance date 31/02", &JOV_Cadastro::txtDataBalanco, "31022004",
+         "Data de encerramento do balanço inválida."},
+        {"balance date tomorrow", &JOV_Cadastro::txtDataBalanco, "16032005",
+         "Data de encerramento não pode ser superior a data atual."},
+        {"activity code of no entry", &JOV_Cadastro::txtAtividade, "999",
+         "Código da Atividade Econômica inválido."},
+        {"municipality code of no entry", &JOV_Cadastro::txtMunicipio, "9",
+         "Código do município inválido."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto w = Abre(0);
+        Preenche(*w, 5, novo);
+        // Typed and never left: the window confirms from the button without the focus moving.
+        CampoFiltrado* campo = (*w).*caso.campo;
+        Apaga(campo);
+        Digita(campo, caso.texto);
+        mensagens.Clear();
+        w->cmdConfirmar->click();
+        EXPECT_EQ(mensagens.Texts(), (QStringList{kPergunta, caso.mensagem}))
+            << mensagens.Texts().join(" | ").toStdString();
+        EXPECT_EQ(Declaracoes(), 1) << "only the older registration's declaration";
+        EXPECT_TRUE(w->cmdConfirmar->isEnabled());
+        w->cmdCancelar->click();
+        w->close();
+    }
+    // A valid month typed and never left is written in full when stored.
+    auto w = Abre(0);
+    Preenche(*w, 5, novo);
+    Apaga(w->txtMesAno);
+    Digita(w->txtMesAno, QStringLiteral("022005"));
+    w->cmdConfirmar->click();
+    EXPECT_EQ(w->txtMesAno->text(), "02/2005");
+    EXPECT_EQ(w->cmbMunicipio->currentData().toLongLong(), kAurelina);
+    EXPECT_EQ(Declaracoes(), 2);
+}
+
 TEST_F(Cadastro, FromTheNewItemADeclarationCreatedInThisRunCanBeOpenedAtOnce) {
     // A first start: the register is empty, so opening, deleting and generating are off.
     JOV_mdi::Descarta();

@@ -201,6 +201,7 @@ TEST_F(Selecao, DeletingRemovesTheDeclarationsDataAndTheMenusFollowTheRegister) 
     EXPECT_EQ(mensagens.Texts(),
               QStringList{QStringLiteral("Esta operação irá apagar a JOV selecionada e todas as "
                                          "informações relacionadas à mesma.  Deseja Continuar?")});
+    EXPECT_TRUE(mensagens.Requests()[0].defaultNo) << "a destructive question defaults to No";
     for (const std::string& t : kTabelas) {
         EXPECT_EQ(Linhas(kA, t, "199712", "N"), 0) << t;
         EXPECT_EQ(Linhas(kA, t, "199712", "S"), 1) << t;

@@ -126,6 +126,9 @@ TEST_F(ViewerTest, OnePageHidesNavigationAndAMissingFileShowsNothing) {
     EXPECT_FALSE(viewer.Command1->isVisible());
     EXPECT_FALSE(viewer.Command4->isVisible());
     EXPECT_TRUE(viewer.cmdImprimir->isVisible());
+    // Every button has its picture, the print button too.
+    for (QToolButton* b : {viewer.cmdImprimir, viewer.cmdSair})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
 
     ASSERT_TRUE(viewer.CarregaDocumento("Nao Existe"));
     EXPECT_EQ(viewer.TotalPaginas(), 0);

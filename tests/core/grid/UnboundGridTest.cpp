@@ -130,8 +130,10 @@ class UnboundGridTest : public ::testing::Test {
         w->log.clear();
     }
 
-    // Types 7 into the first row's first amount cell: the row becomes pending.
-    void typeInFirstRow() {
+    // Types 7 into an amount cell of the first row: the row becomes pending.
+    void typeInFirstRow(int column = 2) {
+        if (column != 2) w->grid->setCurrentCell(0, column);
+        w->log.clear();
         w->type("7");
         ASSERT_EQ(w->editorText(), "7");
         ASSERT_TRUE(w->grid->isPending());
@@ -145,13 +147,16 @@ struct Way {
     std::function<void(GridWindow&)> leave;
     QString arrivedAt;  // the RowColChange entry
     bool leavingFor;    // the cell is left for a widget outside the grid
+    int column = 2;     // the amount cell typed into
 };
 
 const std::vector<Way>& waysOfLeavingARow() {
     static const std::vector<Way> ways = {
         {"mouse", [](GridWindow& w) { w.clickCell(1, 3); }, "RowColChange 1,3<-0,2", false},
         {"arrow", [](GridWindow& w) { w.press(Qt::Key_Down); }, "RowColChange 1,2<-0,2", false},
-        {"enter", [](GridWindow& w) { w.press(Qt::Key_Return); }, "RowColChange 1,2<-0,2", false},
+        // Enter leaves the row from its last editable cell, for the next row's first.
+        {"enter", [](GridWindow& w) { w.press(Qt::Key_Return); }, "RowColChange 1,2<-0,3", false,
+         3},
         {"button", [](GridWindow& w) { w.clickCommitButton(); }, "RowColChange 0,2<-0,2", true},
         {"program", [](GridWindow& w) { w.grid->setCurrentCell(2, 3); }, "RowColChange 2,3<-0,2",
          false},
@@ -162,15 +167,20 @@ const std::vector<Way>& waysOfLeavingARow() {
 TEST_F(UnboundGridTest, EveryWayOfLeavingARowRunsTheEventsInOrder) {
     for (const Way& way : waysOfLeavingARow()) {
         SetUp();
-        typeInFirstRow();
+        typeInFirstRow(way.column);
         way.leave(*w);
+        QStringList stored = {"1", "Compras", "10", ""};
+        stored[way.column] = "7";
         const QStringList expected = {
-            "Change 0,2",     QString("BeforeColUpdate 0,2 7") + (way.leavingFor ? " leaving" : ""),
-            "BeforeUpdate 0", "Write 0 1|Compras|7|",
-            "AfterUpdate 0",  way.arrivedAt,
+            QString("Change 0,%1").arg(way.column),
+            QString("BeforeColUpdate 0,%1 7").arg(way.column) + (way.leavingFor ? " leaving" : ""),
+            "BeforeUpdate 0",
+            "Write 0 " + stored.join('|'),
+            "AfterUpdate 0",
+            way.arrivedAt,
         };
         EXPECT_EQ(w->log, expected) << way.name;
-        EXPECT_EQ(w->rows[0].at(2), "7") << way.name;
+        EXPECT_EQ(w->rows[0], stored) << way.name;
         EXPECT_FALSE(w->grid->isPending()) << way.name;
     }
 }
@@ -185,7 +195,8 @@ TEST_F(UnboundGridTest, ARefusalAtAnyStepStopsTheLaterStepsAndStoresNothing) {
         for (const Refusal& refusal : refusals) {
             SetUp();
             w->refuse = {refusal.step};
-            typeInFirstRow();
+            typeInFirstRow(way.column);
+            const QString before = w->rows[0].at(way.column);
             way.leave(*w);
             const QString what = QString("%1 refused on %2").arg(refusal.step, way.name);
             ASSERT_EQ(w->log.size(), refusal.events) << what.toStdString() << "\n"
@@ -193,26 +204,27 @@ TEST_F(UnboundGridTest, ARefusalAtAnyStepStopsTheLaterStepsAndStoresNothing) {
             if (refusal.step == QString("throw")) {
                 EXPECT_EQ(w->log.last(), "Failure disk full") << what.toStdString();
             }
-            EXPECT_EQ(w->rows[0].at(2), "10") << what.toStdString();
+            EXPECT_EQ(w->rows[0].at(way.column), before) << what.toStdString();
             EXPECT_TRUE(w->grid->isPending()) << what.toStdString();
             EXPECT_EQ(w->grid->currentRow(), 0) << what.toStdString();
-            EXPECT_EQ(w->grid->cellText(2), "7") << what.toStdString();
+            EXPECT_EQ(w->grid->cellText(way.column), "7") << what.toStdString();
 
             // Once nothing refuses, the same edit is stored by leaving the row again.
             w->refuse.clear();
             w->log.clear();
             w->grid->setCurrentCell(1, 2);
-            EXPECT_TRUE(w->log.contains("Write 0 1|Compras|7|")) << what.toStdString();
-            EXPECT_EQ(w->rows[0].at(2), "7") << what.toStdString();
+            QStringList stored = {"1", "Compras", "10", ""};
+            stored[way.column] = "7";
+            EXPECT_TRUE(w->log.contains("Write 0 " + stored.join('|'))) << what.toStdString();
+            EXPECT_EQ(w->rows[0].at(way.column), "7") << what.toStdString();
         }
     }
 }
 
 TEST_F(UnboundGridTest, MovingWithinARowChecksTheCellAndKeepsTheRowPending) {
     typeInFirstRow();
-    w->press(Qt::Key_Right);  // inside the cell being typed the arrow moves the caret
-    EXPECT_EQ(w->editorText(), "7");
-    w->grid->setCurrentCell(0, 3);
+    w->press(Qt::Key_Right);  // a cell entered by typing is left by the arrow
+    EXPECT_EQ(w->grid->currentColumn(), 3);
     EXPECT_EQ(w->log,
               QStringList({"Change 0,2", "BeforeColUpdate 0,2 7", "RowColChange 0,3<-0,2"}));
     EXPECT_TRUE(w->grid->isPending());
@@ -227,6 +239,60 @@ TEST_F(UnboundGridTest, MovingWithinARowChecksTheCellAndKeepsTheRowPending) {
     EXPECT_EQ(w->log,
               QStringList({"BeforeColUpdate 0,3 3", "BeforeUpdate 0", "Write 0 1|Compras|7|3",
                            "AfterUpdate 0", "RowColChange 1,3<-0,3"}));
+}
+
+TEST_F(UnboundGridTest, TheKeyboardAloneFillsTheRowsThroughTheCommit) {
+    // Typed into, the arrows leave the cell; Enter goes on along the row and then down.
+    w->type("800");
+    w->press(Qt::Key_Right);
+    w->type("5");
+    EXPECT_EQ(w->editorText(), "5");
+    w->press(Qt::Key_Return);
+    EXPECT_EQ(w->rows[0], QStringList({"1", "Compras", "800", "5"}));
+    EXPECT_EQ(w->grid->currentRow(), 1);
+    EXPECT_EQ(w->grid->currentColumn(), 2);
+    w->type("12");
+    w->press(Qt::Key_Return);
+    EXPECT_EQ(w->grid->currentColumn(), 3);
+    EXPECT_TRUE(w->grid->isPending()) << "the row is not stored before it is left";
+    EXPECT_EQ(w->rows[1].at(2), "") << "the row is not stored before it is left";
+
+    // Opened with F2, the arrows move the caret inside the text and leave at its ends.
+    w->press(Qt::Key_F2);
+    EXPECT_EQ(w->editorText(), "5");
+    w->press(Qt::Key_Home);
+    w->press(Qt::Key_Right);
+    EXPECT_EQ(w->grid->currentColumn(), 3);
+    w->type("05");
+    EXPECT_EQ(w->editorText(), "505");
+    w->press(Qt::Key_Right);
+    EXPECT_EQ(w->grid->currentColumn(), 3) << "no cell further right";
+    EXPECT_EQ(w->editorText(), "505");
+    w->press(Qt::Key_Left);
+    w->press(Qt::Key_Left);
+    w->press(Qt::Key_Left);
+    EXPECT_EQ(w->grid->currentColumn(), 3);
+    w->press(Qt::Key_Left);
+    EXPECT_EQ(w->grid->currentColumn(), 2);
+    w->press(Qt::Key_Down);
+    EXPECT_EQ(w->rows[1], QStringList({"2", "Transferências", "12", "505"}));
+    EXPECT_EQ(w->grid->currentRow(), 2);
+}
+
+TEST_F(UnboundGridTest, CtrlTabTakesTheFocusOutOfTheGridAfterTheCellCheck) {
+    typeInFirstRow();
+    w->refuse = {"cell"};
+    QTest::keyClick(w->focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w->editorText(), "7") << "a refused cell keeps the focus";
+    w->refuse.clear();
+    w->log.clear();
+    QTest::keyClick(w->focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w->focused(), w->button);
+    EXPECT_EQ(w->log, QStringList({"BeforeColUpdate 0,2 7 leaving"}));
+    EXPECT_TRUE(w->grid->isPending());
+    w->grid->setFocus();
+    QTest::keyClick(w->grid, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w->focused(), w->button);
 }
 
 TEST_F(UnboundGridTest, CancelDropsThePendingEdit) {

@@ -322,6 +322,7 @@ TEST_F(LoginContador, ExclusaoPeloCrcComoDigitado) {
     EXPECT_EQ(mensagens.Texts(),
               (QStringList{u"Você deseja excluir o Login Cadastrado para o CRC 0012345?"_qs,
                            u"Login Excluído com Sucesso!"_qs}));
+    EXPECT_TRUE(mensagens.Requests()[0].defaultNo) << "a destructive question defaults to No";
     const auto r = Registros();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(r[0].excluido);
@@ -349,6 +350,47 @@ TEST_F(LoginContador, FalhaDoMotorNaAberturaEMostradaEAJanelaAbre) {
     ASSERT_EQ(mensagens.Requests().size(), 1u);
     EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
     EXPECT_EQ(semTabela->cmb_nome()->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+void Mostra(QWidget& janela) {
+    janela.show();
+    janela.activateWindow();
+    (void)QTest::qWaitForWindowActive(&janela);
+}
+
+TEST_F(LoginContador, SairDaCaixaDoCpfFormataEConfere) {
+    auto w = Abre(JanelaLogin::kCadastrar);
+    Mostra(*w);
+    w->cmbCPF()->setFocus(Qt::TabFocusReason);
+    jov::test::Digita(w->cmbCPF(), kOutroCPF);
+    w->txt_senha()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->cmbCPF()->currentText(), u"111.444.777-35"_qs);
+    EXPECT_TRUE(mensagens.Requests().empty());
+
+    w->cmbCPF()->setFocus(Qt::TabFocusReason);
+    w->cmbCPF()->setEditText(QString());
+    jov::test::Digita(w->cmbCPF(), u"11144477700"_qs);
+    w->txt_senha()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(mensagens.Texts(), QStringList{u"Número do CPF está inválido."_qs});
+    EXPECT_EQ(w->focusWidget(), w->cmbCPF());
+}
+
+TEST_F(LoginContador, AJanelaAbreNaCaixaDoCrcETabSegueOLeiaute) {
+    for (const QString& acao : {JanelaLogin::kCadastrar, JanelaLogin::kExcluir}) {
+        auto w = Abre(acao);
+        Mostra(*w);
+        EXPECT_EQ(w->focusWidget(), w->txtCRC()) << acao.toStdString();
+    }
+    // From the last box of the register's own, Tab goes on to the password.
+    auto w = Abre(JanelaLogin::kCadastrar);
+    Mostra(*w);
+    w->cmbCPF()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->txt_senha());
 }
 
 }  // namespace

@@ -353,3 +353,17 @@ TEST_F(LoginHabilitado, FalhaDoMotorMostraSuaDescricao) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginHabilitado, AJanelaAbreNaCaixaDaInscricao) {
+    for (const QString& acao : {JanelaLogin::kCadastrar, JanelaLogin::kExcluir}) {
+        auto w = Abre(acao);
+        w->show();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w.get());
+        EXPECT_EQ(w->focusWidget(), w->txt_inscricao()) << acao.toStdString();
+    }
+}
+
+}  // namespace

@@ -2,9 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "core/platform/DirUtil.h"
@@ -58,6 +60,30 @@ TEST_F(PickerTest, TheFolderShownWhenClosedIsTheResult) {
     EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), destino);
     EXPECT_EQ(mostrada, QDir::toNativeSeparators(destino));
     EXPECT_EQ(botoes, QStringList{QStringLiteral("&Fechar")});
+}
+
+TEST_F(PickerTest, AFolderTypedInTheNameBoxIsTheResultWhenItExists) {
+    const QString destino = QDir(pasta.path()).absoluteFilePath("destino/sub");
+    QStringList avisos;
+    bool abertaAposRecusa = false;
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        auto* nome = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nome, nullptr);
+        nome->setCompleter(nullptr);  // no completion list over the box while typing
+        // A folder that does not exist: refused, the picker stays open.
+        nome->setText(QDir::toNativeSeparators(pasta.path() + "/nao_existe"));
+        QTest::keyClick(nome, Qt::Key_Return);
+        avisos = mensagens.Texts();
+        abertaAposRecusa = picker->isVisible();
+        nome->setText(QDir::toNativeSeparators(destino));
+        QTest::keyClick(nome, Qt::Key_Return);
+        EXPECT_FALSE(picker->isVisible()) << mensagens.Texts().join(" | ").toStdString();
+        if (picker->isVisible()) picker->close();
+    });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), destino);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Pasta não encontrada: <") +
+                                  QDir::toNativeSeparators(pasta.path() + "/nao_existe") + ">."});
+    EXPECT_TRUE(abertaAposRecusa);
 }
 
 TEST_F(PickerTest, GoingBackInTheFolderListMovesTheFolderShownWithIt) {

@@ -8,7 +8,9 @@
 
 #include "PrincipalFalso.h"
 #include "core/TabelasTeste.h"
+#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/MessageService.h"
+#include "core/platform/Settings.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/startup/JOV_Splash.h"
 #include "core/startup/SequenciaInicio.h"
@@ -158,12 +160,66 @@ TEST_F(Inicio, AMissingSystemFileEndsTheProgramWithTheFileLeftRunning) {
     EXPECT_EQ(BasSelfCheck::Le(test::LeBytes(BasSelfCheck::CaminhoControle())).estado, "A");
 }
 
-TEST_F(Inicio, ADamagedReferenceTableEndsTheProgramWithAMessage) {
-    test::GravaBytes(home.File("tabelas_genericas/unidade_federacao.vlm"), "damaged");
-    EXPECT_EQ(Executa(), Resultado::Encerrar);
-    ASSERT_FALSE(mensagens.Requests().empty());
-    EXPECT_TRUE(mensagens.Texts().back().startsWith("ERRO SF11: Genérico em SF_Compact. [321]"))
-        << mensagens.Texts().back().toStdString();
+// A table the start-up cannot read is reported with its path, and the main window opens
+// restricted, without lists, so that the last backup can be restored; nothing is rewritten.
+TEST_F(Inicio, ADamagedTableIsReportedWithItsPathAndRestrictsTheMainWindow) {
+    struct Caso {
+        const char* arquivo;
+        const char* caminho;
+        const char* inicio;
+    };
+    const Caso casos[] = {
+        {"tabelas_genericas/unidade_federacao.vlm", "Tabelas_genericas\\unidade_federacao.vlm",
+         "ERRO: Um importante arquivo do sistema está danificado e não pode ser lido. REINSTALE"},
+        {"tabelas_genericas/jov.vlm", "Tabelas_genericas\\jov.vlm",
+         "ERRO: Um importante arquivo do sistema está danificado e não pode ser lido. Restaure "
+         "imediatamente o último BACKUP."},
+        {"123456789/jov_estoque.vlm", "123456789\\jov_estoque.vlm",
+         "ERRO SF09: Um importante arquivo não foi encontrado. Restaure imediatamente o último "
+         "BACKUP desta inscrição para que a mesma torne-se disponível. [ Inscrição: 123456789 ]"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        test::TempAppHome casa;
+        ASSERT_TRUE(casa.CopyInstallTree());
+        test::CriaRegistro({"123456789"});
+        BasVelmor::CriaPastaInscricao("123456789");
+        BasVelmor::CriaTabelasInscricao(controle, "123456789");
+        const QString path = casa.File(caso.arquivo);
+        test::DanificaAssinatura(path);
+        const std::string danificado = test::LeBytes(path);
+        mensagens.Clear();
+        test::PrincipalFalso janela;
+        SequenciaInicio sequencia(controle, janela);
+        EXPECT_EQ(sequencia.Executa(), Resultado::MostrarPrincipal);
+        EXPECT_TRUE(sequencia.Restrito());
+        EXPECT_EQ(janela.restrito, 1);
+        ASSERT_EQ(mensagens.Requests().size(), 1u) << mensagens.Texts().join("\n").toStdString();
+        EXPECT_EQ(mensagens.Requests()[0].title, "JOV - SELFCHECK");
+        EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(mensagens.Texts()[0].startsWith(QString::fromUtf8(caso.inicio)))
+            << mensagens.Texts()[0].toStdString();
+        EXPECT_TRUE(mensagens.Texts()[0].endsWith(QStringLiteral(" [%1]").arg(caso.caminho)));
+        EXPECT_TRUE(BasGeral::TabelaUF().empty());
+        EXPECT_EQ(test::LeBytes(path), danificado) << "nothing deleted or rewritten";
+    }
+}
+
+TEST_F(Inicio, ADamagedRegisterAfterACrashStillReachesTheRestrictedMainWindow) {
+    // After a crash the control file is rebuilt from the register, which cannot be read; the
+    // real main window loads without reading it either.
+    test::CriaRegistro({"123456789"});
+    test::DanificaAssinatura(home.File("tabelas_genericas/jov.vlm"));
+    test::GravaBytes(BasSelfCheck::CaminhoControle(), "A\r\n1\r\n");
+    ScopedSettings settings{{{Settings::kTituloDeclaracao, QStringLiteral("Teste")}}};
+    SequenciaInicio sequencia(controle, JOV_mdi::SobDemanda());
+    EXPECT_EQ(sequencia.Executa(), Resultado::MostrarPrincipal);
+    EXPECT_TRUE(sequencia.Restrito());
+    ASSERT_FALSE(mensagens.Texts().isEmpty());
+    EXPECT_TRUE(mensagens.Texts().back().endsWith("[Tabelas_genericas\\jov.vlm]"))
+        << mensagens.Texts().join("\n").toStdString();
+    EXPECT_TRUE(JOV_mdi::Instance().Estado().Habilitado(EstadoMenus::Item::Restaurar));
+    JOV_mdi::Descarta();
 }
 
 TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {
