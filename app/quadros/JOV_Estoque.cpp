@@ -81,8 +81,8 @@ void JOV_Estoque::MontaTela() {
             [this] { Protegido([this] { Cancela(); }); });
     connect(botoes_->cmdFechar(), &QToolButton::clicked, this, [this] { close(); });
     botoes_->Limpo();
-    // The design size, 9255 x 6900 twips.
-    resize(617, 460);
+    // The design width, 9255 twips; the height the two grids need.
+    resize(617, sizeHint().height());
 }
 
 QWidget* JOV_Estoque::MontaEstoque(GradeEstoque& g) {
@@ -130,12 +130,15 @@ QWidget* JOV_Estoque::MontaEstoque(GradeEstoque& g) {
         g.grade->refresh();
     };
     h.rowColChange = [this, &g](int row, int column, int, int) { MantemCursor(g, row, column); };
-    h.failure = [](const std::exception& e) {
-        MessageService::Erro(QString::fromLocal8Bit(e.what()));
-    };
+    h.failure = [](const std::exception& e) { MessageService::Erro(QString::fromUtf8(e.what())); };
     g.grade->setHandlers(std::move(h));
+    // The eight rows show whole, without scrolling.
     g.grade->horizontalHeader()->setStretchLastSection(true);
-    g.grade->setColumnWidth(kColunaNatureza, 160);
+    g.grade->verticalHeader()->setDefaultSectionSize(18);
+    g.grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.grade->setFixedHeight(EstoqueDeclaracao::kLinhas * 18 +
+                            g.grade->horizontalHeader()->sizeHint().height() + 4);
+    g.grade->setColumnWidth(kColunaNatureza, 150);
     for (int c = 1; c < kColunaTotal; ++c) g.grade->setColumnWidth(c, 100);
     corpo->addWidget(g.grade, 1);
 
