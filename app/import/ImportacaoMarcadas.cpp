@@ -145,7 +145,14 @@ ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arqui
         atual.ReferenciaAtual = linha.Referencia();
         atual.ConsolidadaAtual = linha.sts_consolidada;
         // The list was read from this file: its rows are its records 01, in order.
-        if (!leitura->ProximaDeclaracao()) {
+        bool achou = false;
+        try {
+            achou = leitura->ProximaDeclaracao();
+        } catch (const entrega::ErroLeitura& e) {
+            r.falhas << Falha(linha, std::nullopt, e.texto());
+            break;
+        }
+        if (!achou) {
             if (linha.seleciona == 1)
                 r.falhas << Falha(linha, std::nullopt,
                                   QStringLiteral("declaração não encontrada no arquivo."));

@@ -8,8 +8,11 @@
 #include "LinhasTeste.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageService.h"
+#include "core/platform/Settings.h"
 #include "core/platform/Texto.h"
+#include "core/zip/GravaZip.h"
 #include "import/ListaJOVs.h"
+#include "support/TempAppHome.h"
 
 namespace jov::test {
 namespace {
@@ -162,6 +165,40 @@ TEST_F(ListaJOVsTest, AFileThatCannotBeReadSaysWhy) {
     const auto r = LeListaJOVs(pasta_.filePath("ajov.txt"), kImportacaoAtual);
     EXPECT_FALSE(r.aprovado);
     EXPECT_FALSE(r.falha.isEmpty());
+}
+
+TEST_F(ListaJOVsTest, AnArchiveIsListedFromItsMemberAndItsFaultsAreNamed) {
+    ScopedSettings senha({{Settings::kSenhaArquivo, "senha#teste"}});
+    TempAppHome home;  // the member is unpacked under the application folder
+    QTemporaryDir fontes;
+    const QString texto =
+        GravaArquivo(fontes.filePath("t"), Texto({Cabecalho(), Registro01(kInscA), Trailer()}));
+    const QString arquivo = pasta_.filePath("JOV_ZT.ENV");
+    auto grava = [&](std::vector<zip::MembroNovo> membros, const QByteArray& s) {
+        QFile::remove(arquivo);
+        zip::GravaZip(arquivo, membros, s);
+    };
+
+    grava({{"Ajov.TXT", texto}}, "senha#teste");
+    const auto r = LeListaJOVs(arquivo, kImportacaoAtual);
+    EXPECT_TRUE(r.aprovado);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].num_inscricao, QString::fromStdString(kInscA));
+    EXPECT_EQ(Log(), "") << "the log lies beside the archive";
+
+    // A wrong password, no member of the name: refused with the archive's reason.
+    const std::vector<std::pair<std::vector<zip::MembroNovo>, QByteArray>> ruins = {
+        {{{"ajov.txt", texto}}, "errada"},
+
+        {{{"outro.txt", texto}}, "senha#teste"}};
+    for (const auto& [membros, s] : ruins) {
+        grava(membros, s);
+        const auto falha = LeListaJOVs(arquivo, kImportacaoAtual);
+        EXPECT_FALSE(falha.aprovado);
+        EXPECT_FALSE(falha.falha.isEmpty());
+        EXPECT_TRUE(falha.linhas.empty());
+        EXPECT_EQ(Log(), ToCp1252(falha.falha) + "\r\n");
+    }
 }
 
 }  // namespace
