@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "BotaoFigura.h"
+#include "JanelaConsistencia.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
 #include "core/tables/DeclaracaoAtual.h"
@@ -166,8 +167,9 @@ void JOV_ValoresFiscais::Monta() {
         else
             close();
     });
-    connect(cmdConsEntrada_, &QPushButton::clicked, this, [this] { Consistencia(); });
-    connect(cmdConsSaida_, &QPushButton::clicked, this, [this] { Consistencia(); });
+    connect(cmdConsEntrada_, &QPushButton::clicked, this,
+            [this] { Consistencia(TipoLado::Entradas); });
+    connect(cmdConsSaida_, &QPushButton::clicked, this, [this] { Consistencia(TipoLado::Saidas); });
 
     // 8370 x 5670 twips, with a fixed border; taller when the wrapped row labels need it.
     const int largura = std::max(558, minimumSizeHint().width());
@@ -277,12 +279,15 @@ void JOV_ValoresFiscais::Cancela() {
     if (CarregaValores()) DefinePendente(false);
 }
 
-void JOV_ValoresFiscais::Consistencia() {
+void JOV_ValoresFiscais::Consistencia(TipoLado lado) {
     if (Pendente()) {
         MessageService::Aviso(kPendente);
         return;
     }
-    // The consistency views are not part of the program yet: nothing more happens.
+    MostraConsistencia([this, lado] {
+        return lado == TipoLado::Entradas ? CriaConsEntrada(*this, this)
+                                          : CriaConsSaida(*this, this);
+    });
 }
 
 }  // namespace jov::quadro13

@@ -61,7 +61,7 @@ class JOV_ValoresFiscais : public QWidget {
     bool ChecaDigitado(CaixaValor* caixa);
     void Confirma();
     void Cancela();
-    void Consistencia();
+    void Consistencia(TipoLado lado);
 
     // Entries: the four typed values, remessa, outras, total. Exits: remessa, outras, total.
     std::array<CaixaValor*, 7> caixas_{};

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "BotaoFigura.h"
+#include "JanelaConsistencia.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
 #include "core/tables/DeclaracaoAtual.h"
@@ -169,8 +170,11 @@ void JanelaDetalheQuadro13::Monta() {
     cmdExceto_->setGeometry(3360 / kTwip, (saidas ? 1170 : 660) / kTwip + kTopoConteudo,
                             1035 / kTwip, 315 / kTwip);
 
+    connect(cmdConfirmar_, &QPushButton::clicked, this, [this] { Confirma(); });
     connect(cmdCancelar_, &QPushButton::clicked, this, [this] { Cancela(); });
     connect(cmdExceto_, &QPushButton::clicked, this, [this] { Exceto(); });
+    connect(cmdConsistencia_, &QPushButton::clicked, this,
+            [this] { MostraConsistencia([this] { return CriaConsDetalhe(*this, this); }); });
 
     const Tamanho inteiro = TamanhoDe(lado_, false);
     frame2_->setGeometry(4, kTopoFrame2, kLargura - 8, inteiro.alturaFrame);
@@ -244,6 +248,44 @@ ItensDetalhe JanelaDetalheQuadro13::Caixas() const {
 bool JanelaDetalheQuadro13::GravaDetalhes() {
     return quadro13::GravaDetalhes(ChaveDeclaracao::Atual(), Atual().ModoAtual, lado_,
                                    chamador_.TextoLocal(), Caixas());
+}
+
+CaixaValor* JanelaDetalheQuadro13::Caixa(ColunaDetalhe coluna, int item) const {
+    switch (coluna) {
+        case ColunaDetalhe::Base:
+            return txtBaseCalcItem(item);
+        case ColunaDetalhe::Isentas:
+            return txtIsentasntribItem(item);
+        case ColunaDetalhe::Outras:
+            break;
+    }
+    return txtOutrasItem(item);
+}
+
+void JanelaDetalheQuadro13::Confirma() {
+    using R = ConferenciaDetalhe::Resultado;
+    Protegido([&] {
+        const ConferenciaDetalhe c =
+            ConfereDetalhe(lado_, itensVisiveis_, Caixas(), LeLinhaOutras(lado_, chamador_));
+        switch (c.resultado) {
+            case R::NaoNumerico:
+                MessageService::Aviso(kNaoNumerico);
+                break;
+            case R::ForaDoLimite:
+                MessageService::Aviso(Amount::kLimitMessage);
+                break;
+            case R::Diferente:
+                MessageService::Aviso(c.mensagem);
+                break;
+            case R::Aceita:
+                // A repeated confirm rewrites the detail and the totals whole.
+                if (!GravaDetalhes()) return;
+                cmdConfirmar_->setEnabled(false);
+                accept();
+                return;
+        }
+        Caixa(c.coluna, c.item)->setFocus();
+    });
 }
 
 bool JanelaDetalheQuadro13::ChecaValor(const Amount& valor) {

@@ -11,6 +11,7 @@
 #include "CaixaValor.h"
 #include "CatalogoQuadro13.h"
 #include "ChamadorQuadro13.h"
+#include "ConfereDetalhe.h"
 #include "DetalheQuadro13.h"
 
 class QGroupBox;
@@ -67,6 +68,10 @@ class JanelaDetalheQuadro13 : public QDialog {
     // now, then the side's totals (DetalheQuadro13.h); false for an unknown mode or no locality.
     bool GravaDetalhes();
 
+    // The Click of cmdConfirmar: the boxes checked against the caller's Outras line, then, when
+    // they agree, the store and the window closed.
+    void Confirma();
+
     // Whether an amount may be stored: one above 9.999.999.999,99 is refused with its message.
     bool ChecaValor(const Amount& valor);
 
@@ -90,6 +95,7 @@ class JanelaDetalheQuadro13 : public QDialog {
     bool RecusaFecharPendente();
     void Cancela();
     void Exceto();
+    CaixaValor* Caixa(ColunaDetalhe coluna, int item) const;
 
     TipoLado lado_;
     const ChamadorQuadro13& chamador_;

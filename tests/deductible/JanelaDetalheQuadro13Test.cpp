@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "ChamadorFalso.h"
 #include "Quadro13Teste.h"
 #include "deductible/JanelaDetalheQuadro13.h"
 
@@ -18,18 +19,7 @@ namespace {
 
 using test::Acrescenta;
 
-// The caller as the detail window sees it: a combo text and the current row's cells.
-class ChamadorFalso : public ChamadorQuadro13 {
-  public:
-    QString local;
-    std::map<std::string, QString> celulas;
-
-    QString TextoLocal() const override { return local; }
-    QString Celula(const char* campo) const override {
-        const auto it = celulas.find(campo);
-        return it == celulas.end() ? QString() : it->second;
-    }
-};
+using test::ChamadorFalso;
 
 class JanelaDetalhe : public test::Quadro13Teste {
   protected:

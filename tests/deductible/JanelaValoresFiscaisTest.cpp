@@ -16,6 +16,8 @@
 #include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/Settings.h"
 #include "deductible/JOV_ValoresFiscais.h"
+#include "deductible/JanelaConsistencia.h"
+#include "support/ModalAnswer.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -92,8 +94,14 @@ TEST_F(JanelaValoresFiscais, TypingModeShowsTheNoticeUnderTheProgramsTitleAndOnl
                 << rotulo->text().toStdString();
     // No exits row: the exits boxes are empty.
     EXPECT_EQ(janela->txtTotSaidas()->text(), "");
-    // Clean: the consistency buttons refuse nothing.
+    // Clean: the consistency buttons refuse nothing and the view opens.
+    bool aberta = false;
+    test::AnswerNextModal<JanelaConsistencia>([&](JanelaConsistencia* j) {
+        aberta = true;
+        j->cmdFechar()->click();
+    });
     janela->cmdConsEntrada()->click();
+    EXPECT_TRUE(aberta);
     EXPECT_EQ(mensagens.Requests().size(), 1u);
 }
 

@@ -1,0 +1,96 @@
+#include "RetiradaQuadro13.h"
+
+#include <optional>
+
+#include "LinhaQuadro13.h"
+#include "core/startup/BasSelfCheck.h"
+#include "core/tables/BuscaChave.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/CamposTabela.h"
+
+namespace jov::quadro13 {
+
+namespace {
+
+QString ZeroVazio(const Amount& valor) {
+    return valor.isZero() ? QString() : valor.text();
+}
+
+// A stored value lowered by an amount; a blank one stays blank.
+std::pair<CampoLinha, QString> Subtrai(const LinhaQuadro13& linha, CampoLinha campo,
+                                       const Amount& menos) {
+    if (linha[campo].trimmed().isEmpty()) return {campo, linha[campo]};
+    return {campo, (Amount::orZero(linha[campo]) - menos).text()};
+}
+
+}  // namespace
+
+void RetiraQuadro13Linha(const ChaveDeclaracao& chave, const ParDivisao& par,
+                         velmor::Velmor& linhas, velmor::Velmor& temp, const Amount& anterior1,
+                         const Amount& anterior2) {
+    {
+        if (temp.DBOpen) temp.StopDb();
+        TabelaAberta tabela(temp, chave.caminho(kTabelaLinhas));
+        const LinhaQuadro13 linhaE = LeLinha(*tabela, chave, TipoLado::Entradas);
+        if (linhaE.existe) {
+            const ValoresLinha valores = {
+                {par.primeiro, ZeroVazio(Amount::orZero(linhaE[par.primeiro]) - anterior1)},
+                {par.segundo, ZeroVazio(Amount::orZero(linhaE[par.segundo]) - anterior2)},
+                {CampoLinha::Total,
+                 ZeroVazio(Amount::orZero(linhaE[CampoLinha::Total]) - anterior1 - anterior2)}};
+            ExigeCaberLinha(valores);
+            GravaLinha(*tabela, chave, TipoLado::Entradas, valores);
+        }
+    }
+    GravaCampo(linhas, NomeCampo(par.primeiro), QString());
+    GravaCampo(linhas, NomeCampo(par.segundo), QString());
+}
+
+void ExcluiDetalheOutras(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado,
+                         const QString& codLocalidade, velmor::Velmor& temp) {
+    const auto tabela = TabelaDetalheDoModo(modo);
+    if (!tabela) return;
+    if (temp.DBOpen) temp.StopDb();
+    TabelaAberta detalhe(temp, chave.caminho(tabela->tabela));
+    velmor::Velmor cursorLinhas;
+    TabelaAberta linhas(cursorLinhas, chave.caminho(kTabelaLinhas));
+
+    const Campos campos = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_entrada_saida",
+                           tabela->campoLocal};
+    const Valores valores = chave.valores({CodigoLado(lado), codLocalidade});
+    const bool exterior = codLocalidade == QStringLiteral("2");
+    Amount remessa, outras;
+    for (bool achou = Localiza(*detalhe, campos, valores); achou;
+         achou = BasVelmor::SuperFindNext(*detalhe, campos, valores)) {
+        Amount soma;
+        for (const char* c : {"val_base_calculo", "val_outras", "val_isentas_ntribut"})
+            soma += Amount::orZero(LeCampo(*detalhe, c));
+        switch (Classifica(lado, exterior, LeCampo(*detalhe, "cod_tipo_detalhe_linha"))) {
+            case TipoItem::Remessa:
+                remessa += soma;
+                break;
+            case TipoItem::OutrasOperacoes:
+                outras += soma;
+                break;
+            case TipoItem::NaoDedutivel:
+                break;
+        }
+    }
+    const LinhaQuadro13 linha = LeLinha(*linhas, chave, lado);
+    ValoresLinha novos;
+    if (linha.existe) {
+        novos = {Subtrai(linha, CampoLinha::Remessa, remessa),
+                 Subtrai(linha, CampoLinha::Outras, outras),
+                 Subtrai(linha, CampoLinha::Total, remessa + outras)};
+        ExigeCaberLinha(novos);
+    }
+    // Everything is read and checked: the detail goes, then the row follows it.
+    const std::string contador = chave.contador(tabela->tabela);
+    while (Localiza(*detalhe, campos, valores)) {
+        BasSelfCheck::MarcaCompact(contador);
+        detalhe->Delete();
+    }
+    if (linha.existe) GravaLinha(*linhas, chave, lado, novos);
+}
+
+}  // namespace jov::quadro13
