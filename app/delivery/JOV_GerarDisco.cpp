@@ -81,9 +81,9 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
     cmdMarcar->setFont(normal);
     cmdDesmarcar->setFont(normal);
     tdgGerarDisco->verticalHeader()->setVisible(false);
-    tdgGerarDisco->setColumnWidth(0, 90);
-    tdgGerarDisco->setColumnWidth(1, 250);
-    tdgGerarDisco->setColumnWidth(2, 80);
+    tdgGerarDisco->setColumnWidth(0, 100);
+    tdgGerarDisco->setColumnWidth(1, 220);
+    tdgGerarDisco->setColumnWidth(2, 95);
     tdgGerarDisco->horizontalHeader()->setStretchLastSection(true);
     GridHandlers handlers;
     handlers.rowCount = [this] { return QtdLinhasGera(); };
