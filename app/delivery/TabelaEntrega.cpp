@@ -48,6 +48,17 @@ bool TabelaEntrega::Proximo(const std::vector<std::string>& campos,
     return BasVelmor::SuperFindNext(*cursor_, campos, valores);
 }
 
+void TabelaEntrega::ParaCada(const std::function<void()>& visita) {
+    const int32_t total = cursor_->RecordCount();
+    if (total == 0) return;
+    cursor_->MoveFirst();
+    for (int32_t i = 0; i < total; ++i) {
+        if (!cursor_->Deleted) visita();
+        if (cursor_->EOF_) break;
+        cursor_->MoveNext();
+    }
+}
+
 std::string TabelaEntrega::Le(std::string_view campo) const {
     return std::string(SemBrancos(velmor::ToText(cursor_->Field(campo))));
 }

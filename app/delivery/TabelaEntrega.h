@@ -3,6 +3,7 @@
 // its own, rows found by key with the system's keyed lookup, fields read as bytes.
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TabelaEntrega {
     bool Primeiro(const std::vector<std::string>& campos, const std::vector<std::string>& valores);
     // The next live record of the same key after the current one.
     bool Proximo(const std::vector<std::string>& campos, const std::vector<std::string>& valores);
+    // Makes every live record current in turn, in the table's order, and calls `visita`.
+    void ParaCada(const std::function<void()>& visita);
     // A field of the current record, without surrounding blanks.
     std::string Le(std::string_view campo) const;
 

@@ -24,14 +24,6 @@ constexpr int kLargura = 334;
 constexpr int kAltura = 357;
 constexpr int kLarguraMarca = 40;
 
-QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
-                           QWidget* pai) {
-    QToolButton* botao = BotaoComIcone(pai, IconeDoSistema(icone), semIcone, 32);
-    botao->setFixedSize(48, 44);
-    botao->setToolTip(dica);
-    return botao;
-}
-
 }  // namespace
 
 JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& dicaConfirmar,

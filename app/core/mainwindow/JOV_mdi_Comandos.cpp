@@ -25,6 +25,7 @@
 #include "core/progresso/JOV_Progresso.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "deductible/JOV_ValoresFiscais.h"
+#include "delivery/JOV_GerarDisco.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 #include "quadros/JOV_Apuracao.h"
@@ -201,7 +202,10 @@ void JOV_mdi::mnuCadVerificar_Click() {
     janela.activateWindow();
 }
 
-void JOV_mdi::mnuCadGerarDisco_Click() {}
+void JOV_mdi::mnuCadGerarDisco_Click() {
+    JOV_GerarDisco janela(this);
+    janela.exec();
+}
 
 void JOV_mdi::mnuDocResumo_Click() {
     JOV_Progresso::Executa(24, QStringLiteral("Preparando Arquivos p/ Resumo..."),

@@ -40,4 +40,12 @@ QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& s
     return botao;
 }
 
+QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
+                           QWidget* pai) {
+    QToolButton* botao = BotaoComIcone(pai, IconeDoSistema(icone), semIcone, 32);
+    botao->setFixedSize(48, 44);
+    botao->setToolTip(dica);
+    return botao;
+}
+
 }  // namespace jov

@@ -20,6 +20,10 @@ QFont FonteDocumento(bool mono, bool negrito = false);
 // A button showing a picture, or the text when the picture is missing.
 QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& semIcone, int lado);
 
+// The picture button of the dialogs (a 32-pixel picture of the Icones folder) with its tip.
+QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
+                           QWidget* pai);
+
 // A picture of the Icones folder by its file name ("Sair.ico"); a null icon when missing.
 QIcon IconeDoSistema(const QString& arquivo);
 
