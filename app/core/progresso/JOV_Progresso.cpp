@@ -23,18 +23,21 @@ namespace {
 constexpr QSize kTamanho(270, 22);
 
 QString MensagemArquivosGerados() {
+    return QStringLiteral("Arquivos Gerados com Sucesso.\n") + InstrucoesEntrega();
+}
+
+}  // namespace
+
+QString InstrucoesEntrega() {
     return QStringLiteral(
-               "Arquivos Gerados com Sucesso.\nPara efetuar o envio da JOV, acesse a "
-               "central de entrega de documentos fiscais da ORVAN-ZT, no endereço "
-               "abaixo listado ") +
+               "Para efetuar o envio da JOV, acesse a central de entrega de documentos fiscais "
+               "da ORVAN-ZT, no endereço abaixo listado ") +
            Settings::Find(kEnderecoEntrega).value_or(QString()) +
            QStringLiteral(
                " \n\nOBS: Após a transmissão via Internet ou a entrega dos dados na "
                "Inspetoria, acesse o menu Impressão (neste sistema) para emissão do "
                "recibo de entrega com o carimbo eletrônico.");
 }
-
-}  // namespace
 
 QPointer<JOV_Progresso>& JOV_Progresso::Unica() {
     static QPointer<JOV_Progresso> janela;

@@ -14,6 +14,10 @@ namespace jov {
 // Settings key of the web address of the tax authority's delivery service.
 inline const QString kEnderecoEntrega = QStringLiteral("endereco_entrega");
 
+// How to send the delivery file and get its receipt, with the delivery web address: the tail of
+// every message that announces a file ready to be delivered.
+QString InstrucoesEntrega();
+
 class JOV_Progresso : public QDialog {
     Q_OBJECT
   public:

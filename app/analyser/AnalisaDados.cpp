@@ -1,0 +1,117 @@
+#include "AnalisaDados.h"
+
+#include "Analisador.h"
+#include "BlocosUF.h"
+#include "Colunas.h"
+#include "LinhasAnalise.h"
+#include "LogAnalisador.h"
+#include "Referencias.h"
+#include "core/platform/MessageService.h"
+
+namespace jov::analisador {
+namespace {
+
+bool DoisDigitos(std::string_view tipo) {
+    return tipo.size() == 2 && tipo[0] >= '0' && tipo[0] <= '9' && tipo[1] >= '0' && tipo[1] <= '9';
+}
+
+}  // namespace
+
+void Analisador::Registra(int64_t numero, const QString& mensagem, bool conta) {
+    log_.Entrada(numero, mensagem);
+    if (conta) estado.resultado = false;
+}
+
+void Analisador::AbreDeclaracao(std::string_view linha, int64_t numero) {
+    const std::string inscricao(Colunas(linha, 9, 17));
+    // Any earlier declaration of the same registration, not only the one that ends here; the
+    // entry comes before those of the declaration's end.
+    if (!estado.inscricoes.insert(std::string(Aparado(inscricao))).second)
+        Registra(numero, QStringLiteral(
+                             "   Registro Tipo 01 - Existe mais de uma JOV da mesma empresa neste "
+                             "arquivo."));
+    if (estado.quantidadeJOV > 0) FechaDeclaracao();
+    ++estado.quantidadeJOV;
+    estado.declaracao.inscricaoJOV = inscricao;
+    estado.declaracao.referenciaJOV =
+        std::string(Colunas(linha, 7, 8)) + "/" + std::string(Colunas(linha, 3, 6));
+    log_.Banner(inscricao, Colunas(linha, 7, 8), Colunas(linha, 3, 6));
+}
+
+void Analisador::FechaDeclaracao() {
+    estado.declaracao = EstadoDeclaracao{};
+}
+
+void Analisador::AnalisaTrailer(std::string_view linha, int64_t numero) {
+    const std::string_view quantidade = Aparado(Colunas(linha, 3, 7));
+    long long informada = 0;
+    if (quantidade.empty())
+        Registra(numero, QStringLiteral("   Registro Tipo 99 - A quantidade de JOV's não foi "
+                                        "informada."));
+    else if (!NumeroInteiro(quantidade, informada) || informada != estado.quantidadeJOV)
+        Registra(numero, QStringLiteral("   Registro Tipo 99 - A quantidade de JOV's informadas "
+                                        "não corresponde a quantidade informada a linha 99."));
+}
+
+void Analisador::AnalisaLinhas() {
+    while (linhas_.Proxima()) {
+        const std::string linha = linhas_.Atual();
+        const int64_t numero = linhas_.Numero();
+        estado.numeroLinha = numero;
+        if (estado.trailerLido && !estado.depoisDoTrailer) {
+            estado.depoisDoTrailer = true;
+            Registra(numero, QStringLiteral(
+                                 "   Registro Tipo 99 - A linha 99 deve ser a última do arquivo."));
+        }
+        const std::string_view tipo = Colunas(linha, 1, 2);
+        if (!DoisDigitos(tipo)) {
+            Registra(numero, QStringLiteral("   Tipo de registro inválido."));
+            continue;
+        }
+        if (tipo == "01") AbreDeclaracao(linha, numero);
+        if (!VerificaPeriodoInscricao(linha, numero)) estado.resultado = false;
+        EstadoDeclaracao& declaracao = estado.declaracao;
+        if (tipo == "01") {
+            if (!AnalisaTipo01(linha, numero)) estado.resultado = false;
+        } else if (tipo == "08") {
+            AnalisaBlocoUF(RegrasTipo08(), declaracao.tipo08);
+        } else if (tipo == "09") {
+            AnalisaBlocoUF(RegrasTipo09(), declaracao.tipo09);
+        } else if (tipo == "17") {
+            declaracao.existe17 = true;
+        } else if (tipo == "18") {
+            declaracao.existe18 = true;
+        } else if (tipo == "21") {
+            declaracao.existe21 = true;
+        } else if (tipo == "22") {
+            declaracao.existe22 = true;
+        } else if (tipo == "99") {
+            estado.trailerLido = true;
+            AnalisaTrailer(linha, numero);
+        }
+    }
+    FechaDeclaracao();
+    if (!estado.trailerLido)
+        Registra(linhas_.Numero(),
+                 QStringLiteral("   Registro Tipo 99 - A linha 99 não foi informada."));
+}
+
+bool AnalisaDados(const QString& caminho, entrega::LeitorDeclaracao::Tipo tipo,
+                  const QString& logPath) {
+    entrega::LeitorDeclaracao leitor(caminho, tipo);
+    const Referencias referencias = Referencias::Carrega();
+    LogAnalisador log(logPath.isEmpty() ? LogAnalisador::Caminho() : logPath);
+    LinhasAnalise linhas(leitor);
+    if (!linhas.Proxima()) {
+        MessageService::Erro(
+            QStringLiteral("Função que Analisa os Dados = > Erro: arquivo inexistente."));
+        return false;
+    }
+    linhas.Devolve();
+    Analisador analisador(linhas, log, referencias);
+    if (!analisador.AnalisaTipo00()) return false;
+    analisador.AnalisaLinhas();
+    return analisador.estado.resultado;
+}
+
+}  // namespace jov::analisador

@@ -1,0 +1,20 @@
+#pragma once
+// The analysis of a declaration file: read it line by line, check every line and write every
+// fault into the error log "ErroAnalisador.txt".
+
+#include <QString>
+
+#include "delivery/LeitorDeclaracao.h"
+
+namespace jov::analisador {
+
+// True when the file was read to its end without a counted fault (warnings may be logged).
+// An empty file shows "Função que Analisa os Dados = > Erro: arquivo inexistente." and gives
+// false with the heading alone in the log. A file that cannot be read (entrega::ErroLeitura,
+// zip::ZipErro for an archive) is thrown before the log is touched; a log that cannot be
+// written throws std::runtime_error. The log goes to logPath (the documents folder's by
+// default).
+bool AnalisaDados(const QString& caminho, entrega::LeitorDeclaracao::Tipo tipo,
+                  const QString& logPath = QString());
+
+}  // namespace jov::analisador

@@ -1,0 +1,19 @@
+#pragma once
+// The run of the analyser window for the chosen file, apart from the widgets: analyse, then show
+// the error log, or report success (archive), or rebuild and pack (plain file). Every message
+// goes through MessageService.
+
+#include <QString>
+
+namespace jov::analisador {
+
+// Settings key of the tax authority's contact sentence.
+inline const QString kContatoAutoridade = QStringLiteral("contato_autoridade");
+
+// Whether the window closes after the run (false: an early stop, the window stays open).
+bool ExecutaAnalisador(const QString& arquivo);
+
+// The file names the picker accepts: ajov.txt or JOV_ZT.env, in any letter case.
+bool NomeAceito(const QString& arquivo);
+
+}  // namespace jov::analisador

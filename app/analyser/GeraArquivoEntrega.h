@@ -1,0 +1,32 @@
+#pragma once
+// The rebuild of a declaration file found free of faults into delivery form: every record 120
+// columns and its line control code, the header's version tail, the scrambled password and
+// login in each record 01, the trailer's stamp and global control number. The rebuilt ajov.txt
+// and its archive jov_zt.env stay in the documents folder; the archive and jov.DAT go to the
+// folder of the analysed file, where they appear only when both are complete.
+
+#include <QString>
+#include <stdexcept>
+
+namespace jov::analisador {
+
+inline const QString kFalhaEntrega = QStringLiteral("Não Gerou o arquivo de entrega com sucesso.");
+
+// What the user is told when the rebuild or the packing fails; the input folder is unchanged.
+class ErroReconstrucao : public std::runtime_error {
+  public:
+    explicit ErroReconstrucao(const QString& texto)
+        : std::runtime_error(texto.toStdString()), texto_(texto) {}
+    const QString& texto() const { return texto_; }
+
+  private:
+    QString texto_;
+};
+
+// caminho: the analysed plain file; pastaArquivo: its folder. Throws ErroReconstrucao: a line
+// longer than 120 columns (kFalhaEntrega and its number), a file without trailer or a packing
+// failure (kFalhaEntrega), the input folder not writable (the delivery writer's disk message).
+// Errors of the settings or of the login registers reach the caller.
+void GeraArquivoEntrega(const QString& caminho, const QString& pastaArquivo);
+
+}  // namespace jov::analisador

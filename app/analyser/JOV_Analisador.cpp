@@ -1,0 +1,110 @@
+#include "JOV_Analisador.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ExecucaoAnalisador.h"
+#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Protegido.h"
+#include "core/tables/DeclaracaoAtual.h"
+
+namespace jov {
+namespace {
+
+// 7245 by 1755 twips at 15 twips a pixel, placed at 15 and 1125 twips.
+constexpr int kLargura = 483;
+constexpr int kAltura = 117;
+
+QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
+                           QWidget* pai) {
+    QToolButton* botao = BotaoComIcone(pai, IconeDoSistema(icone), semIcone, 32);
+    botao->setFixedSize(48, 44);
+    botao->setToolTip(dica);
+    return botao;
+}
+
+}  // namespace
+
+JOV_Analisador::JOV_Analisador(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Analisador"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kLargura, kAltura);
+    move(1, 75);
+
+    auto* fraBotoes = new QGroupBox(this);
+    cmdConfirmar = BotaoDeFigura(QStringLiteral("Confirma.ico"), QStringLiteral("Confirmar"),
+                                 QStringLiteral("Confirmar análise das informações para unidade "
+                                                "selecionada"),
+                                 fraBotoes);
+    cmdCancelar = BotaoDeFigura(QStringLiteral("Sair.ico"), QStringLiteral("Sair"),
+                                QStringLiteral("Sair"), fraBotoes);
+    auto* linhaBotoes = new QHBoxLayout(fraBotoes);
+    linhaBotoes->addWidget(cmdConfirmar);
+    linhaBotoes->addWidget(cmdCancelar);
+
+    auto* fraArquivo = new QGroupBox(this);
+    lbl_Arquivo = new QLabel(fraArquivo);
+    lbl_Arquivo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lbl_Arquivo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cmd_Arquivo = new QPushButton(QStringLiteral("..."), fraArquivo);
+    cmd_Arquivo->setToolTip(QStringLiteral("Selecionar Pasta dos Arquivos"));
+    cmd_Arquivo->setFixedWidth(28);
+    auto* linhaArquivo = new QHBoxLayout(fraArquivo);
+    linhaArquivo->addWidget(lbl_Arquivo, 1);
+    linhaArquivo->addWidget(cmd_Arquivo);
+
+    auto* linha = new QHBoxLayout(this);
+    linha->addWidget(fraBotoes);
+    linha->addWidget(fraArquivo, 1);
+
+    seletor = [this] {
+        QFileDialog dialogo(this);
+        ConfiguraDialogo(dialogo);
+        return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
+                   ? dialogo.selectedFiles().first()
+                   : QString();
+    };
+    connect(cmd_Arquivo, &QPushButton::clicked, this,
+            [this] { Protegido([this] { EscolheArquivo(); }); });
+    connect(cmdConfirmar, &QToolButton::clicked, this,
+            [this] { Protegido([this] { Confirmar(); }); });
+    connect(cmdCancelar, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+void JOV_Analisador::ConfiguraDialogo(QFileDialog& dialogo) {
+    dialogo.setWindowTitle(QStringLiteral("Selecione o arquivo ajov.txt para Análise!"));
+    dialogo.setDirectory(Compartilhado().PastaPadrao);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The pattern in the last parentheses is "*" and is hidden: the user sees "Text (*.txt)"
+    // and every file, JOV_ZT.env included.
+    dialogo.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialogo.setNameFilter(QStringLiteral("Text (*.txt) (*)"));
+}
+
+void JOV_Analisador::EscolheArquivo() {
+    const QString escolhido = seletor();
+    if (escolhido.trimmed().isEmpty()) return;
+    if (analisador::NomeAceito(escolhido)) {
+        lbl_Arquivo->setText(escolhido);
+    } else {
+        MessageService::Show({QStringLiteral("Arquivo Inválido!"), MsgIcon::Warning,
+                              QStringLiteral("Arquivo Inválido! O nome do arquivo selecionado deve "
+                                             "ser ajov.txt ou JOV_ZT.ENV!"),
+                              MsgButtons::Ok});
+        lbl_Arquivo->clear();
+    }
+}
+
+void JOV_Analisador::Confirmar() {
+    if (analisador::ExecutaAnalisador(lbl_Arquivo->text())) accept();
+}
+
+}  // namespace jov

@@ -1,0 +1,64 @@
+#include "Referencias.h"
+
+#include "Colunas.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/Texto.h"
+#include "core/tables/ListasReferencia.h"
+#include "verification/TabelaLida.h"
+
+namespace jov::analisador {
+namespace {
+
+// A number without its leading zeros ("0" for zero); any other text trimmed.
+std::string SemZeros(std::string_view codigo) {
+    const std::string_view t = Aparado(codigo);
+    long long n = 0;
+    return NumeroInteiro(t, n) ? std::to_string(n) : std::string(t);
+}
+
+std::string CincoDigitos(std::string_view codigo) {
+    const std::string_view t = Aparado(codigo);
+    long long n = 0;
+    if (!NumeroInteiro(t, n)) return std::string(t);
+    std::string s = std::to_string(n);
+    return s.size() < 5 ? std::string(5 - s.size(), '0') + s : s;
+}
+
+}  // namespace
+
+Referencias Referencias::Carrega() {
+    Referencias r;
+    for (const BasGeral::UnidadeFederacao& uf : BasGeral::TabelaUF())
+        r.ufs.insert(std::string(Aparado(ToCp1252(uf.sigla))));
+    for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios()) {
+        const std::string codigo = ToCp1252(m.codigo);
+        if (Aparado(codigo).empty()) break;
+        r.municipios.insert(CincoDigitos(codigo));
+    }
+    const pendencias::TabelaLida atividades = pendencias::TabelaLida::DeReferencia(
+        AppFolder::ResolveUnder(AppFolder::TabelasGenericas(), "atividade_economica.vlm"));
+    const int codigo = atividades.Indice("cod_atividade");
+    const int marca = atividades.Indice("sts_ativ_transporte");
+    for (const pendencias::LinhaLida& linha : atividades.linhas)
+        r.atividades.emplace(SemZeros(ToCp1252(linha[size_t(codigo)])),
+                             ToCp1252(linha[size_t(marca)]));
+    return r;
+}
+
+bool Referencias::UFValida(std::string_view uf) const {
+    return ufs.contains(std::string(Aparado(uf)));
+}
+
+bool Referencias::MunicipioValido(std::string_view codigo) const {
+    if (Aparado(codigo).empty()) return false;
+    return municipios.contains(CincoDigitos(codigo));
+}
+
+const std::string* Referencias::Atividade(std::string_view codigo) const {
+    long long n = 0;
+    if (!NumeroInteiro(Aparado(codigo), n)) return nullptr;
+    const auto it = atividades.find(std::to_string(n));
+    return it == atividades.end() ? nullptr : &it->second;
+}
+
+}  // namespace jov::analisador
