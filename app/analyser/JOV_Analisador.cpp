@@ -21,14 +21,6 @@ namespace {
 constexpr int kLargura = 483;
 constexpr int kAltura = 117;
 
-QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
-                           QWidget* pai) {
-    QToolButton* botao = BotaoComIcone(pai, IconeDoSistema(icone), semIcone, 32);
-    botao->setFixedSize(48, 44);
-    botao->setToolTip(dica);
-    return botao;
-}
-
 }  // namespace
 
 JOV_Analisador::JOV_Analisador(QWidget* parent) : QDialog(parent) {
