@@ -42,15 +42,7 @@ JOV_Analisador::JOV_Analisador(QWidget* parent) : QDialog(parent) {
     linhaBotoes->addWidget(cmdCancelar);
 
     auto* fraArquivo = new QGroupBox(this);
-    lbl_Arquivo = new QLabel(fraArquivo);
-    lbl_Arquivo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lbl_Arquivo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    cmd_Arquivo = new QPushButton(QStringLiteral("..."), fraArquivo);
-    cmd_Arquivo->setToolTip(QStringLiteral("Selecionar Pasta dos Arquivos"));
-    cmd_Arquivo->setFixedWidth(28);
-    auto* linhaArquivo = new QHBoxLayout(fraArquivo);
-    linhaArquivo->addWidget(lbl_Arquivo, 1);
-    linhaArquivo->addWidget(cmd_Arquivo);
+    LinhaPasta(fraArquivo, lbl_Arquivo, cmd_Arquivo);
 
     auto* linha = new QHBoxLayout(this);
     linha->addWidget(fraBotoes);

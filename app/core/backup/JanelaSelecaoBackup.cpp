@@ -36,16 +36,8 @@ JanelaSelecaoBackup::JanelaSelecaoBackup(const QString& caption, const QString& 
     seletor_ = &DirUtil::SelecionaPasta;
 
     fraArquivo = new QGroupBox(QStringLiteral("Localização dos Arquivos de Backup"), this);
-    lbl_Arquivo = new QLabel(fraArquivo);
-    lbl_Arquivo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LinhaPasta(fraArquivo, lbl_Arquivo, cmd_Arquivo);
     lbl_Arquivo->setMinimumWidth(10);
-    lbl_Arquivo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    cmd_Arquivo = new QPushButton(QStringLiteral("..."), fraArquivo);
-    cmd_Arquivo->setToolTip(QStringLiteral("Selecionar Pasta dos Arquivos"));
-    cmd_Arquivo->setFixedWidth(28);
-    auto* linhaArquivo = new QHBoxLayout(fraArquivo);
-    linhaArquivo->addWidget(lbl_Arquivo, 1);
-    linhaArquivo->addWidget(cmd_Arquivo);
 
     OptCopiaTotal = new QRadioButton(QStringLiteral("Total"), this);
     OptCopiaPorparte = new QRadioButton(QStringLiteral("Por Parte"), this);

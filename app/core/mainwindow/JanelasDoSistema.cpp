@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QMainWindow>
 
 #include "core/platform/AppFolder.h"
@@ -38,6 +40,18 @@ QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& s
         botao->setIcon(icone);
     botao->setIconSize(QSize(lado, lado));
     return botao;
+}
+
+void LinhaPasta(QWidget* moldura, QLabel*& rotulo, QPushButton*& botao) {
+    rotulo = new QLabel(moldura);
+    rotulo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    botao = new QPushButton(QStringLiteral("..."), moldura);
+    botao->setToolTip(QStringLiteral("Selecionar Pasta dos Arquivos"));
+    botao->setFixedWidth(28);
+    auto* linha = new QHBoxLayout(moldura);
+    linha->addWidget(rotulo, 1);
+    linha->addWidget(botao);
 }
 
 QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -23,6 +25,10 @@ QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& s
 // The picture button of the dialogs (a 32-pixel picture of the Icones folder) with its tip.
 QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
                            QWidget* pai);
+
+// The folder row of the dialogs that work on a folder: a sunken label showing the path and the
+// "..." button that opens the folder picker, laid out inside the frame.
+void LinhaPasta(QWidget* moldura, QLabel*& rotulo, QPushButton*& botao);
 
 // A picture of the Icones folder by its file name ("Sair.ico"); a null icon when missing.
 QIcon IconeDoSistema(const QString& arquivo);
