@@ -10,16 +10,7 @@
 
 namespace jov::quadro13 {
 
-namespace {
-
-bool TeclaValor(const QString& atual, QChar c) {
-    return amountKeyPasses(QStringView(&c, 1), atual);
-}
-
-}  // namespace
-
-CaixaValor::CaixaValor(int limite, QWidget* parent) : CampoFiltrado(TeclaValor, limite, parent) {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+CaixaValor::CaixaValor(int limite, QWidget* parent) : jov::CaixaValor(parent, limite) {
     connect(this, &QLineEdit::textEdited, this, &CaixaValor::alterado);
 }
 
@@ -35,12 +26,12 @@ void CaixaValor::keyPressEvent(QKeyEvent* evento) {
     if (tecla == QStringLiteral(",") && text().contains(u',')) return;
     const bool conta = evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace ||
                        (tecla.size() == 1 && amountKeyPasses(tecla, text()));
-    CampoFiltrado::keyPressEvent(evento);
+    jov::CaixaValor::keyPressEvent(evento);
     if (conta) emit alterado();
 }
 
 void CaixaValor::focusOutEvent(QFocusEvent* evento) {
-    CampoFiltrado::focusOutEvent(evento);
+    jov::CaixaValor::focusOutEvent(evento);
     if (!saida_ || saindo_) return;
     const auto razao = evento->reason();
     QWidget* destino = QApplication::focusWidget();

@@ -9,11 +9,12 @@
 #include <functional>
 
 #include "core/Amount.h"
-#include "core/declarations/CampoFiltrado.h"
+#include "quadros/CaixaValor.h"
 
 namespace jov::quadro13 {
 
-class CaixaValor : public CampoFiltrado {
+// The quadro windows' money box with the Quadro 13 windows' leave handling.
+class CaixaValor : public jov::CaixaValor {
     Q_OBJECT
   public:
     static constexpr int kLimite = 16;
