@@ -1,0 +1,199 @@
+// analyser_bench: the analysis of declaration files of about 10k and 100k lines, each
+// declaration with its UF blocks and the other record types, every registration with its own
+// delivery login. Prints the time per line and the peak memory of each size, and their ratios:
+// a time per line near 1 at ten times the lines and a flat peak show the run streams the file and
+// looks up its references by key.
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Velmor.h"
+#include "analyser/AnalisaDados.h"
+#include "core/Validadores.h"
+#include "core/platform/Clock.h"
+#include "core/platform/MessageService.h"
+#include "core/platform/Settings.h"
+#include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
+#include "core/tables/ListasReferencia.h"
+
+namespace {
+
+const std::string kCPF = "12345678909";
+const char* const kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                            "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                            "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+
+std::string Esq(const std::string& texto, size_t largura) {
+    return texto + std::string(largura > texto.size() ? largura - texto.size() : 0, ' ');
+}
+std::string Val(long long centavos) {
+    const std::string d = std::to_string(centavos);
+    return std::string(12 - d.size(), ' ') + d;
+}
+
+// Registration numbers with their check digits, in order.
+std::vector<std::string> Inscricoes(size_t quantas) {
+    std::vector<std::string> r;
+    for (long long n = 100000000; r.size() < quantas; ++n) {
+        const std::string s = std::to_string(n);
+        if (BasGeral::ConfereInscricao(s)) r.push_back(s);
+    }
+    return r;
+}
+
+// The lines of one declaration of 03/2012: record 01, both UF blocks with their totals, and one
+// line of each other record type the file may carry.
+void Declaracao(const std::string& inscricao, std::vector<std::string>& linhas) {
+    const std::string prefixo = "201203" + inscricao;
+    linhas.push_back("01" + prefixo + "NNNN" + "31122011" + Esq("EMPRESA DE TESTE LTDA", 50) +
+                     "03202" + "1011201" + "  " + "N");
+    for (const char* tipo : {"08", "09"}) {
+        const int colunas = std::string(tipo) == "08" ? 5 : 6;
+        std::vector<long long> total(size_t(colunas), 0);
+        for (const char* uf : kUFs) {
+            std::string linha = tipo + prefixo + uf;
+            for (int c = 0; c < colunas; ++c) {
+                const long long v = c == 0 ? 3000 : 1000;
+                total[size_t(c)] += v;
+                linha += Val(v);
+            }
+            linhas.push_back(linha);
+        }
+        std::string linha = tipo + prefixo + "ZZ";
+        for (long long v : total) linha += Val(v);
+        linhas.push_back(linha);
+    }
+    for (const char* tipo : {"10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
+                             "21", "22", "30", "31"})
+        linhas.push_back(tipo + prefixo);
+}
+
+struct Arquivo {
+    std::vector<std::string> inscricoes;
+    long long linhas = 0;
+};
+
+// Writes ajov.txt of about `alvo` lines into the folder; the registrations it uses.
+Arquivo Escreve(const QString& caminho, long long alvo) {
+    std::vector<std::string> modelo;
+    Declaracao("000000000", modelo);
+    const size_t porDeclaracao = modelo.size();
+    Arquivo a;
+    a.inscricoes = Inscricoes(size_t(alvo) / porDeclaracao + 1);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("ajov.txt");
+    auto escreve = [&](const std::string& l) {
+        f.write(l.data(), qint64(l.size()));
+        f.write("\r\n", 2);
+        ++a.linhas;
+    };
+    escreve("00JOV  O" + kCPF + Esq("JOSE DA SILVA", 35) + "2010");
+    std::vector<std::string> linhas;
+    for (const std::string& inscricao : a.inscricoes) {
+        linhas.clear();
+        Declaracao(inscricao, linhas);
+        for (const std::string& l : linhas) escreve(l);
+    }
+    const std::string n = std::to_string(a.inscricoes.size());
+    escreve("99" + std::string(5 - n.size(), ' ') + n);
+    return a;
+}
+
+void Logins(const QString& home, const std::vector<std::string>& inscricoes) {
+    velmor::Velmor t;
+    t.StartDb(jov::CaminhoMotor(home + "/tabelas_genericas/jov_login_habilitado.vlm"));
+    for (const std::string& inscricao : inscricoes) {
+        t.AddNew();
+        t.Field("num_inscricao_estad", inscricao);
+        t.Field("des_senha", std::string("ABC1234"));
+        t.Field("des_login", std::string("login01"));
+    }
+    t.StopDb();
+}
+
+bool Copia(const QString& de, const QString& para) {
+    QDir().mkpath(para);
+    for (const QString& nome : QDir(de).entryList(QDir::Files))
+        if (!QFile::copy(de + "/" + nome, para + "/" + nome)) return false;
+    return true;
+}
+
+long PicoKiB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+struct Medida {
+    long long linhas;
+    double segundos;
+    long picoKiB;
+    bool resultado;
+};
+
+Medida Mede(long long alvo) {
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    qputenv("JOV_HOME", home.toLocal8Bit());
+    if (!Copia(QStringLiteral(JOV_INSTALL_TREE) + "/tabelas_genericas", home + "/tabelas_genericas"))
+        throw std::runtime_error("install tree");
+    QDir().mkpath(home + "/doc");
+    QDir().mkpath(home + "/entrada");
+    velmor::Velmor cursor;
+    BasVelmor::CriaTabelasGenericas(cursor);
+    const Arquivo arquivo = Escreve(home + "/entrada/ajov.txt", alvo);
+    Logins(home, arquivo.inscricoes);
+    const auto inicio = std::chrono::steady_clock::now();
+    const bool resultado = jov::analisador::AnalisaDados(
+        home + "/entrada/ajov.txt", jov::entrega::LeitorDeclaracao::Tipo::Texto);
+    const double segundos =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return {arquivo.linhas, segundos, PicoKiB(), resultado};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    jov::ScopedMessageHandler mensagens([](const jov::MessageRequest& r) {
+        std::fprintf(stderr, "message: %s\n", r.text.toStdString().c_str());
+        return jov::MsgAnswer::Ok;
+    });
+    jov::ScopedSettings settings({{jov::Settings::kChaveSenha, "BENCHKY"},
+                                  {jov::Settings::kSenhaArquivo, "[46QRT_LUMIXOP]"}});
+    jov::ScopedFixedClock relogio(QDateTime(QDate(2012, 4, 15), QTime(10, 20, 30)));
+    BasGeral::ScopedListas listas;
+    std::vector<BasGeral::UnidadeFederacao> ufs;
+    for (const char* uf : kUFs) ufs.push_back({uf, uf});
+    ufs.push_back({"ZT", "Zanti"});
+    BasGeral::ScopedListas::Define(ufs, {{"Quelvoras", "3202", "ZT"}});
+    std::vector<Medida> medidas;
+    try {
+        for (const long long alvo : {10000LL, 100000LL}) {
+            const Medida m = Mede(alvo);
+            medidas.push_back(m);
+            std::printf("%7lld lines: %7.3f s, %6.2f us per line, peak %ld KiB, %s\n", m.linhas,
+                        m.segundos, m.segundos * 1e6 / double(m.linhas), m.picoKiB,
+                        m.resultado ? "no fault" : "faults logged");
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    const Medida& a = medidas[0];
+    const Medida& b = medidas[1];
+    std::printf("time per line 100k/10k: %.2f (near 1 when streaming)\n",
+                (b.segundos / double(b.linhas)) / (a.segundos / double(a.linhas)));
+    std::printf("peak memory 100k/10k: %.2f (near 1 when flat)\n",
+                double(b.picoKiB) / double(a.picoKiB));
+    return 0;
+}
