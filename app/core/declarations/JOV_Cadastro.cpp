@@ -431,7 +431,7 @@ bool JOV_Cadastro::SaiMesAno() {
 
 bool JOV_Cadastro::SaiDataBalanco() {
     if (txtDataBalanco->text().isEmpty()) return true;
-    txtDataBalanco->Define(NormalizaDataBalanco(txtDataBalanco->text()));
+    txtDataBalanco->Define(NormalizaDataBalanco(txtDataBalanco->text(), Clock::Today()));
     if (const auto recusa = ChecaDataBalanco(txtDataBalanco->text(), Clock::Today())) {
         Recusa(*recusa, txtDataBalanco);
         return false;
@@ -849,7 +849,7 @@ void JOV_Cadastro::Confirma() {
     if (txtDataBalanco->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Informe a data de encerramento do balanço do período."),
                       txtDataBalanco);
-    txtDataBalanco->Define(NormalizaDataBalanco(txtDataBalanco->text()));
+    txtDataBalanco->Define(NormalizaDataBalanco(txtDataBalanco->text(), Clock::Today()));
     if (const auto erro = ChecaDataBalanco(txtDataBalanco->text(), Clock::Today()))
         return recusa(*erro, txtDataBalanco);
     const QString pergunta = QStringLiteral(

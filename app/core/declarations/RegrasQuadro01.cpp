@@ -91,7 +91,7 @@ bool PermiteConsolidada(const QString& mesAno) {
     return mesAno == QLatin1String("12/1997") || mesAno == QLatin1String("12/1998");
 }
 
-QString NormalizaDataBalanco(const QString& texto) {
+QString NormalizaDataBalanco(const QString& texto, const QDate& hoje) {
     if (texto.isEmpty()) return texto;
     QString t = texto;
     if (t.count(QLatin1Char('/')) == 2) {
@@ -99,7 +99,10 @@ QString NormalizaDataBalanco(const QString& texto) {
         t = DoisDigitos(partes[0]) + DoisDigitos(partes[1]) + partes[2];
     }
     QString ano = t.mid(4, 4);
-    if (ano.size() == 2) ano = SeculoAno(ano);
+    if (ano.size() == 2) {
+        ano = SeculoAno(ano);
+        if (ano.toInt() > hoje.year()) ano.replace(0, 2, QStringLiteral("19"));
+    }
     return t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + ano;
 }
 

@@ -32,8 +32,10 @@ std::optional<QString> ChecaMesAno(const QString& mesAno, const QDate& hoje);
 // December 1997 and December 1998 may be declared consolidated.
 bool PermiteConsolidada(const QString& mesAno);
 
-// The balance date as the user left it, completed to "dd/mm/yyyy"; empty stays empty.
-QString NormalizaDataBalanco(const QString& texto);
+// The balance date as the user left it, completed to "dd/mm/yyyy"; empty stays empty. A balance
+// date cannot lie ahead of today, so a two-digit year that would put it after this year belongs
+// to the 1900s (95 is 1995); the others get the month's century.
+QString NormalizaDataBalanco(const QString& texto, const QDate& hoje);
 std::optional<QString> ChecaDataBalanco(const QString& data, const QDate& hoje);
 
 // The reference period of a "mm/yyyy" text: six digits, year first.

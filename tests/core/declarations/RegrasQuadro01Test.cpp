@@ -67,14 +67,20 @@ TEST(DataBalanco, IsCompletedThenCheckedAgainstToday) {
         {"16032005", "16/03/2005", futura},
         {"010197", "01/01/1997", {}},
         {"31/12/1995", "31/12/1995", antes1996},
-        // The century rule of the month: 95 is not above 96.
-        {"1/1/95", "01/01/2095", futura},
+        // A balance date cannot lie ahead, so a two-digit year that would put it after this
+        // year belongs to the 1900s; the others get the month's century.
+        {"1/1/95", "01/01/1995", antes1996},
+        {"311296", "31/12/1996", {}},
+        {"31/12/99", "31/12/1999", {}},
+        {"010105", "01/01/2005", {}},
+        {"1/1/00", "01/01/2000", {}},
+        {"010106", "01/01/1906", antes1996},
         {"30022004", "30/02/2004", invalida},
         {"3112", "31/12/", invalida},
     };
     for (const CasoMes& c : casos) {
         SCOPED_TRACE(c.digitado);
-        const QString data = NormalizaDataBalanco(QString::fromLatin1(c.digitado));
+        const QString data = NormalizaDataBalanco(QString::fromLatin1(c.digitado), kHoje);
         EXPECT_EQ(data, QString::fromLatin1(c.normalizado));
         EXPECT_EQ(ChecaDataBalanco(data, kHoje).value_or(QString()), c.recusa);
     }
