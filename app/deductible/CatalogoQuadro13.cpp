@@ -203,11 +203,15 @@ TipoLocal TipoLocalDe(const Localidade& local) {
     }
 }
 
-TipoItem Classifica(TipoLado lado, bool exterior, const QString& codigoItem) {
+std::optional<TipoItem> TipoListado(TipoLado lado, bool exterior, const QString& codigoItem) {
     // Home state and other states share their numbering; only abroad differs.
     for (const ItemQuadro13& item : Itens(lado, exterior ? TipoLocal::Exterior : TipoLocal::Estado))
         if (codigoItem == QString::number(item.numero)) return item.tipo;
-    return TipoItem::OutrasOperacoes;
+    return std::nullopt;
+}
+
+TipoItem Classifica(TipoLado lado, bool exterior, const QString& codigoItem) {
+    return TipoListado(lado, exterior, codigoItem).value_or(TipoItem::OutrasOperacoes);
 }
 
 QString CodigoLado(TipoLado lado) {

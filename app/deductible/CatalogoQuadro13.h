@@ -39,6 +39,9 @@ int ItensDaJanela(TipoLado lado);
 // The kind of locality a combo text names (Localidade::De): one UF or all other UFs alike.
 TipoLocal TipoLocalDe(const Localidade& local);
 
+// The kind of the catalogue's item whose number is exactly `codigoItem` ("2", never "02"), by
+// the side and whether the locality is abroad; none for a code the catalogue does not list.
+std::optional<TipoItem> TipoListado(TipoLado lado, bool exterior, const QString& codigoItem);
 // How a stored detail line counts by its side, whether it is abroad (locality code "2") and its
 // item code. A code outside the locality's catalogue counts as other operations.
 TipoItem Classifica(TipoLado lado, bool exterior, const QString& codigoItem);

@@ -12,8 +12,7 @@ const char* const kTabelaOperacoes = "jov_entrada_saida";
 
 Amount SomaCampos(velmor::Velmor& tabela) {
     Amount soma;
-    for (const char* campo : {"val_base_calculo", "val_isentas_ntribut", "val_outras"})
-        soma += Amount::orZero(LeCampo(tabela, campo));
+    for (const char* campo : kColunasOperacoes) soma += Amount::orZero(LeCampo(tabela, campo));
     return soma;
 }
 
@@ -25,20 +24,37 @@ Amount Mostrado(const QString& texto) {
 
 }  // namespace
 
+Amount SomaLinhaOperacoes(const LinhaOperacoes& linha, const PrimeiraLinhaOperacoes& primeira,
+                          const ValorOperacoes& valor) {
+    Amount soma;
+    for (int origem = 0; origem < 3; ++origem) {
+        const int numero = origem == 2 ? linha.linhaExterior : linha.linhaEstado;
+        const auto colunas =
+            primeira(CodigoLado(linha.lado), QString::number(origem), QString::number(numero));
+        if (!colunas) continue;
+        for (size_t c = 0; c < kColunasOperacoes.size(); ++c)
+            soma += valor((*colunas)[c], kColunasOperacoes[c]);
+    }
+    return soma;
+}
+
 Amount SomaLinhaOperacoes(const ChaveDeclaracao& chave, const LinhaOperacoes& linha) {
     velmor::Velmor cursor;
     TabelaAberta tabela(cursor, chave.caminho(kTabelaOperacoes));
     const Campos campos = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_entrada_saida",
                            "cod_detalhe_linha", "cod_tipo_detalhe_linha"};
-    Amount soma;
-    for (int origem = 0; origem < 3; ++origem) {
-        const int numero = origem == 2 ? linha.linhaExterior : linha.linhaEstado;
-        if (Localiza(*tabela, campos,
-                     chave.valores({CodigoLado(linha.lado), QString::number(origem),
-                                    QString::number(numero)})))
-            soma += SomaCampos(*tabela);
-    }
-    return soma;
+    return SomaLinhaOperacoes(
+        linha,
+        [&](const QString& lado, const QString& origem,
+            const QString& numero) -> std::optional<ColunasOperacoes> {
+            if (!Localiza(*tabela, campos, chave.valores({lado, origem, numero})))
+                return std::nullopt;
+            ColunasOperacoes colunas;
+            for (size_t c = 0; c < kColunasOperacoes.size(); ++c)
+                colunas[c] = LeCampo(*tabela, kColunasOperacoes[c]);
+            return colunas;
+        },
+        [](const QString& texto, const char*) { return Amount::orZero(texto); });
 }
 
 Amount SomaAtivo(const ChaveDeclaracao& chave) {

@@ -6,16 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "MensagensCatalogo.h"
+
 namespace jov::pendencias {
 namespace {
 
+using catalogo::M;
+
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-MensagemPendencia M(int grupo, std::string_view codigo, const char* texto,
-                    const char* seguintes = nullptr, Final final = Final::CrLfCrLf) {
-    return {grupo, codigo, U(texto), seguintes ? U(seguintes) : QString(), final};
 }
 
 // Group 0: Quadro 01 and the delivery password.
@@ -338,9 +337,11 @@ const std::vector<MensagemPendencia>& Catalogo() {
         Operacoes(m, 1);
         Operacoes(m, 2);
         Estoque(m);
+        catalogo::ValoresFiscais(m);
         Apuracao(m);
         CreditoInformacoes(m);
         Responsavel(m);
+        catalogo::CSJOV(m);
         return m;
     }();
     return catalogo;

@@ -3,6 +3,7 @@
 #include "Velmor.h"
 #include "core/platform/AppFolder.h"
 #include "core/tables/CaminhoMotor.h"
+#include "core/tables/DeclaracaoAtual.h"
 #include "core/tables/ListasReferencia.h"
 
 namespace jov::pendencias {
@@ -22,6 +23,14 @@ bool DeclaracaoVerificada::ComMovimento() const {
 
 QString DeclaracaoVerificada::Modo() const {
     return registro_ ? registro_->sts_modo : QString();
+}
+
+bool DeclaracaoVerificada::Importada() const {
+    return Modo().trimmed() == QLatin1String("I");
+}
+
+quadro13::TabelaDetalhe DeclaracaoVerificada::DetalheQuadro13() const {
+    return *quadro13::TabelaDetalheDoModo(Importada() ? kModoImportacao : kModoDigitacao);
 }
 
 const TabelaLida& DeclaracaoVerificada::Tabela(const char* nome) {

@@ -13,6 +13,7 @@
 #include "TabelaLida.h"
 #include "core/declarations/RegistroJOV.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "deductible/CatalogoQuadro13.h"
 
 namespace jov::pendencias {
 
@@ -30,6 +31,10 @@ class DeclaracaoVerificada {
     bool ComMovimento() const;
     // sts_modo, empty when the register lacks the declaration.
     QString Modo() const;
+    // The register marks it imported ("I"); any other mode is a typed declaration.
+    bool Importada() const;
+    // The Quadro 13 detail table of the register's mode, whatever mode a window last set.
+    quadro13::TabelaDetalhe DetalheQuadro13() const;
 
     // A table of the registration's folder, read on first use; later uses share the rows.
     const TabelaLida& Tabela(const char* nome);

@@ -7,45 +7,13 @@
 
 #include "GruposPendencias.h"
 #include "LadoPendencias.h"
+#include "LinhasOperacoes.h"
 #include "core/tables/ListasReferencia.h"
 
 namespace jov::pendencias {
 namespace {
 
-constexpr const char* kTabelaLinhas = "jov_entrada_saida";
-
-// The side's rows of jov_entrada_saida in stored order, and the first row of each origin and
-// line, which is the row the keyed lookup would find.
-class LinhasDoLado {
-  public:
-    LinhasDoLado(const TabelaLida& tabela, const QString& lado)
-        : t(tabela),
-          iOrigem(t.Indice("cod_detalhe_linha")),
-          iLinha(t.Indice("cod_tipo_detalhe_linha")) {
-        const int iLado = t.Indice("cod_entrada_saida");
-        for (const LinhaLida& l : t.linhas) {
-            if (l[size_t(iLado)] != lado) continue;
-            linhas.push_back(&l);
-            primeiras_.emplace(std::make_pair(Origem(l), Linha(l)), &l);
-        }
-    }
-
-    const QString& Origem(const LinhaLida& l) const { return l[size_t(iOrigem)]; }
-    const QString& Linha(const LinhaLida& l) const { return l[size_t(iLinha)]; }
-    const QString& Valor(const LinhaLida& l, const char* campo) const { return t.Valor(l, campo); }
-
-    const LinhaLida* Primeira(const char* origem, int linha) const {
-        const auto it = primeiras_.find({QLatin1String(origem), QString::number(linha)});
-        return it == primeiras_.end() ? nullptr : it->second;
-    }
-
-    const TabelaLida& t;
-    std::vector<const LinhaLida*> linhas;
-
-  private:
-    int iOrigem, iLinha;
-    std::map<std::pair<QString, QString>, const LinhaLida*> primeiras_;
-};
+constexpr const char* kTabelaLinhas = kTabelaOperacoes;
 
 bool AlgumDado(const TabelaLida& t, const LinhaLida& l, const std::vector<const char*>& campos) {
     for (const char* c : campos)

@@ -19,6 +19,18 @@ Amount TotalEntradaSaida(DeclaracaoVerificada& declaracao, const LadoPendencias&
                          TextoGrupo& texto);
 // Group 3: Quadro 12.
 void VerificaEstoque(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 4: Quadro 13 against Quadros 10 and 11, with the detail of the "Outras" lines that
+// groups 1 and 2 of the same run collected.
+void VerificaValoresFiscais(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// The Quadro 13 totals of a side that its detail items must make up (0 when not given).
+struct TotaisDetalhe {
+    Amount remessa;
+    Amount outras;
+};
+// The detail of one side's "Outras" lines, by the mode's detail table, against those lines and
+// against the side's totals.
+void VerificaDetalheQuadro13(DeclaracaoVerificada& declaracao, LadoQuadro13 lado,
+                             const TotaisDetalhe& totais, TextoGrupo& texto);
 // Group 5: Quadro 14.
 void VerificaApuracao(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 // Group 6: Quadros 15 to 18 have no rules.
@@ -28,5 +40,7 @@ void VerificaCreditoFiscalAcum(DeclaracaoVerificada& declaracao, TextoGrupo& tex
 void VerificaInfComplementares(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 // Group 9: Quadro 22.
 void VerificaResponsavel(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
+// Group 10: the supplementary schedule (CS-JOV).
+void VerificaCSJOV(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 
 }  // namespace jov::pendencias

@@ -56,6 +56,13 @@ int TabelaLida::Indice(std::string_view campo) const {
     throw std::logic_error("field " + procurado + " missing from " + nome);
 }
 
+const LinhaLida* TabelaLida::Primeira(std::string_view campo, const QString& valor) const {
+    const size_t i = size_t(Indice(campo));
+    for (const LinhaLida& l : linhas)
+        if (l[i] == valor) return &l;
+    return nullptr;
+}
+
 TabelaLida TabelaLida::DaDeclaracao(const ChaveDeclaracao& chave, const char* tabela) {
     const QString referencia = chave.referencia.trimmed().toUpper();
     const QString consolidada = chave.consolidada.trimmed();

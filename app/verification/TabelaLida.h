@@ -33,6 +33,9 @@ class TabelaLida {
         return linha[size_t(Indice(campo))];
     }
 
+    // The first row whose field holds exactly `valor`, as the keyed lookup finds it; none.
+    const LinhaLida* Primeira(std::string_view campo, const QString& valor) const;
+
     const char* nome = "";
     std::vector<std::string> campos;  // upper-cased, as the engine names them
     int32_t total = 0;                // the table's record count, flagged records included

@@ -16,13 +16,13 @@ const std::array<Rotina, kGrupos>& Rotinas() {
         VerificaEntradas,
         VerificaSaidas,
         VerificaEstoque,
-        nullptr,
+        VerificaValoresFiscais,
         VerificaApuracao,
         VerificaICMSSubstituicao,
         VerificaCreditoFiscalAcum,
         VerificaInfComplementares,
         VerificaResponsavel,
-        nullptr,
+        VerificaCSJOV,
     };
     return rotinas;
 }

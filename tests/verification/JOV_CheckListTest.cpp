@@ -62,13 +62,8 @@ TEST_F(JanelaPendencias, ARowPerGroupWithItsPictureAndState) {
         EXPECT_TRUE(j.cmdStatus[size_t(g)]->isEnabled()) << g;
         EXPECT_FALSE(j.cmdStatus[size_t(g)]->icon().isNull()) << g;
     }
-    for (int g : {2, 6, 7}) {
+    for (int g : {2, 4, 6, 7, 10}) {
         EXPECT_EQ(Figura(j, g), QStringLiteral("Ok.ico")) << g;
-        EXPECT_FALSE(j.cmdStatus[size_t(g)]->isEnabled()) << g;
-    }
-    // Groups whose checks are still to come show neither picture.
-    for (int g : {4, 10}) {
-        EXPECT_EQ(Figura(j, g), QString()) << g;
         EXPECT_FALSE(j.cmdStatus[size_t(g)]->isEnabled()) << g;
     }
     EXPECT_TRUE(j.cmdListarErros->isEnabled());
@@ -168,6 +163,36 @@ TEST_F(JanelaPendencias, TablesLeftOpenOnTheMainWindowsCursorsChangeNothing) {
     mdi.vlmMDI2().StopDb();
 }
 
+TEST_F(JanelaPendencias, QuadroThirteenAndScheduleChecksLeaveTheSharedCursorsAsTheyWere) {
+    // A declaration failing groups 4 and 10, then one passing them, with the first cursor
+    // closed and the second open on a record of a table of the registration.
+    Linhas("jov_val_dedutiveis", {{{"cod_entrada_saida", "S"}, {"val_remessa_simbl", "3"}}});
+    Linhas("jov_detalhe_val_dedutiveis_dig", {{{"cod_entrada_saida", "S"},
+                                               {"cod_localidade", "0"},
+                                               {"cod_tipo_detalhe_linha", "3"},
+                                               {"val_base_calculo", "2"}}});
+    Linhas("jov_anexo", {{{"cod_entrada_saida", "E"}, {"cod_municipio", "108"}}});
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    mdi.vlmMDI2().StartDb(CaminhoMotor(chave.caminho("jov_estoque")));
+    mdi.vlmMDI2().MoveLast();
+    const int32_t registro = mdi.vlmMDI2().Record();
+    const auto falha = Verifica();
+    EXPECT_FALSE(falha.grupos[4].aprovado);
+    EXPECT_FALSE(falha.grupos[10].aprovado);
+    EXPECT_FALSE(mdi.vlmMDI().DBOpen);
+    EXPECT_TRUE(mdi.vlmMDI2().DBOpen);
+    EXPECT_EQ(mdi.vlmMDI2().Record(), registro);
+
+    chave.referencia = QStringLiteral("201206");
+    Registro();
+    const auto passa = Verifica();
+    EXPECT_TRUE(passa.grupos[4].aprovado);
+    EXPECT_TRUE(passa.grupos[10].aprovado);
+    EXPECT_FALSE(mdi.vlmMDI().DBOpen);
+    EXPECT_EQ(mdi.vlmMDI2().Record(), registro);
+    mdi.vlmMDI2().StopDb();
+}
+
 TEST_F(JanelaPendencias, TheJobAdvancesTheBarElevenTimesAndKeepsItsResult) {
     int largura = -1;
     ScopedTarefaProgresso tarefa(kTarefaPendencia, [&] {
@@ -181,6 +206,10 @@ TEST_F(JanelaPendencias, TheJobAdvancesTheBarElevenTimesAndKeepsItsResult) {
     const auto& r = pendencias::UltimoResultadoPendencia();
     EXPECT_EQ(r.chave.referencia, chave.referencia);
     EXPECT_FALSE(r.grupos[1].aprovado);
+    for (int g = 0; g < pendencias::kGrupos; ++g)
+        EXPECT_TRUE(r.grupos[size_t(g)].chamado || r.grupos[size_t(g)].aprovado) << g;
+    EXPECT_TRUE(r.grupos[4].chamado);
+    EXPECT_TRUE(r.grupos[10].chamado);
     EXPECT_FALSE(pendencias::TarefaPendencia());
     EXPECT_TRUE(mensagens.Texts().isEmpty());
 

@@ -47,6 +47,43 @@ TEST_F(LogsPendencias, QuadrosFourteenAndTwentyTwoFailingAlone) {
     EXPECT_EQ(pendencias::LogTotalErros(r).toStdString(), Golden("LogTotalErros_grupos5e9.txt"));
 }
 
+TEST_F(LogsPendencias, QuadrosThirteenFourteenTwentyTwoAndTheScheduleFailing) {
+    // Another period, every other group passing: a Quadro 13 record of side X and an entries
+    // home-state item with no Outras line, deductions above the debit balance, a one-word name,
+    // and a schedule that is due with no entries row and an exits row of an unknown town.
+    chave.referencia = QStringLiteral("201207");
+    Registro({{"cod_cs_jov", "I"}});
+    SenhaInscricao();
+    Linhas("jov_entrada_saida", {{{"cod_entrada_saida", "E"},
+                                  {"cod_detalhe_linha", "0"},
+                                  {"cod_tipo_detalhe_linha", "1"},
+                                  {"val_contabil", "10"},
+                                  {"val_base_calculo", "10"}}});
+    Linhas("jov_val_dedutiveis", {{{"cod_entrada_saida", "X"}}});
+    Linhas(
+        "jov_detalhe_val_dedutiveis_dig",
+        {{{"cod_entrada_saida", "E"}, {"cod_localidade", "0"}, {"cod_tipo_detalhe_linha", "10"}}});
+    Linhas("jov_apuracao", {{{"val_total_deb", "100"},
+                             {"val_saldo_dev", "100"},
+                             {"val_deducoes", "150"},
+                             {"val_imposto_recolher", "-50"}}});
+    Linhas("jov_informacoes_comp", {{{"qtd_empreg_contrb", "3"}}});
+    Linhas("jov_anexo", {{{"cod_entrada_saida", "S"}, {"cod_municipio", "999"}}});
+    Acrescenta(AppFolder::Resolve(QStringLiteral("tabelas_genericas\\responsavel_declaracao.vlm")),
+               {{{"num_cpf_resp_jov", "12345678909"},
+                 {"nom_responsavel_jov", "Maria"},
+                 {"num_crc_contab_jov", "123"},
+                 {"sig_uf_crc_contador", "ZT"},
+                 {"des_logradouro_resp", "Rua das Flores"},
+                 {"num_cep_resp", "79010100"},
+                 {"cod_municipio", "108"}}});
+    const auto r = Verifica();
+    for (int g = 0; g < pendencias::kGrupos; ++g)
+        EXPECT_EQ(r.grupos[size_t(g)].aprovado, g != 4 && g != 5 && g != 9 && g != 10) << g;
+    EXPECT_EQ(pendencias::LogTotalErros(r).toStdString(),
+              Golden("LogTotalErros_grupos4_5_9e10.txt"));
+}
+
 TEST_F(LogsPendencias, EveryGroupPassedGivesOnlyTheFirstLine) {
     EXPECT_EQ(pendencias::LogTotalErros(pendencias::ResultadoVerificacao{}).toStdString(),
               Golden("LogTotalErros_vazio.txt"));
