@@ -154,7 +154,8 @@ void JanelaOperacoes::montaTela() {
     m_fraGridMovimento = new QGroupBox(this);
     m_fraGridMovimento->setObjectName(QStringLiteral("fraGridMovimento"));
     auto* movimento = new QVBoxLayout(m_fraGridMovimento);
-    movimento->setContentsMargins(6, 4, 6, 6);
+    // Room on the right for the Quadro 13 buttons beside their rows.
+    movimento->setContentsMargins(6, 4, 8 + LigacoesQuadro13::kLargura, 6);
     movimento->setSpacing(2);
     auto* linhaLocal = new QHBoxLayout;
     linhaLocal->addWidget(m_cmbLocal);

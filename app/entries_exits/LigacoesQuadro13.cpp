@@ -157,7 +157,7 @@ void LigacoesQuadro13::Posiciona() {
         QPushButton* botao = BotaoDe(b);
         if (!botao) continue;
         const int linha = LinhaDe(b) - 1;
-        botao->setGeometry(x, topo + g->rowViewportPosition(linha), 22, g->rowHeight(linha));
+        botao->setGeometry(x, topo + g->rowViewportPosition(linha), kLargura, g->rowHeight(linha));
     }
 }
 

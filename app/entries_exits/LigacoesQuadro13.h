@@ -24,6 +24,8 @@ class LigacoesQuadro13 : public QObject, public quadro13::ChamadorQuadro13 {
     Q_OBJECT
   public:
     enum class Botao { Ativo, Material, Outras };
+    // The buttons' width; they stand just right of the grid.
+    static constexpr int kLargura = 22;
 
     // The buttons are children of `pai`, the grid's frame.
     LigacoesQuadro13(JanelaOperacoes& janela, QWidget* pai);

@@ -152,6 +152,18 @@ TEST_F(Entradas, TheButtonsFollowTheRowArrivedAt) {
     EXPECT_TRUE(Q13().cmdAtivo()->isVisible());
     EXPECT_TRUE(Q13().cmdMaterial()->isVisible());
     EXPECT_TRUE(Q13().cmdOutras()->isVisible());
+    // Each beside its row, whole within the grid's frame.
+    UnboundGrid* grade = janela->gradeOperacoes();
+    for (const auto& [botao, linha] :
+         {std::pair{Q13().cmdAtivo(), 7}, {Q13().cmdMaterial(), 8}, {Q13().cmdOutras(), 9}}) {
+        SCOPED_TRACE(linha);
+        const QRect celula = grade->visualRect(grade->model()->index(linha - 1, 2));
+        const QPoint meio = grade->viewport()->mapTo(janela.get(), celula.center());
+        const QRect lugar(botao->mapTo(janela.get(), QPoint()), botao->size());
+        EXPECT_TRUE(lugar.top() <= meio.y() && meio.y() <= lugar.bottom());
+        EXPECT_GT(lugar.left(), grade->mapTo(janela.get(), QPoint(grade->width(), 0)).x());
+        EXPECT_LE(botao->geometry().right(), botao->parentWidget()->contentsRect().right());
+    }
 
     // Line 8 (Material) was never typed: its total is zero.
     for (const EstadoBotoes& e : {EstadoBotoes{7, true, false, false},
