@@ -2,6 +2,7 @@
 // The entries window (Quadros 08 and 10): a child window of the main window.
 
 #include "JanelaOperacoes.h"
+#include "LigacoesQuadro13.h"
 
 namespace jov {
 
@@ -12,6 +13,8 @@ class JOV_Entradas : public JanelaOperacoes {
 
     UnboundGrid* tdgEntradas() const { return gradeOperacoes(); }
     UnboundGrid* tdgUF() const { return gradeUF(); }
+    // The total of the Ativo or Material line the split window divides.
+    const Amount& val_total() const { return quadro13()->val_total(); }
 };
 
 }  // namespace jov

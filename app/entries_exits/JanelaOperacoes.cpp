@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ChecagemLinha.h"
+#include "LigacoesQuadro13.h"
 #include "LinhasDigitacao.h"
 #include "Localidade.h"
 #include "ModoDigitacao.h"
@@ -153,7 +154,8 @@ void JanelaOperacoes::montaTela() {
     m_fraGridMovimento = new QGroupBox(this);
     m_fraGridMovimento->setObjectName(QStringLiteral("fraGridMovimento"));
     auto* movimento = new QVBoxLayout(m_fraGridMovimento);
-    movimento->setContentsMargins(6, 4, 6, 6);
+    // Room on the right for the Quadro 13 buttons beside their rows.
+    movimento->setContentsMargins(6, 4, 8 + LigacoesQuadro13::kLargura, 6);
     movimento->setSpacing(2);
     auto* linhaLocal = new QHBoxLayout;
     linhaLocal->addWidget(m_cmbLocal);
@@ -280,6 +282,7 @@ void JanelaOperacoes::montaGradeOperacoes() {
         m_lblBaseCalculo->setObjectName(QStringLiteral("lblBaseCalculo"));
         m_rotulos.push_back({m_lblBaseCalculo, m_gradeOperacoes, 4, 5});
     }
+    m_quadro13 = new LigacoesQuadro13(*this, m_fraGridMovimento);
 }
 
 void JanelaOperacoes::montaGradeUF() {
@@ -379,6 +382,7 @@ void JanelaOperacoes::posicionaRotulos() {
     }
     for (size_t k = 0; k < m_totaisUF.size(); ++k)
         m_totaisUF[k]->setVisible(!m_gradeUF->isColumnHidden(int(k) + 1));
+    if (m_quadro13) m_quadro13->Posiciona();
 }
 
 void JanelaOperacoes::resizeEvent(QResizeEvent* event) {
@@ -584,9 +588,12 @@ void JanelaOperacoes::aposGravarLinha() {
         }
         mostraTotaisUF();
     }
+    // The row just stored is still the current row: Quadro 13 follows it. An emptied or
+    // zero-total Ativo or Material line ends the reaction there: the cursor keeps its column.
+    const bool segue = !m_quadro13 || m_quadro13->AposGravar();
     m_gradeOperacoes->refresh();
     m_gradeOperacoes->setFocus();
-    m_voltaPrimeiraColuna = true;
+    if (segue) m_voltaPrimeiraColuna = true;
 }
 
 bool JanelaOperacoes::gravaUF(int linha, const QStringList& valores) {
@@ -645,6 +652,7 @@ void JanelaOperacoes::regrasLinhaOperacoes(int linha, int coluna) {
         coluna = 0;
     }
     if (coluna <= 1) m_gradeOperacoes->setCurrentCell(linha, 2);
+    if (m_quadro13) m_quadro13->HabilitaBotoes(m_gradeOperacoes->currentRow());
 }
 
 void JanelaOperacoes::regrasLinhaUF(int linha, int coluna) {
@@ -737,6 +745,7 @@ void JanelaOperacoes::trocaLocal(int indice) {
     m_gradeOperacoes->setFocus();
     m_gradeOperacoes->setCurrentCell(0, 1);
     if (!m_lado.entradas() && m_digitacao) ajustaColunasSaidas();
+    if (m_quadro13) m_quadro13->TrocaLocal();
 }
 
 void JanelaOperacoes::ajustaColunasSaidas() {

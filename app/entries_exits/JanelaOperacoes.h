@@ -21,6 +21,7 @@ class QPushButton;
 namespace jov {
 
 class UnboundGrid;
+class LigacoesQuadro13;
 
 class JanelaOperacoes : public QWidget {
     Q_OBJECT
@@ -46,6 +47,8 @@ class JanelaOperacoes : public QWidget {
     QLineEdit* txtEmpresa() const { return m_txtEmpresa; }
     QLineEdit* txtModo() const { return m_txtModo; }
     QLabel* lblConsolidada() const { return m_lblConsolidada; }
+    // The links to Quadro 13: the cmdAtivo, cmdMaterial (entries) and cmdOutras buttons.
+    LigacoesQuadro13* quadro13() const { return m_quadro13; }
     // The total boxes under the UF grid, in column order.
     const std::vector<QLineEdit*>& totaisUF() const { return m_totaisUF; }
 
@@ -128,6 +131,7 @@ class JanelaOperacoes : public QWidget {
     std::vector<QLineEdit*> m_totaisUF;
     QPushButton* m_cmdCancelar = nullptr;
     QPushButton* m_cmdFechar = nullptr;
+    LigacoesQuadro13* m_quadro13 = nullptr;
 };
 
 }  // namespace jov

@@ -16,8 +16,10 @@
 #include "core/grid/UnboundGridModel.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
+#include "deductible/JanelaDetalheQuadro13.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "support/ModalAnswer.h"
 
 namespace jov::test {
 namespace {
@@ -301,7 +303,11 @@ TEST_F(EntradasTest, ALocalityThatCannotBeLoadedWholeShowsNoLinesToStore) {
 TEST_F(EntradasTest, OnlyTheICMSSTCellsOfTheUFGridAreTypedAndTheyAreAskedForWhenAUFIsLeft) {
     Escolhe("São Paulo");
     DigitaLinha(9, {"10", "", "", "10"});
+    // The stored Outras line opens its Quadro 13 detail, left here without detailing.
+    AnswerNextModal<quadro13::JanelaDetalheQuadro13>(
+        [](quadro13::JanelaDetalheQuadro13* j) { j->cmdCancelar()->click(); });
     SaiDaLinha();
+    QApplication::setActiveWindow(janela.get());
     ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
 
     // Leaving São Paulo with Outras and no ICMS-ST asks; Yes stays on São Paulo.
