@@ -31,13 +31,20 @@ BotoesQuadro::BotoesQuadro(QWidget* parent) : QWidget(parent) {
         Botao(this, "cmdConfirmar", "Confirma.ico", "Confirmar", "Confirmar alterações");
     cmdCancelar_ = Botao(this, "cmdCancelar", "Cancela.ico", "Cancelar", "Cancelar alterações");
     cmdFechar_ = Botao(this, "cmdFechar", "Sair.ico", "Sair", "Sair");
-    auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->addStretch(1);
-    linha->addWidget(cmdConfirmar_);
-    linha->addWidget(cmdCancelar_);
-    linha->addWidget(cmdFechar_);
+    linha_ = new QHBoxLayout(this);
+    linha_->setContentsMargins(0, 0, 0, 0);
+    linha_->addStretch(1);
+    linha_->addWidget(cmdConfirmar_);
+    linha_->addWidget(cmdCancelar_);
+    linha_->addWidget(cmdFechar_);
     Limpo();
+}
+
+QToolButton* BotoesQuadro::Acrescenta(const char* nome, const char* icone, const char* semIcone,
+                                      const char* dica) {
+    QToolButton* botao = Botao(this, nome, icone, semIcone, dica);
+    linha_->insertWidget(linha_->indexOf(cmdFechar_), botao);
+    return botao;
 }
 
 void BotoesQuadro::Limpo() {

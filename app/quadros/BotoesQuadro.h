@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QToolButton;
 
 namespace jov {
@@ -12,6 +13,11 @@ class BotoesQuadro : public QWidget {
     Q_OBJECT
   public:
     explicit BotoesQuadro(QWidget* parent);
+
+    // A further picture button of the window's own, placed before the close button; its state
+    // is the window's to keep.
+    QToolButton* Acrescenta(const char* nome, const char* icone, const char* semIcone,
+                            const char* dica);
 
     void Limpo();
     void Pendente();
@@ -25,6 +31,7 @@ class BotoesQuadro : public QWidget {
     QToolButton* cmdConfirmar_;
     QToolButton* cmdCancelar_;
     QToolButton* cmdFechar_;
+    QHBoxLayout* linha_;
 };
 
 }  // namespace jov

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "BotoesQuadro.h"
 #include "CabecalhoQuadro.h"
@@ -81,8 +82,8 @@ void JOV_Estoque::MontaTela() {
             [this] { Protegido([this] { Cancela(); }); });
     connect(botoes_->cmdFechar(), &QToolButton::clicked, this, [this] { close(); });
     botoes_->Limpo();
-    // The design width, 9255 twips; the height the two grids need.
-    resize(617, sizeHint().height());
+    // The design width, 9255 twips, or what the grids need; the height the two grids need.
+    resize(std::max(617, sizeHint().width()), sizeHint().height());
 }
 
 QWidget* JOV_Estoque::MontaEstoque(GradeEstoque& g) {
@@ -138,8 +139,19 @@ QWidget* JOV_Estoque::MontaEstoque(GradeEstoque& g) {
     g.grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.grade->setFixedHeight(EstoqueDeclaracao::kLinhas * 18 +
                             g.grade->horizontalHeader()->sizeHint().height() + 4);
-    g.grade->setColumnWidth(kColunaNatureza, 150);
-    for (int c = 1; c < kColunaTotal; ++c) g.grade->setColumnWidth(c, 100);
+    // Each column as wide as its caption and the widest text it can show, so that neither a
+    // nature's name nor an amount up to the limit is cut, and the grid as wide as its columns.
+    const QFontMetrics medida(g.grade->font());
+    QString maisLonga;
+    for (const QString& natureza : VetNaturezas)
+        if (medida.horizontalAdvance(natureza) > medida.horizontalAdvance(maisLonga))
+            maisLonga = natureza;
+    g.grade->fitColumnWidth(kColunaNatureza, maisLonga);
+    for (int c = 1; c <= kColunaTotal; ++c) g.grade->fitColumnWidth(c);
+    g.grade->verticalHeader()->setFixedWidth(14);
+    g.grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.grade->setMinimumWidth(g.grade->horizontalHeader()->length() + 14 +
+                             2 * g.grade->frameWidth());
     corpo->addWidget(g.grade, 1);
 
     g.zerar = new QPushButton(QStringLiteral("Zerar Estoque ") + nome, moldura);

@@ -40,6 +40,15 @@ class Registro {
     velmor::Velmor t_;
 };
 
+// A reference table of tabelas_genericas opened for one walk and closed again.
+template <typename F>
+void PercorreReferencia(const char* tabela, F&& visita) {
+    velmor::Velmor vlmGeral;
+    TabelaAberta t(vlmGeral, AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\") +
+                                                QLatin1String(tabela) + QStringLiteral(".vlm")));
+    BasVelmor::PercorreVivos(*t, [&] { visita(*t); });
+}
+
 }  // namespace
 
 QString Caminho() {
@@ -101,6 +110,28 @@ void Grava(velmor::Velmor& t, const DadosResponsavel& d) {
     GravaCampo(t, "num_cep_resp", d.cep);
     GravaCampo(t, "num_ramal_resp", d.ramal);
     GravaCampo(t, "sig_unid_federacao", d.ufEndereco);
+}
+
+QStringList SiglasUF() {
+    QStringList siglas;
+    PercorreReferencia("unidade_federacao",
+                       [&](velmor::Velmor& t) { siglas << LeCampo(t, "sig_unid_federacao"); });
+    return siglas;
+}
+
+std::vector<TipoLogradouro> TiposLogradouro() {
+    std::vector<TipoLogradouro> tipos;
+    PercorreReferencia("tipo_logradouro", [&](velmor::Velmor& t) {
+        tipos.push_back({LeCampo(t, "des_tipo_logradouro"), LeCampo(t, "cod_tipo_logradouro")});
+    });
+    return tipos;
+}
+
+QStringList MunicipiosDaUF(const QString& uf) {
+    QStringList nomes;
+    for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios())
+        if (m.uf.trimmed() == uf) nomes << m.nome.trimmed();
+    return nomes;
 }
 
 QString NomeMunicipio(const QString& codigo, const QString& uf) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "RegrasResponsavel.h"
 #include "Velmor.h"
@@ -27,6 +28,17 @@ DadosResponsavel Le(velmor::Velmor& vlmResp);
 // municipality's code is that of the name within the address UF; an unknown name leaves the
 // field as it was. Type and classification keep their first character.
 void Grava(velmor::Velmor& vlmResp, const DadosResponsavel& d);
+
+// The window's lists, each read from its reference table opened for the one use: the UF codes
+// and the street types (description and code), in table order; the names of a UF's
+// municipalities, in list order.
+QStringList SiglasUF();
+struct TipoLogradouro {
+    QString descricao;
+    QString codigo;
+};
+std::vector<TipoLogradouro> TiposLogradouro();
+QStringList MunicipiosDaUF(const QString& uf);
 
 // The municipality list's name for a code within a UF, and the reverse; empty when none.
 QString NomeMunicipio(const QString& codigo, const QString& uf);

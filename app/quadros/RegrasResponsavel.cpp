@@ -1,6 +1,6 @@
 #include "RegrasResponsavel.h"
 
-#include "core/Amount.h"
+#include "core/LeComoNumero.h"
 #include "core/platform/Settings.h"
 
 namespace jov::responsavel {
@@ -9,6 +9,11 @@ namespace {
 
 bool Vazio(const QString& texto) {
     return texto.trimmed().isEmpty();
+}
+
+// The CRC and the CEP are judged as the check of the declaration judges them.
+bool EhNumero(const QString& texto) {
+    return BasGeral::LeComoNumero(texto.trimmed());
 }
 
 Falha Aviso(const char* mensagem, const char* controle) {
@@ -22,21 +27,20 @@ Falha Simples(const char* mensagem, const char* controle) {
 
 }  // namespace
 
-QString CPF_Formatado(const QString& digitos) {
-    return digitos.mid(0, 3) + '.' + digitos.mid(3, 3) + '.' + digitos.mid(6, 3) + '-' +
-           digitos.mid(9, 2);
-}
-
-QString CPF_Desformatado(const QString& formatado) {
-    return formatado.mid(0, 3) + formatado.mid(4, 3) + formatado.mid(8, 3) + formatado.mid(12, 2);
-}
-
 QString CEPGenericoCapital() {
     return Settings::Require(QStringLiteral("cep_generico_capital"));
 }
 
-bool EhNumero(const QString& texto) {
-    return Amount::parse(texto).reading == Amount::Reading::Number;
+bool CRCZero(const QString& crc) {
+    const QString t = crc.trimmed();
+    if (!EhNumero(t)) return false;
+    for (const QChar c : t)
+        if (c >= u'1' && c <= u'9') return false;
+    return true;
+}
+
+bool TeclaCPF(const QString& atual, QChar c) {
+    return c >= u'0' && c <= u'9' && atual.size() <= 10;
 }
 
 std::optional<Falha> CamposObrigatorios(const DadosResponsavel& d, const QString& cepGenerico) {
@@ -59,7 +63,7 @@ std::optional<Falha> CamposObrigatorios(const DadosResponsavel& d, const QString
     const QString crc = d.crc.trimmed();
     if (!EhNumero(crc))
         return Simples("O código do CRC do contador deve conter apenas dados numéricos.", "txtCRC");
-    if (Amount::parse(crc).value.isZero()) return std::nullopt;
+    if (CRCZero(crc)) return std::nullopt;
     if (d.ufCrc.isEmpty())
         return Simples(
             "A sigla da UF correspondente ao CRC do contador deve ser informada, uma "

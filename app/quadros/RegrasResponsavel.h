@@ -6,21 +6,24 @@
 #include <QString>
 #include <optional>
 
+#include "core/logins/RegrasLogin.h"
 #include "core/platform/MessageService.h"
 
 namespace jov::responsavel {
 
-// 11 digits to 000.000.000-00 (characters 1-3, ".", 4-6, ".", 7-9, "-", 10-11).
-QString CPF_Formatado(const QString& digitos);
-// The reverse: characters 1-3, 5-7, 9-11 and 13-14.
-QString CPF_Desformatado(const QString& formatado);
+// The CPF's two forms are those of the delivery logins.
+using login::CPF_Desformatado;
+using login::CPF_Formatado;
 
 // The capital's generic CEP, which no person's address may give (setting
 // "cep_generico_capital"); throws naming the key when it is missing.
 QString CEPGenericoCapital();
 
-// Whether a text reads as a number (the CRC and the CEP must).
-bool EhNumero(const QString& texto);
+// A CRC of 0: the person is not an accountant, and needs no council UF, type or classification.
+bool CRCZero(const QString& crc);
+
+// The CPF box takes digits only, and none once it holds 11 characters.
+bool TeclaCPF(const QString& atual, QChar c);
 
 // What the window holds when it is saved. A choice not made is an empty text.
 struct DadosResponsavel {

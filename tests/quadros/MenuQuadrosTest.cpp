@@ -21,7 +21,10 @@ namespace {
 
 class MenuQuadros : public DeclaracaoTeste {
   protected:
-    MenuQuadros() { RegistraDeclaracao("S"); }
+    MenuQuadros() {
+        RegistraDeclaracao("S");
+        CriaReferenciasResponsavel();
+    }
     void TearDown() override { JOV_mdi::Descarta(); }
 
     JOV_mdi& Principal() {
@@ -47,7 +50,8 @@ TEST_F(MenuQuadros, EachCommandShowsItsWindowOnce) {
     const Caso casos[] = {{"mnuCadApuracao", "cmdApuracao", "JOV_Apuracao"},
                           {"mnuCadICMS", "cmdICMS", "JOV_ICMSubstituicao"},
                           {"mnuCadCreditoFiscal", "cmdCredito", "JOV_CreditoFiscalAcum"},
-                          {"mnuCadInfComplem", "cmdInfComplem", "JOV_InfComplem"}};
+                          {"mnuCadInfComplem", "cmdInfComplem", "JOV_InfComplem"},
+                          {"mnuCadDadosContab", "cmdResponsavel", "JOV_Responsavel"}};
     int abertas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.menu);

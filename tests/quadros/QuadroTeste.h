@@ -30,6 +30,29 @@ inline void RegistraDeclaracao(const char* movimento) {
                                                {"sts_movimento_jov", movimento}}}});
 }
 
+// The reference tables of the responsible person's lists: UFs ZT, SP, AC and three street types,
+// each in that table order.
+inline void CriaReferenciasResponsavel() {
+    const auto cria = [](const char* nome, std::vector<std::pair<std::string, int16_t>> campos,
+                         const std::vector<Registro>& registros) {
+        const QString caminho = AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\") +
+                                                   QLatin1String(nome) + QStringLiteral(".vlm"));
+        velmor::Velmor c;
+        c.StartCreate();
+        for (const auto& [campo, largura] : campos) c.AddField(campo, int16_t{0}, largura);
+        c.CreateDb(CaminhoMotor(caminho));
+        Acrescenta(caminho, registros);
+    };
+    cria("unidade_federacao", {{"sig_unid_federacao", 2}, {"des_unid_federacao", 30}},
+         {{{{"sig_unid_federacao", "ZT"}}},
+          {{{"sig_unid_federacao", "SP"}}},
+          {{{"sig_unid_federacao", "AC"}}}});
+    cria("tipo_logradouro", {{"cod_tipo_logradouro", 3}, {"des_tipo_logradouro", 20}},
+         {{{{"cod_tipo_logradouro", "1"}, {"des_tipo_logradouro", "RUA"}}},
+          {{{"cod_tipo_logradouro", "2"}, {"des_tipo_logradouro", "AVENIDA"}}},
+          {{{"cod_tipo_logradouro", "10"}, {"des_tipo_logradouro", "TRAVESSA"}}}});
+}
+
 // The declaration's record of a table, fields by name (the key is added).
 inline void GravaQuadro(const char* tabela,
                         std::vector<std::pair<std::string, std::string>> campos) {

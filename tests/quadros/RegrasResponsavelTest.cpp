@@ -109,7 +109,7 @@ TEST(RegrasResponsavel, RequiredFieldsFailInOrderWithTheirMessages) {
     EXPECT_STREQ(CamposObrigatorios(d, kCepGenerico)->controle, "txtNome");
     // CRC 0: the person is not an accountant and needs no CRC UF, type or classification.
     d = Completo();
-    d.crc = "0";
+    d.crc = "00";
     d.ufCrc.clear();
     d.situacao.clear();
     d.classificacao.clear();
@@ -131,6 +131,12 @@ TEST(RegrasResponsavel, CrcAndCepMustBeNumbersBeforeAnyWrite) {
     d.crc = "1a";
     EXPECT_STREQ(NumerosGravacao(d)->controle, "txtCRC");
     EXPECT_FALSE(NumerosGravacao(Completo()).has_value());
+    // Judged as the check of the declaration judges them: one separator at most, no grouping.
+    d = Completo();
+    d.crc = "1.234.567";
+    EXPECT_STREQ(NumerosGravacao(d)->controle, "txtCRC");
+    d.crc = " 12 ";
+    EXPECT_FALSE(NumerosGravacao(d).has_value());
 }
 
 class RegistroResponsavelTeste : public DeclaracaoTeste {

@@ -163,6 +163,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadICMS_Click();
     void mnuCadCreditoFiscal_Click();
     void mnuCadInfComplem_Click();
+    void mnuCadDadosContab_Click();
     void mnuCadValFiscais_Click();
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();

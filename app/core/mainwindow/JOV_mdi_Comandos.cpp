@@ -33,6 +33,7 @@
 #include "quadros/JOV_Estoque.h"
 #include "quadros/JOV_ICMSubstituicao.h"
 #include "quadros/JOV_InfComplem.h"
+#include "quadros/JOV_Responsavel.h"
 #include "verification/JOV_CheckList.h"
 
 namespace jov {
@@ -190,6 +191,10 @@ void JOV_mdi::mnuCadCreditoFiscal_Click() {
 
 void JOV_mdi::mnuCadInfComplem_Click() {
     MostraQuadro(Item::InfComplem, CarregaJanela<JOV_InfComplem>);
+}
+
+void JOV_mdi::mnuCadDadosContab_Click() {
+    MostraQuadro(Item::DadosContab, CarregaJanela<JOV_Responsavel>);
 }
 
 void JOV_mdi::mnuCadVerificar_Click() {

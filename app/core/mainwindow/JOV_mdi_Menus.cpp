@@ -157,6 +157,7 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::ICMS, &JOV_mdi::mnuCadICMS_Click);
     Liga(Item::CreditoFiscal, &JOV_mdi::mnuCadCreditoFiscal_Click);
     Liga(Item::InfComplem, &JOV_mdi::mnuCadInfComplem_Click);
+    Liga(Item::DadosContab, &JOV_mdi::mnuCadDadosContab_Click);
     Liga(Item::ValFiscais, &JOV_mdi::mnuCadValFiscais_Click);
     Liga(Item::Verificar, &JOV_mdi::mnuCadVerificar_Click);
     Liga(Item::GerarDisco, &JOV_mdi::mnuCadGerarDisco_Click);
