@@ -40,6 +40,14 @@ BotoesQuadro::BotoesQuadro(QWidget* parent) : QWidget(parent) {
     Limpo();
 }
 
+QToolButton* BotoesQuadro::Acrescenta(const char* nome, const char* icone, const char* semIcone,
+                                      const char* dica) {
+    QToolButton* botao = Botao(this, nome, icone, semIcone, dica);
+    auto* linha = static_cast<QHBoxLayout*>(layout());
+    linha->insertWidget(linha->indexOf(cmdConfirmar_), botao);
+    return botao;
+}
+
 void BotoesQuadro::Limpo() {
     cmdConfirmar_->setEnabled(false);
     cmdCancelar_->setEnabled(false);

@@ -17,6 +17,11 @@ class BotoesQuadro : public QWidget {
     void Pendente();
     bool EstaPendente() const;
 
+    // A further picture button of the window, placed before the confirm button in the order
+    // of the calls; the window sets its state.
+    QToolButton* Acrescenta(const char* nome, const char* icone, const char* semIcone,
+                            const char* dica);
+
     QToolButton* cmdConfirmar() const { return cmdConfirmar_; }
     QToolButton* cmdCancelar() const { return cmdCancelar_; }
     QToolButton* cmdFechar() const { return cmdFechar_; }
