@@ -43,7 +43,7 @@ BotoesQuadro::BotoesQuadro(QWidget* parent) : QWidget(parent) {
 QToolButton* BotoesQuadro::Acrescenta(const char* nome, const char* icone, const char* semIcone,
                                       const char* dica) {
     QToolButton* botao = Botao(this, nome, icone, semIcone, dica);
-    linha_->insertWidget(linha_->indexOf(cmdFechar_), botao);
+    linha_->insertWidget(linha_->indexOf(cmdConfirmar_), botao);
     return botao;
 }
 

@@ -14,14 +14,14 @@ class BotoesQuadro : public QWidget {
   public:
     explicit BotoesQuadro(QWidget* parent);
 
-    // A further picture button of the window's own, placed before the close button; its state
-    // is the window's to keep.
-    QToolButton* Acrescenta(const char* nome, const char* icone, const char* semIcone,
-                            const char* dica);
-
     void Limpo();
     void Pendente();
     bool EstaPendente() const;
+
+    // A further picture button of the window, placed before the confirm button in the order
+    // of the calls; the window sets its state.
+    QToolButton* Acrescenta(const char* nome, const char* icone, const char* semIcone,
+                            const char* dica);
 
     QToolButton* cmdConfirmar() const { return cmdConfirmar_; }
     QToolButton* cmdCancelar() const { return cmdCancelar_; }

@@ -6,6 +6,7 @@
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "entries_exits/DeclaracaoTeste.h"
+#include "quadros/CSJOVTeste.h"
 #include "quadros/LinhasCSJOV.h"
 
 namespace jov::csjov {
@@ -18,18 +19,6 @@ namespace jov::test {
 namespace {
 
 using csjov::LinhaCSJOV;
-
-Registro Anexo(const char* consolidada, const char* lado, const char* codigo, const char* base,
-               const char* isentas = "", const char* outras = "") {
-    return {{{"dtr_referencia_jov", "201203"},
-             {"sts_consolidada_jov", consolidada},
-             {"cod_entrada_saida", lado},
-             {"num_inscricao_estad", "123456789"},
-             {"cod_municipio", codigo},
-             {"val_basecalc_anexo", base},
-             {"val_isenta_anexo", isentas},
-             {"val_outras_anexo", outras}}};
-}
 
 class LinhasCSJOV : public DeclaracaoTeste {
   protected:

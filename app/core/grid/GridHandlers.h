@@ -45,6 +45,10 @@ struct GridHandlers {
     // The cursor arrived at (row, column) from (fromRow, fromColumn).
     std::function<void(int row, int column, int fromRow, int fromColumn)> rowColChange;
 
+    // Escape in an open cell: when set, the window's reaction (dropping the row's edits)
+    // takes the place of reverting the cell.
+    std::function<void()> escape;
+
     // A hook that throws stops the commit like a refusal; the grid hands the
     // failure here for the window to report (an exception never leaves an event).
     std::function<void(const std::exception&)> failure;

@@ -169,6 +169,33 @@ void UnboundGrid::cancelPending() {
     m_model->dropPending();
 }
 
+void UnboundGrid::setRowsSelectable(bool selectable) {
+    if (selectable == m_rowsSelectable) return;
+    m_rowsSelectable = selectable;
+    // The header's own clicks stay off: a press reaches the commit through the filter.
+    if (selectable)
+        verticalHeader()->viewport()->installEventFilter(this);
+    else
+        verticalHeader()->viewport()->removeEventFilter(this);
+    verticalHeader()->setHighlightSections(selectable);
+    if (!selectable && selectedRow() >= 0) selectionModel()->clearSelection();
+}
+
+int UnboundGrid::selectedRow() const {
+    const int row = currentRow();
+    return row >= 0 && selectionModel()->isRowSelected(row, {}) ? row : -1;
+}
+
+bool UnboundGrid::selectRow(int row) {
+    if (!m_rowsSelectable || row < 0 || row >= m_model->rowCount()) return false;
+    const int column = std::max(0, currentColumn());
+    if (!leave({true, row, column}, nullptr) || currentRow() != row) return false;
+    const QItemSelection whole(m_model->index(row, 0),
+                               m_model->index(row, m_model->columnCount() - 1));
+    selectionModel()->select(whole, QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
 bool UnboundGrid::leave(Target target, QWidget* leavingFor) {
     if (m_busy) {
         // A hook moving the cursor: the commit under way decides what is stored.
@@ -436,6 +463,17 @@ void UnboundGrid::revertEditor() {
     if (m_model->isPending() && m_model->pendingCells().empty()) m_model->dropPending();
 }
 
+void UnboundGrid::escapePressed() {
+    if (!m_handlers.escape) {
+        revertEditor();
+        return;
+    }
+    guarded([this] {
+        m_handlers.escape();
+        return true;
+    });
+}
+
 bool UnboundGrid::editorIsAmount() const {
     return m_editor && m_editorColumn >= 0 && m_model->column(m_editorColumn).amount;
 }
@@ -451,6 +489,23 @@ bool UnboundGrid::event(QEvent* event) {
         }
     }
     return QTableView::event(event);
+}
+
+bool UnboundGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (m_rowsSelectable && watched == verticalHeader()->viewport() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const int row = verticalHeader()->logicalIndexAt(mouse->position().toPoint());
+            if (row >= 0) {
+                setFocus(Qt::MouseFocusReason);
+                selectRow(row);
+            }
+        }
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void UnboundGrid::keyPressEvent(QKeyEvent* event) {

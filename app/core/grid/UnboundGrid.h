@@ -61,6 +61,16 @@ class UnboundGrid : public QTableView {
     // A row is pending: typed into and not yet stored.
     bool isPending() const;
 
+    // Whole rows selectable from the row header. A press on a row's header leaves the
+    // current row through the commit and, once the cursor is on the pressed row, selects it
+    // whole; any later move of the cursor drops the selection, so the row shown selected is
+    // always the cursor's row.
+    void setRowsSelectable(bool selectable);
+    // The selected row (the cursor's); -1 when no row is selected.
+    int selectedRow() const;
+    // Selects the row from its header, as a press on it does.
+    bool selectRow(int row);
+
     // A cell of the current row as shown, the cell being typed included.
     QString cellText(int column) const;
     QString cellText(const QString& field) const;
@@ -81,6 +91,8 @@ class UnboundGrid : public QTableView {
     void editorLostFocus(QWidget* newFocus);
     void enterPressed();
     void revertEditor();
+    // Escape in the open cell: the window's escape hook, or the cell reverted.
+    void escapePressed();
     bool editorIsAmount() const;
     // An arrow key in the open cell: Up and Down always leave the cell, Left and Right at the
     // start or the end of its text, or always when the cell was entered by typing. Returns
@@ -93,6 +105,7 @@ class UnboundGrid : public QTableView {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -122,6 +135,7 @@ class UnboundGrid : public QTableView {
     int m_editorRow = -1;
     int m_editorColumn = -1;
     bool m_busy = false;
+    bool m_rowsSelectable = false;
     bool m_cellRefusedOnLeaving = false;
     // The open cell was entered by typing into it, not by F2 or a click.
     bool m_editorTyped = false;

@@ -72,7 +72,7 @@ bool UnboundGridDelegate::eventFilter(QObject* object, QEvent* event) {
                 m_grid->enterPressed();
                 return true;
             case Qt::Key_Escape:
-                m_grid->revertEditor();
+                m_grid->escapePressed();
                 return true;
             default:
                 break;

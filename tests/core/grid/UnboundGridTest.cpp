@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,12 @@ class GridWindow : public QWidget {
     void clickCommitButton() {
         QTest::mouseClick(button, Qt::LeftButton);
         grid->commitRow();
+    }
+    void clickRowHeader(int row) {
+        QHeaderView* header = grid->verticalHeader();
+        const QPoint at(header->width() / 2,
+                        header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     QString editorText() const {
         auto* editor = qobject_cast<QLineEdit*>(focused());
@@ -423,6 +430,43 @@ TEST_F(UnboundGridTest, AnOverLimitCellKeepsItsTextAndTheFocus) {
     EXPECT_EQ(w->log.last(), "BeforeColUpdate 0,2 10000000000");
     EXPECT_EQ(w->editorText(), "10000000000");
     EXPECT_EQ(w->grid->currentRow(), 0);
+}
+
+TEST_F(UnboundGridTest, ARowHeaderSelectsTheWholeRowOnlyOnceTheCursorIsThere) {
+    w->clickRowHeader(1);
+    EXPECT_EQ(w->grid->selectedRow(), -1) << "rows are not selectable unless the window asks";
+    EXPECT_EQ(w->grid->currentRow(), 0);
+
+    w->grid->setRowsSelectable(true);
+    typeInFirstRow();
+    w->refuse = {"row"};
+    w->clickRowHeader(2);
+    EXPECT_EQ(w->grid->selectedRow(), -1) << "a refused row keeps the cursor and selects nothing";
+    EXPECT_EQ(w->grid->currentRow(), 0);
+    EXPECT_TRUE(w->grid->isPending());
+
+    w->refuse.clear();
+    w->log.clear();
+    w->clickRowHeader(2);
+    EXPECT_EQ(w->log, QStringList({"BeforeUpdate 0", "Write 0 1|Compras|7|", "AfterUpdate 0",
+                                   "RowColChange 2,2<-0,2"}));
+    EXPECT_EQ(w->grid->currentRow(), 2);
+    EXPECT_EQ(w->grid->selectedRow(), 2);
+    EXPECT_TRUE(w->grid->selectionModel()->isRowSelected(2, {}));
+
+    // Any move of the cursor drops the selection: the row shown selected is the cursor's.
+    w->press(Qt::Key_Up);
+    EXPECT_EQ(w->grid->currentRow(), 1);
+    EXPECT_EQ(w->grid->selectedRow(), -1);
+    EXPECT_FALSE(w->grid->selectionModel()->isRowSelected(2, {}));
+    w->clickRowHeader(1);
+    EXPECT_EQ(w->grid->selectedRow(), 1);
+    w->clickCell(0, 3);
+    EXPECT_EQ(w->grid->selectedRow(), -1);
+    EXPECT_FALSE(w->grid->selectionModel()->isRowSelected(1, {}));
+    w->clickRowHeader(0);
+    w->grid->reload();
+    EXPECT_EQ(w->grid->selectedRow(), -1) << "new rows start unselected";
 }
 
 }  // namespace
