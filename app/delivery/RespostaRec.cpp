@@ -30,12 +30,6 @@ std::string_view Colunas(std::string_view linha, size_t de, size_t ate) {
     return linha.substr(de - 1, ate - de + 1);
 }
 
-std::string SemBrancos(std::string_view s) {
-    const size_t inicio = s.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return {};
-    return std::string(s.substr(inicio, s.find_last_not_of(' ') - inicio + 1));
-}
-
 bool Falha(const QString& texto) {
     MessageService::Aviso(texto);
     return false;

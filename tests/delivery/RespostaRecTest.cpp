@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "EntregaTeste.h"
+#include "ReciboTeste.h"
 #include "core/Validadores.h"
 #include "delivery/RespostaRec.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using entrega::RespostaRec;
 
-const std::string kTag = "RECIBO-JOV-ZT01";
+const std::string kTag = kTagRec;
 // Columns 1 to 112 of the answer: tag, file time (seconds differing from
 // jov.dat), 2 unread, file date, control number, its digits, month and year,
 // CPF, reception date and time, protocol, 7 unread, status.
@@ -35,25 +35,14 @@ std::string Rec(const std::string& colunas112 = kRec112, const std::string& soma
     return colunas112 + Campo(soma) + "       " + erro;
 }
 
-class RespostaRecTest : public EntregaTeste {
+class RespostaRecTest : public ReciboTeste {
   protected:
-    RespostaRecTest() {
-        Settings::Values valores = ValoresTeste();
-        valores[entrega::kRecCabecalho] = QString::fromStdString(kTag);
-        valores[entrega::kRecDeslocamento] = "32";
-        rec.emplace(valores);
-        pasta = home.File("entrega");
-        QDir().mkpath(pasta);
-    }
     QString Grava(const std::string& rec, const std::string& dat = kDat + "\r\n",
                   const QString& nome = "resposta.rec") {
         GravaBytes(pasta + "/" + nome, rec);
         if (!dat.empty()) GravaBytes(pasta + "/jov.dat", dat);
         return pasta + "/" + nome;
     }
-
-    std::optional<ScopedSettings> rec;
-    QString pasta;
 };
 
 TEST_F(RespostaRecTest, AMatchingAnswerGivesItsFieldsAndTheReceiptNumber) {
