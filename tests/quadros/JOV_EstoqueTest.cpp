@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -192,6 +193,27 @@ TEST_F(Estoque, ZeroButtonAsksAndZeroesTheWholeStock) {
         EXPECT_EQ(Linha(g, j), (QStringList{"0,00", "0,00", "0,00", "0,00"})) << j;
     EXPECT_TRUE(janela->EstoqueFinalInformado());
     EXPECT_FALSE(janela->EstoqueInicialInformado());
+}
+
+TEST_F(Estoque, EveryCaptionNatureAndAmountUpToTheLimitShowsWhole) {
+    Abre();
+    for (UnboundGrid* g : {janela->tdgEstInicial(), janela->tdgEstFinal()}) {
+        const QFontMetrics medida(g->font());
+        QHeaderView* cabecalho = g->horizontalHeader();
+        for (int c = 0; c < cabecalho->count(); ++c)
+            EXPECT_GE(g->columnWidth(c), cabecalho->sectionSizeHint(c)) << c;
+        for (int linha = 0; linha < g->model()->rowCount(); ++linha) {
+            const QString natureza = g->model()->index(linha, 0).data().toString();
+            EXPECT_GT(g->columnWidth(0), medida.horizontalAdvance(natureza))
+                << natureza.toStdString();
+        }
+        for (int c = 1; c < cabecalho->count(); ++c)
+            EXPECT_GT(g->columnWidth(c),
+                      medida.horizontalAdvance(QStringLiteral("9.999.999.999,99")))
+                << c;
+        // The whole grid fits its frame: no scrolling hides the Total row.
+        EXPECT_GE(g->viewport()->width(), cabecalho->length());
+    }
 }
 
 TEST_F(Estoque, ClosingAsksWhenAStockIsNotInformed) {

@@ -389,9 +389,9 @@ TEST_F(JanelaResponsavel, AChosenPersonIsRewrittenAndLinkedButTheSameCpfTypedIsR
 TEST_F(JanelaResponsavel, ARegisteredCpfPastedWholeIntoAnEmptyWindowIsRefused) {
     RegistraPessoa("52998224725");
     Abre();
-    // One change of the CPF text, made by the user.
+    // One change of the CPF text, made by the user, already in the form the box shows.
     Lista("cmbCPF")->setFocus(Qt::TabFocusReason);
-    QApplication::clipboard()->setText(QStringLiteral("52998224725"));
+    QApplication::clipboard()->setText(kBia);
     Lista("cmbCPF")->lineEdit()->paste();
     PreencheNovo(QString());
     Aperta(Confirmar());
