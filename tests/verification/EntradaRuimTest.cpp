@@ -75,6 +75,61 @@ TEST_F(EntradaRuim, JunkInEveryFieldGivesMessagesAndChangesNoTable) {
     }
 }
 
+TEST_F(EntradaRuim, JunkInTheQuadro13AndScheduleTablesGivesMessagesAndChangesNoTable) {
+    const char* valores[] = {
+        "",   " ",   "0",  "02",       "1",           "10",           "11", "12",
+        "E",  "S",   "e",  "X",        "108",         "0108",         "SP", "abc",
+        "-3", "1,5", "%1", "1.000,25", "10000000000", "9999999999,99"};
+    std::mt19937 sorte(20261215);
+    auto qualquer = [&] { return std::string(valores[sorte() % std::size(valores)]); };
+    for (int rodada = 0; rodada < 6; ++rodada) {
+        chave.referencia = QStringLiteral("2011%1").arg(rodada + 1, 2, 10, QLatin1Char('0'));
+        Registro({{"sts_modo", rodada % 2 ? "I" : "D"}, {"cod_cs_jov", qualquer()}});
+        std::vector<CamposTeste> linhas, quadro13, digitado, importado, anexo;
+        for (int i = 0; i < 30; ++i) {
+            linhas.push_back({{"cod_entrada_saida", qualquer()},
+                              {"cod_detalhe_linha", std::to_string(i % 3)},
+                              {"cod_tipo_detalhe_linha", qualquer()},
+                              {"val_contabil", qualquer()},
+                              {"val_base_calculo", qualquer()},
+                              {"val_outras", qualquer()},
+                              {"val_isentas_ntribut", qualquer()}});
+            quadro13.push_back({{"cod_entrada_saida", qualquer()},
+                                {"val_compra_ativo", qualquer()},
+                                {"val_transf_material", qualquer()},
+                                {"val_remessa_simbl", qualquer()},
+                                {"val_outras_operacoes", qualquer()},
+                                {"val_total", qualquer()}});
+            const CamposTeste item = {{"cod_entrada_saida", qualquer()},
+                                      {"cod_tipo_detalhe_linha", qualquer()},
+                                      {"val_base_calculo", qualquer()},
+                                      {"val_isentas_ntribut", qualquer()},
+                                      {"val_outras", qualquer()}};
+            digitado.push_back(item);
+            digitado.back()["cod_localidade"] = qualquer();
+            importado.push_back(item);
+            importado.back()["cod_detalhe_linha"] = qualquer();
+            anexo.push_back({{"cod_entrada_saida", qualquer()},
+                             {"cod_municipio", qualquer()},
+                             {"val_basecalc_anexo", qualquer()},
+                             {"val_isenta_anexo", qualquer()},
+                             {"val_outras_anexo", qualquer()}});
+        }
+        Linhas("jov_entrada_saida", linhas);
+        Linhas("jov_val_dedutiveis", quadro13);
+        Linhas("jov_detalhe_val_dedutiveis_dig", digitado);
+        Linhas("jov_detalhe_val_dedutiveis", importado);
+        Linhas("jov_anexo", anexo);
+        const auto antes = Arquivos(home.Path());
+        pendencias::ResultadoVerificacao r;
+        ASSERT_NO_THROW(r = Verifica()) << rodada;
+        EXPECT_FALSE(r.grupos[4].aprovado) << rodada;
+        EXPECT_FALSE(r.grupos[10].aprovado) << rodada;
+        EXPECT_TRUE(Arquivos(home.Path()) == antes) << rodada;
+        EXPECT_TRUE(mensagens.Texts().isEmpty());
+    }
+}
+
 TEST_F(EntradaRuim, ShortKeysAndOnlyFlaggedRecords) {
     // A declaration whose register record is flagged deleted is not in the register.
     Registro({{"sts_modo", "I"}});
