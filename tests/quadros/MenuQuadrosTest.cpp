@@ -47,7 +47,8 @@ TEST_F(MenuQuadros, EachCommandShowsItsWindowOnce) {
     const Caso casos[] = {{"mnuCadApuracao", "cmdApuracao", "JOV_Apuracao"},
                           {"mnuCadICMS", "cmdICMS", "JOV_ICMSubstituicao"},
                           {"mnuCadCreditoFiscal", "cmdCredito", "JOV_CreditoFiscalAcum"},
-                          {"mnuCadInfComplem", "cmdInfComplem", "JOV_InfComplem"}};
+                          {"mnuCadInfComplem", "cmdInfComplem", "JOV_InfComplem"},
+                          {"mnuCadCSJOV", "cmdCSJOV", "JOV_CSJOV"}};
     int abertas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.menu);
