@@ -108,7 +108,8 @@ void JOV_CSJOV::MontaTela() {
     liga(botoes_->cmdCancelar(), &JOV_CSJOV::Cancela);
     connect(botoes_->cmdFechar(), &QToolButton::clicked, this, [this] { close(); });
     AtualizaBotoes();
-    // 9240 by 7035 twips.
+    // 9240 by 7035 twips; never narrower, so that the grids show every column.
+    setMinimumWidth(616);
     resize(616, 469);
 }
 
