@@ -108,7 +108,8 @@ void JOV_CSJOV::MontaTela() {
     liga(botoes_->cmdCancelar(), &JOV_CSJOV::Cancela);
     connect(botoes_->cmdFechar(), &QToolButton::clicked, this, [this] { close(); });
     AtualizaBotoes();
-    // 9240 by 7035 twips.
+    // 9240 by 7035 twips; never narrower, so that the grids show every column.
+    setMinimumWidth(616);
     resize(616, 469);
 }
 
@@ -154,9 +155,11 @@ QWidget* JOV_CSJOV::MontaLado(GradeCSJOV& g) {
     h.escape = [this] { Cancela(); };
     h.failure = [](const std::exception& e) { MessageService::Erro(QString::fromUtf8(e.what())); };
     g.grade->setHandlers(std::move(h));
-    g.grade->setColumnWidth(kColunaMunicipio, 190);
-    for (int c = 1; c < kColunaCodigo; ++c) g.grade->setColumnWidth(c, 115);
+    g.grade->setColumnWidth(kColunaMunicipio, 165);
+    for (int c = 1; c < kColunaCodigo; ++c) g.grade->fitColumnWidth(c);
     g.grade->verticalHeader()->setDefaultSectionSize(18);
+    // The record selectors, from which a whole row is selected.
+    g.grade->verticalHeader()->setFixedWidth(14);
     corpo->addWidget(g.grade, 1);
 
     g.consistencia = new QPushButton(QString::fromUtf8(g.lado.textoBotao), moldura);

@@ -36,6 +36,9 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& texto) {
     caixa->setReadOnly(true);
     caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caixa->setFocusPolicy(Qt::NoFocus);
+    // The widest figure shows whole: a difference can reach twice the amount limit.
+    caixa->setMinimumWidth(
+        caixa->fontMetrics().horizontalAdvance(QStringLiteral("-19.999.999.999,98")) + 12);
     return caixa;
 }
 

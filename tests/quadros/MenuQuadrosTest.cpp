@@ -51,7 +51,8 @@ TEST_F(MenuQuadros, EachCommandShowsItsWindowOnce) {
                           {"mnuCadICMS", "cmdICMS", "JOV_ICMSubstituicao"},
                           {"mnuCadCreditoFiscal", "cmdCredito", "JOV_CreditoFiscalAcum"},
                           {"mnuCadInfComplem", "cmdInfComplem", "JOV_InfComplem"},
-                          {"mnuCadDadosContab", "cmdResponsavel", "JOV_Responsavel"}};
+                          {"mnuCadDadosContab", "cmdResponsavel", "JOV_Responsavel"},
+                          {"mnuCadCSJOV", "cmdCSJOV", "JOV_CSJOV"}};
     int abertas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.menu);

@@ -165,6 +165,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadInfComplem_Click();
     void mnuCadDadosContab_Click();
     void mnuCadValFiscais_Click();
+    void mnuCadCSJOV_Click();
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();
     void mnuDocResumo_Click();

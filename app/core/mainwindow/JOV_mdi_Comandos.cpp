@@ -29,6 +29,7 @@
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 #include "quadros/JOV_Apuracao.h"
+#include "quadros/JOV_CSJOV.h"
 #include "quadros/JOV_CreditoFiscalAcum.h"
 #include "quadros/JOV_Estoque.h"
 #include "quadros/JOV_ICMSubstituicao.h"
@@ -195,6 +196,10 @@ void JOV_mdi::mnuCadInfComplem_Click() {
 
 void JOV_mdi::mnuCadDadosContab_Click() {
     MostraQuadro(Item::DadosContab, CarregaJanela<JOV_Responsavel>);
+}
+
+void JOV_mdi::mnuCadCSJOV_Click() {
+    MostraQuadro(Item::CSJOV, CarregaJanela<JOV_CSJOV>);
 }
 
 void JOV_mdi::mnuCadVerificar_Click() {

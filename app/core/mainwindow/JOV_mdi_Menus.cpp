@@ -159,6 +159,7 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::InfComplem, &JOV_mdi::mnuCadInfComplem_Click);
     Liga(Item::DadosContab, &JOV_mdi::mnuCadDadosContab_Click);
     Liga(Item::ValFiscais, &JOV_mdi::mnuCadValFiscais_Click);
+    Liga(Item::CSJOV, &JOV_mdi::mnuCadCSJOV_Click);
     Liga(Item::Verificar, &JOV_mdi::mnuCadVerificar_Click);
     Liga(Item::GerarDisco, &JOV_mdi::mnuCadGerarDisco_Click);
     Liga(Item::Resumo, &JOV_mdi::mnuDocResumo_Click);
