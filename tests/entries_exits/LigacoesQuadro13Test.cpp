@@ -76,6 +76,32 @@ class LigacoesTeste : public JanelaTeste<Janela, Base> {
 using Entradas = LigacoesTeste<JOV_Entradas, Quadro13Teste>;
 using Saidas = LigacoesTeste<JOV_Saidas, Quadro13Teste>;
 
+// A split answered with its two parts.
+void Divide(const std::shared_ptr<int>& aberturas, const char* compras,
+            const char* transferencias) {
+    Responde<JOV_Quadro13Entradas>(aberturas, [=](JOV_Quadro13Entradas* j) {
+        j->txt_valor1()->setText(compras);
+        j->txt_valor2()->setText(transferencias);
+        j->cmdConfirmar()->click();
+    });
+}
+
+// An Outras detail answered with (item, column 0 base / 1 isentas / 2 outras, amount).
+struct ItemDetalhado {
+    int item, coluna;
+    const char* valor;
+};
+void Detalha(const std::shared_ptr<int>& aberturas, std::vector<ItemDetalhado> itens) {
+    Responde<JanelaDetalheQuadro13>(aberturas, [itens](JanelaDetalheQuadro13* j) {
+        for (const ItemDetalhado& i : itens)
+            Preenche(i.coluna == 0   ? j->txtBaseCalcItem(i.item)
+                     : i.coluna == 1 ? j->txtIsentasntribItem(i.item)
+                                     : j->txtOutrasItem(i.item),
+                     i.valor);
+        j->cmdConfirmar()->click();
+    });
+}
+
 TEST_F(Entradas, AStoredAtivoLineOpensTheSplitAndEmptiedItTakesTheSplitOut) {
     Escolhe("do Estado (Zanti)");
     QString titulo;
@@ -125,6 +151,30 @@ TEST_F(Entradas, TheAtivoButtonOnItsOwnLineTypedAndNotStoredStoresItBeforeTheSpl
     EXPECT_FALSE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(janela->modo()->CelulaOperacao(7, 1), "250");
     EXPECT_EQ(titulo, "Do Total de 250,00 Informe:");
+}
+
+TEST_F(Entradas, ATableThatCannotBeReadIsReportedAndTheLineKeepsItsSplit) {
+    Escolhe("do Estado (Zanti)");
+    Divide(aberturas, "600,00", "400,00");
+    DigitaLinha(7, {"1000", "1000", "", ""});
+    Sai();
+    ASSERT_EQ(*aberturas, 1);
+    DanificaAssinatura(Caminho(kLinhas));
+    const std::string danificada = LeBytes(Caminho(kLinhas));
+
+    // Emptying the line cannot take its split out of Quadro 13: the failure is reported, the
+    // line is stored and keeps its split for when the table is restored.
+    mensagens.Clear();
+    DigitaLinha(7, {"", "", "-", "-"});
+    Sai();
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(LeBytes(Caminho(kLinhas)), danificada);
+    bool achou = false;
+    for (const QString& r : Registros("jov_entrada_dig"))
+        if (r.contains("|600|") && r.contains("|400")) achou = true;
+    EXPECT_TRUE(achou);
 }
 
 TEST_F(Entradas, TheMaterialButtonOnAZeroTotalShowsItsMessageAndOpensNothing) {
@@ -274,32 +324,6 @@ TEST_F(Saidas, AButtonStoresThePendingRowFirstAndARefusedRowOpensNothing) {
         EXPECT_EQ(janela->modo()->CelulaOperacao(1, 0), c.grava ? "5" : "");
         EXPECT_EQ(janela->gradeOperacoes()->currentRow(), c.grava ? 6 : 0);
     }
-}
-
-// A split answered with its two parts.
-void Divide(const std::shared_ptr<int>& aberturas, const char* compras,
-            const char* transferencias) {
-    Responde<JOV_Quadro13Entradas>(aberturas, [=](JOV_Quadro13Entradas* j) {
-        j->txt_valor1()->setText(compras);
-        j->txt_valor2()->setText(transferencias);
-        j->cmdConfirmar()->click();
-    });
-}
-
-// An Outras detail answered with (item, column 0 base / 1 isentas / 2 outras, amount).
-struct ItemDetalhado {
-    int item, coluna;
-    const char* valor;
-};
-void Detalha(const std::shared_ptr<int>& aberturas, std::vector<ItemDetalhado> itens) {
-    Responde<JanelaDetalheQuadro13>(aberturas, [itens](JanelaDetalheQuadro13* j) {
-        for (const ItemDetalhado& i : itens)
-            Preenche(i.coluna == 0   ? j->txtBaseCalcItem(i.item)
-                     : i.coluna == 1 ? j->txtIsentasntribItem(i.item)
-                                     : j->txtOutrasItem(i.item),
-                     i.valor);
-        j->cmdConfirmar()->click();
-    });
 }
 
 TEST_F(Entradas, LinesSplitAndDetailedInSeveralLocalitiesAgreeWithTheConsistencyView) {
