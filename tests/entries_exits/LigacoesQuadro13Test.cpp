@@ -177,6 +177,39 @@ TEST_F(Entradas, ATableThatCannotBeReadIsReportedAndTheLineKeepsItsSplit) {
     EXPECT_TRUE(achou);
 }
 
+TEST_F(Entradas, TheKeyboardAloneTypesALineAndItsSplit) {
+    Escolhe("do Estado (Zanti)");
+    UnboundGrid* grade = janela->gradeOperacoes();
+    grade->setFocus();
+    grade->setCurrentCell(6, 2);
+    QStringList caminho;
+    Responde<JOV_Quadro13Entradas>(aberturas, [&](JOV_Quadro13Entradas* j) {
+        // The purchases typed; leaving the box fills the transfers with the rest.
+        QApplication::setActiveWindow(j);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+        caminho << QApplication::focusWidget()->objectName();
+        QTest::keyClicks(QApplication::focusWidget(), "700");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        caminho << QApplication::focusWidget()->objectName() << j->txt_valor2()->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        caminho << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    // Valor Contábil and Base de Cálculo, then Enter through the row's last cells.
+    for (int i = 0; i < 2; ++i) {
+        // The first key opens the cell's editor, which takes the rest.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QTest::keyClicks(QApplication::focusWidget(), "000");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::setActiveWindow(janela.get());
+    EXPECT_EQ(*aberturas, 1);
+    EXPECT_EQ(caminho, QStringList({"txt_valor1", "txt_valor2", "300", "cmdConfirmar"}));
+    EXPECT_EQ(Brutos(kLinhas),
+              std::vector<std::string>{Lado_("E", {"700", "", "300", "", "", "", "1000"})});
+}
+
 TEST_F(Entradas, TheMaterialButtonOnAZeroTotalShowsItsMessageAndOpensNothing) {
     Escolhe("do Estado (Zanti)");
     DigitaLinha(8, {"50", "", "", ""});
