@@ -32,7 +32,7 @@ const QString kTotalZeroBotao =
 const QString kLinhaNaoAchada = QStringLiteral(
     "Os Valores Contábil e Fiscais devem ser preenchidos para que o quadro 13 seja atualizado.");
 
-// The fiscal-value cells of a side's Outras line.
+// The fiscal-value cells of a side's lines.
 const std::vector<const char*>& CamposFiscais(bool entradas) {
     static const std::vector<const char*> e = {"val_base_calculo", "val_isentas_ntribut",
                                                "val_outras"};
@@ -49,6 +49,8 @@ LigacoesQuadro13::LigacoesQuadro13(JanelaOperacoes& janela, QWidget* pai)
         auto* b = new QPushButton(QStringLiteral("..."), pai);
         b->setObjectName(QLatin1String(nome));
         b->setAutoDefault(false);
+        // The grid keeps the focus: the click stores the row being typed through the grid's
+        // own commit, its checks included.
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(false);
         b->hide();

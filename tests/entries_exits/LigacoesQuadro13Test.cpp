@@ -10,6 +10,7 @@
 
 #include "DeclaracaoImportadaTeste.h"
 #include "JanelaTeste.h"
+#include "deductible/ConsistenciaQuadro13.h"
 #include "deductible/JOV_Quadro13Entradas.h"
 #include "deductible/JanelaDetalheQuadro13.h"
 #include "deductible/Quadro13Teste.h"
@@ -60,12 +61,46 @@ class LigacoesTeste : public JanelaTeste<Janela, Base> {
         QApplication::setActiveWindow(this->janela.get());
     }
     LigacoesQuadro13& Q13() { return *this->janela->quadro13(); }
+    // The Quadro 13 totals as the totals window shows them: the side's stored row.
+    static quadro13::CaixasTotais CaixasDoLado(const QString& lado) {
+        for (const QString& r : Base::Registros(kLinhas)) {
+            const QStringList c = r.split('|');
+            if (c.value(0) == lado) return {c[1], c[3], c[2], c[4], c[5], c[6]};
+        }
+        return {};
+    }
     // Shared with the answers still waiting when a test ends.
     std::shared_ptr<int> aberturas = std::make_shared<int>(0);
 };
 
 using Entradas = LigacoesTeste<JOV_Entradas, Quadro13Teste>;
 using Saidas = LigacoesTeste<JOV_Saidas, Quadro13Teste>;
+
+// A split answered with its two parts.
+void Divide(const std::shared_ptr<int>& aberturas, const char* compras,
+            const char* transferencias) {
+    Responde<JOV_Quadro13Entradas>(aberturas, [=](JOV_Quadro13Entradas* j) {
+        j->txt_valor1()->setText(compras);
+        j->txt_valor2()->setText(transferencias);
+        j->cmdConfirmar()->click();
+    });
+}
+
+// An Outras detail answered with (item, column 0 base / 1 isentas / 2 outras, amount).
+struct ItemDetalhado {
+    int item, coluna;
+    const char* valor;
+};
+void Detalha(const std::shared_ptr<int>& aberturas, std::vector<ItemDetalhado> itens) {
+    Responde<JanelaDetalheQuadro13>(aberturas, [itens](JanelaDetalheQuadro13* j) {
+        for (const ItemDetalhado& i : itens)
+            Preenche(i.coluna == 0   ? j->txtBaseCalcItem(i.item)
+                     : i.coluna == 1 ? j->txtIsentasntribItem(i.item)
+                                     : j->txtOutrasItem(i.item),
+                     i.valor);
+        j->cmdConfirmar()->click();
+    });
+}
 
 TEST_F(Entradas, AStoredAtivoLineOpensTheSplitAndEmptiedItTakesTheSplitOut) {
     Escolhe("do Estado (Zanti)");
@@ -116,6 +151,63 @@ TEST_F(Entradas, TheAtivoButtonOnItsOwnLineTypedAndNotStoredStoresItBeforeTheSpl
     EXPECT_FALSE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(janela->modo()->CelulaOperacao(7, 1), "250");
     EXPECT_EQ(titulo, "Do Total de 250,00 Informe:");
+}
+
+TEST_F(Entradas, ATableThatCannotBeReadIsReportedAndTheLineKeepsItsSplit) {
+    Escolhe("do Estado (Zanti)");
+    Divide(aberturas, "600,00", "400,00");
+    DigitaLinha(7, {"1000", "1000", "", ""});
+    Sai();
+    ASSERT_EQ(*aberturas, 1);
+    DanificaAssinatura(Caminho(kLinhas));
+    const std::string danificada = LeBytes(Caminho(kLinhas));
+
+    // Emptying the line cannot take its split out of Quadro 13: the failure is reported, the
+    // line is stored and keeps its split for when the table is restored.
+    mensagens.Clear();
+    DigitaLinha(7, {"", "", "-", "-"});
+    Sai();
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(LeBytes(Caminho(kLinhas)), danificada);
+    bool achou = false;
+    for (const QString& r : Registros("jov_entrada_dig"))
+        if (r.contains("|600|") && r.contains("|400")) achou = true;
+    EXPECT_TRUE(achou);
+}
+
+TEST_F(Entradas, TheKeyboardAloneTypesALineAndItsSplit) {
+    Escolhe("do Estado (Zanti)");
+    UnboundGrid* grade = janela->gradeOperacoes();
+    grade->setFocus();
+    grade->setCurrentCell(6, 2);
+    QStringList caminho;
+    Responde<JOV_Quadro13Entradas>(aberturas, [&](JOV_Quadro13Entradas* j) {
+        // The purchases typed; leaving the box fills the transfers with the rest.
+        QApplication::setActiveWindow(j);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+        caminho << QApplication::focusWidget()->objectName();
+        QTest::keyClicks(QApplication::focusWidget(), "700");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        caminho << QApplication::focusWidget()->objectName() << j->txt_valor2()->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        caminho << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    // Valor Contábil and Base de Cálculo, then Enter through the row's last cells.
+    for (int i = 0; i < 2; ++i) {
+        // The first key opens the cell's editor, which takes the rest.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QTest::keyClicks(QApplication::focusWidget(), "000");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::setActiveWindow(janela.get());
+    EXPECT_EQ(*aberturas, 1);
+    EXPECT_EQ(caminho, QStringList({"txt_valor1", "txt_valor2", "300", "cmdConfirmar"}));
+    EXPECT_EQ(Brutos(kLinhas),
+              std::vector<std::string>{Lado_("E", {"700", "", "300", "", "", "", "1000"})});
 }
 
 TEST_F(Entradas, TheMaterialButtonOnAZeroTotalShowsItsMessageAndOpensNothing) {
@@ -265,6 +357,57 @@ TEST_F(Saidas, AButtonStoresThePendingRowFirstAndARefusedRowOpensNothing) {
         EXPECT_EQ(janela->modo()->CelulaOperacao(1, 0), c.grava ? "5" : "");
         EXPECT_EQ(janela->gradeOperacoes()->currentRow(), c.grava ? 6 : 0);
     }
+}
+
+TEST_F(Entradas, LinesSplitAndDetailedInSeveralLocalitiesAgreeWithTheConsistencyView) {
+    Escolhe("do Estado (Zanti)");
+    Divide(aberturas, "700,00", "300,00");
+    DigitaLinha(7, {"1000", "1000", "", ""});
+    Sai();
+    Detalha(aberturas, {{1, 0, "50,00"}, {2, 2, "30,00"}});
+    DigitaLinha(9, {"80", "50", "", "30"});
+    Sai();
+    Escolhe("São Paulo");
+    Divide(aberturas, "500,00", "");
+    DigitaLinha(7, {"500", "", "500", ""});
+    Sai();
+    Escolhe("do Exterior");
+    Divide(aberturas, "150,00", "50,00");
+    DigitaLinha(5, {"200", "200", "", ""});
+    Sai();
+    Detalha(aberturas, {{5, 0, "10,00"}});  // not deductible abroad
+    DigitaLinha(6, {"10", "10", "", ""});
+    Sai();
+    ASSERT_EQ(*aberturas, 5);
+
+    const quadro13::ConsistenciaEntradas c =
+        quadro13::CalculaConsEntrada(Chave(), Atual().ModoAtual, CaixasDoLado("E"));
+    EXPECT_EQ(QStringList({c.ativo10, c.ativo13, c.ativoDif}),
+              QStringList({"1.500,00", "1.500,00", "0,00"}));
+    EXPECT_EQ(QStringList({c.uso10, c.uso13, c.usoDif}), QStringList({"200,00", "200,00", "0,00"}));
+    EXPECT_EQ(QStringList({c.outras10, c.outras13, c.outras10NaoDedut, c.outrasDif}),
+              QStringList({"90,00", "80,00", "10,00", "0,00"}));
+}
+
+TEST_F(Saidas, OutrasLinesDetailedInSeveralLocalitiesAgreeWithTheConsistencyView) {
+    Escolhe("para o Estado (Zanti)");
+    Detalha(aberturas, {{3, 1, "40,00"}});  // symbolic remittance
+    DigitaLinha(7, {"40", "-", "", "-", "40", ""});
+    Sai();
+    Escolhe("São Paulo");
+    Detalha(aberturas, {{1, 0, "30,00"}});
+    DigitaLinha(7, {"10", "20", "10", "20", "", ""});
+    Sai();
+    Escolhe("para o Exterior");
+    Detalha(aberturas, {{6, 2, "6,00"}});  // not deductible abroad
+    DigitaLinha(4, {"6", "-", "", "-", "", "6"});
+    Sai();
+    ASSERT_EQ(*aberturas, 3);
+
+    const quadro13::ConsistenciaSaidas c =
+        quadro13::CalculaConsSaida(Chave(), Atual().ModoAtual, CaixasDoLado("S"));
+    EXPECT_EQ(QStringList({c.outras11, c.outSaidas13, c.outras11NaoDedut, c.outSaidasDif}),
+              QStringList({"76,00", "70,00", "6,00", "0,00"}));
 }
 
 using EntradasImportadas = LigacoesTeste<JOV_Entradas, DeclaracaoImportadaTeste>;
