@@ -94,10 +94,10 @@ JanelaImportacao::JanelaImportacao(const LadoImportacao& lado, QWidget* parent)
         QStringLiteral("Marca todas as JOVs listadas abaixo para que estas entrem no disco"),
         tdgJOV, cmdMarcar, cmdDesmarcar, this);
     tdgJOV->verticalHeader()->setVisible(false);
-    tdgJOV->setColumnWidth(0, 80);
-    tdgJOV->setColumnWidth(1, 190);
-    tdgJOV->setColumnWidth(2, 60);
-    tdgJOV->setColumnWidth(3, 65);
+    tdgJOV->setColumnWidth(0, 76);
+    tdgJOV->setColumnWidth(1, 150);
+    tdgJOV->setColumnWidth(2, 58);
+    tdgJOV->setColumnWidth(3, 62);
     tdgJOV->horizontalHeader()->setStretchLastSection(true);
     GridHandlers handlers;
     handlers.rowCount = [this] { return TotalJOVs(); };
