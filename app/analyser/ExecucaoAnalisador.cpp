@@ -15,13 +15,13 @@
 #include "core/progresso/JOV_Progresso.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/zip/ZipErro.h"
+#include "delivery/EscolhaDeclaracao.h"
 #include "delivery/GeracaoEntrega.h"
 #include "delivery/LeitorDeclaracao.h"
 
 namespace jov::analisador {
 namespace {
 
-const QString kTexto = QStringLiteral("AJOV.TXT");
 const QString kArquivo = QStringLiteral("JOV_ZT.ENV");
 
 QString Contato() {
@@ -47,11 +47,6 @@ void FalhaGeral(CursorEspera& espera) {
 
 }  // namespace
 
-bool NomeAceito(const QString& arquivo) {
-    const QString nome = QFileInfo(arquivo).fileName().toUpper();
-    return nome == kTexto || nome == kArquivo;
-}
-
 bool ExecutaAnalisador(const QString& arquivo) {
     if (arquivo.trimmed().isEmpty()) {
         Mostra(MsgIcon::Information, QStringLiteral("Selecione um arquivo para Analisar!"),
@@ -63,7 +58,7 @@ bool ExecutaAnalisador(const QString& arquivo) {
     // The folder of the file itself, whatever the names of the folders above it.
     const QString pastaArquivo = info.absolutePath();
     const QString nome = info.fileName().toUpper();
-    if (!info.exists() || (nome != kTexto && nome != kArquivo)) {
+    if (!info.exists() || !entrega::NomeDeclaracaoAceito(arquivo)) {
         Mostra(MsgIcon::Critical, QStringLiteral("Arquivo ajov.txt ou jov_zt.env não encontrado."));
         return false;
     }

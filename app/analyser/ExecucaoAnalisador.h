@@ -13,7 +13,4 @@ inline const QString kContatoAutoridade = QStringLiteral("contato_autoridade");
 // Whether the window closes after the run (false: an early stop, the window stays open).
 bool ExecutaAnalisador(const QString& arquivo);
 
-// The file names the picker accepts: ajov.txt or JOV_ZT.env, in any letter case.
-bool NomeAceito(const QString& arquivo);
-
 }  // namespace jov::analisador

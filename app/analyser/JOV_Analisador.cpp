@@ -10,9 +10,8 @@
 
 #include "ExecucaoAnalisador.h"
 #include "core/mainwindow/JanelasDoSistema.h"
-#include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
-#include "core/tables/DeclaracaoAtual.h"
+#include "delivery/EscolhaDeclaracao.h"
 
 namespace jov {
 namespace {
@@ -48,13 +47,7 @@ JOV_Analisador::JOV_Analisador(QWidget* parent) : QDialog(parent) {
     linha->addWidget(fraBotoes);
     linha->addWidget(fraArquivo, 1);
 
-    seletor = [this] {
-        QFileDialog dialogo(this);
-        ConfiguraDialogo(dialogo);
-        return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
-                   ? dialogo.selectedFiles().first()
-                   : QString();
-    };
+    seletor = [this] { return entrega::PerguntaDeclaracao(this); };
     connect(cmd_Arquivo, &QPushButton::clicked, this,
             [this] { Protegido([this] { EscolheArquivo(); }); });
     connect(cmdConfirmar, &QToolButton::clicked, this,
@@ -63,28 +56,11 @@ JOV_Analisador::JOV_Analisador(QWidget* parent) : QDialog(parent) {
 }
 
 void JOV_Analisador::ConfiguraDialogo(QFileDialog& dialogo) {
-    dialogo.setWindowTitle(QStringLiteral("Selecione o arquivo ajov.txt para Análise!"));
-    dialogo.setDirectory(Compartilhado().PastaPadrao);
-    dialogo.setFileMode(QFileDialog::ExistingFile);
-    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
-    // The pattern in the last parentheses is "*" and is hidden: the user sees "Text (*.txt)"
-    // and every file, JOV_ZT.env included.
-    dialogo.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialogo.setNameFilter(QStringLiteral("Text (*.txt) (*)"));
+    entrega::ConfiguraDialogoDeclaracao(dialogo);
 }
 
 void JOV_Analisador::EscolheArquivo() {
-    const QString escolhido = seletor();
-    if (escolhido.trimmed().isEmpty()) return;
-    if (analisador::NomeAceito(escolhido)) {
-        lbl_Arquivo->setText(escolhido);
-    } else {
-        MessageService::Show({QStringLiteral("Arquivo Inválido!"), MsgIcon::Warning,
-                              QStringLiteral("Arquivo Inválido! O nome do arquivo selecionado deve "
-                                             "ser ajov.txt ou JOV_ZT.ENV!"),
-                              MsgButtons::Ok});
-        lbl_Arquivo->clear();
-    }
+    entrega::MostraEscolha(seletor(), lbl_Arquivo);
 }
 
 void JOV_Analisador::Confirmar() {

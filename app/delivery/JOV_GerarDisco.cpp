@@ -60,26 +60,17 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
     linhaArquivo->addWidget(lbl_Arquivo, 1);
     linhaArquivo->addWidget(cmd_Arquivo);
 
-    auto* fraJOVs = new QGroupBox(QStringLiteral("JOVs a serem geradas"), this);
-    QFont negrito = fraJOVs->font();
-    negrito.setBold(true);
-    fraJOVs->setFont(negrito);
-    cmdMarcar = new QPushButton(QStringLiteral("Marcar Todos"), fraJOVs);
-    cmdMarcar->setToolTip(QStringLiteral(
-        "Marca todas as JOVs listadas abaixo para que estas sejam gravadas no disco"));
-    cmdDesmarcar = new QPushButton(QStringLiteral("Desmarcar Todos"), fraJOVs);
-    cmdDesmarcar->setToolTip(QStringLiteral("Desmarca todas as JOVs listadas abaixo"));
     tdgGerarDisco = new UnboundGrid(
         {{QStringLiteral("Inscrição"), QStringLiteral("num_inscricao"), false, true},
          {QStringLiteral("Razão Social"), QStringLiteral("razao"), false, true},
          {QStringLiteral("Consolidada"), QStringLiteral("sts_consolidada"), false, true},
          {QStringLiteral("Seleciona"), QStringLiteral("seleciona")}},
-        fraJOVs);
-    QFont normal = tdgGerarDisco->font();
-    normal.setBold(false);
-    tdgGerarDisco->setFont(normal);
-    cmdMarcar->setFont(normal);
-    cmdDesmarcar->setFont(normal);
+        this);
+    auto* fraJOVs = MolduraMarcacao(
+        QStringLiteral("JOVs a serem geradas"),
+        QStringLiteral(
+            "Marca todas as JOVs listadas abaixo para que estas sejam gravadas no disco"),
+        tdgGerarDisco, cmdMarcar, cmdDesmarcar, this);
     tdgGerarDisco->verticalHeader()->setVisible(false);
     tdgGerarDisco->setColumnWidth(0, 100);
     tdgGerarDisco->setColumnWidth(1, 220);
@@ -98,13 +89,6 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
         return GravaLinhaGrid(row + 1, values);
     };
     tdgGerarDisco->setHandlers(std::move(handlers));
-    auto* botoesMarca = new QHBoxLayout;
-    botoesMarca->addWidget(cmdMarcar);
-    botoesMarca->addWidget(cmdDesmarcar);
-    botoesMarca->addStretch();
-    auto* linhasJOVs = new QVBoxLayout(fraJOVs);
-    linhasJOVs->addLayout(botoesMarca);
-    linhasJOVs->addWidget(tdgGerarDisco, 1);
 
     cmdGerarDisco = BotaoDeFigura(QStringLiteral("Confirma.ico"), QStringLiteral("Gerar"),
                                   QStringLiteral("Gerar arquivo"), this);

@@ -77,9 +77,12 @@ constexpr std::initializer_list<Item> kQuadros = {
     Item::InfComplem, Item::DadosContab, Item::CSJOV};
 
 // The items a declaration being open shuts, and those it opens (menu item and button alike).
+// Both imports are shut: an import rewrites the working declaration and may replace the open
+// one under its windows.
 constexpr std::initializer_list<Item> kFechadosComDeclaracao = {
-    Item::NovaMenu,   Item::NovaBotao, Item::Abrir, Item::Excluir,   Item::Recibo,
-    Item::Analisador, Item::Importar,  Item::Copia, Item::Restaurar, Item::GerarDisco};
+    Item::NovaMenu, Item::NovaBotao,  Item::Abrir,     Item::Excluir,
+    Item::Recibo,   Item::Analisador, Item::Importar,  Item::Importar504,
+    Item::Copia,    Item::Restaurar,  Item::GerarDisco};
 constexpr std::initializer_list<Item> kAbertosComDeclaracao = {Item::Fechar, Item::Resumo,
                                                                Item::Verificar};
 

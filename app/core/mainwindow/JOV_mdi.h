@@ -172,6 +172,8 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuDocPortaria_Click();
     void mnuDocInstrucao_Click();
     void mnuDocInstrucaoJOV_Click();
+    void mnuFerImportar_Click();
+    void mnuFerImportarVersao504w_Click();
     void mnuFerCopia_Click();
     void mnuFerRestaurar_Click();
     void mnuFerCalculadora_Click();

@@ -28,6 +28,7 @@
 #include "delivery/JOV_GerarDisco.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "import/JanelaImportacao.h"
 #include "quadros/JOV_Apuracao.h"
 #include "quadros/JOV_CSJOV.h"
 #include "quadros/JOV_CreditoFiscalAcum.h"
@@ -56,6 +57,14 @@ void MostraUnica(JOV_mdi& mdi, QPointer<Janela>& janela,
     QMdiSubWindow* moldura = mdi.MostraFilha(janela);
     moldura->resize(moldura->sizeHint().expandedTo(janela->size()));
     moldura->move(0, 0);
+}
+
+// An import window, modally; a run that stored a declaration sets the menus at once.
+template <typename Janela>
+void MostraImportacao(JOV_mdi& mdi) {
+    Janela janela(&mdi);
+    QObject::connect(&janela, &JanelaImportacao::Importou, &mdi, &JOV_mdi::AposImportacao);
+    janela.exec();
 }
 
 }  // namespace
@@ -287,6 +296,14 @@ void JOV_mdi::mnuAjuConteudo_Click() {
 
 void JOV_mdi::mnuAjuErros_Click() {
     AbreAjuda(kContextoErros);
+}
+
+void JOV_mdi::mnuFerImportar_Click() {
+    MostraImportacao<JOV_ImportarDados>(*this);
+}
+
+void JOV_mdi::mnuFerImportarVersao504w_Click() {
+    MostraImportacao<JOV_ImportarVersaoAnterior>(*this);
 }
 
 void JOV_mdi::mnuFerCopia_Click() {

@@ -166,6 +166,8 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::Portaria, &JOV_mdi::mnuDocPortaria_Click);
     Liga(Item::Instrucao, &JOV_mdi::mnuDocInstrucao_Click);
     Liga(Item::InstrucaoJOV, &JOV_mdi::mnuDocInstrucaoJOV_Click);
+    Liga(Item::Importar, &JOV_mdi::mnuFerImportar_Click);
+    Liga(Item::Importar504, &JOV_mdi::mnuFerImportarVersao504w_Click);
     Liga(Item::Copia, &JOV_mdi::mnuFerCopia_Click);
     Liga(Item::Restaurar, &JOV_mdi::mnuFerRestaurar_Click);
     Liga(Item::Calculadora, &JOV_mdi::mnuFerCalculadora_Click);

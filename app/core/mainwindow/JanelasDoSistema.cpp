@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QVBoxLayout>
 
 #include "core/platform/AppFolder.h"
 
@@ -60,6 +61,30 @@ QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const 
     botao->setFixedSize(48, 44);
     botao->setToolTip(dica);
     return botao;
+}
+
+QGroupBox* MolduraMarcacao(const QString& legenda, const QString& dicaMarcar, QWidget* grade,
+                           QPushButton*& marcar, QPushButton*& desmarcar, QWidget* pai) {
+    auto* moldura = new QGroupBox(legenda, pai);
+    QFont negrito = moldura->font();
+    negrito.setBold(true);
+    moldura->setFont(negrito);
+    marcar = new QPushButton(QStringLiteral("Marcar Todos"), moldura);
+    marcar->setToolTip(dicaMarcar);
+    desmarcar = new QPushButton(QStringLiteral("Desmarcar Todos"), moldura);
+    desmarcar->setToolTip(QStringLiteral("Desmarca todas as JOVs listadas abaixo"));
+    QFont normal = negrito;
+    normal.setBold(false);
+    for (QWidget* w : {grade, static_cast<QWidget*>(marcar), static_cast<QWidget*>(desmarcar)})
+        w->setFont(normal);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(marcar);
+    botoes->addWidget(desmarcar);
+    botoes->addStretch();
+    auto* linhas = new QVBoxLayout(moldura);
+    linhas->addLayout(botoes);
+    linhas->addWidget(grade, 1);
+    return moldura;
 }
 
 }  // namespace jov

@@ -3,6 +3,7 @@
 // Icones folder, the buttons that show them and the fonts of the documents.
 
 #include <QFont>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,11 @@ QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const 
 // The folder row of the dialogs that work on a folder: a sunken label showing the path and the
 // "..." button that opens the folder picker, laid out inside the frame.
 void LinhaPasta(QWidget* moldura, QLabel*& rotulo, QPushButton*& botao);
+
+// The frame of a list of declarations marked in a grid: a bold caption, "Marcar Todos" (with its
+// tip) and "Desmarcar Todos" above the grid, the buttons and the grid in the normal font.
+QGroupBox* MolduraMarcacao(const QString& legenda, const QString& dicaMarcar, QWidget* grade,
+                           QPushButton*& marcar, QPushButton*& desmarcar, QWidget* pai);
 
 // A picture of the Icones folder by its file name ("Sair.ico"); a null icon when missing.
 QIcon IconeDoSistema(const QString& arquivo);

@@ -58,7 +58,7 @@ const std::vector<Linha> kTabela = {
     {Item::SenhasExcCont, "---10"},
     {Item::Analisador, "-0100"},
     {Item::Importar, "-0100"},
-    {Item::Importar504, "---10"},
+    {Item::Importar504, "-0110"},
     {Item::Copia, "-0100"},
     {Item::Restaurar, "-0110"},
     {Item::Calculadora, "---00"},
