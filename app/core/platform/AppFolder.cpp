@@ -11,6 +11,10 @@ namespace {
 // The existing entry of folder whose name equals component without regard to case.
 QString MatchEntry(const QDir& folder, const QString& component) {
     if (folder.exists(component)) return component;
+    // The system makes its own folders and files in lower case; trying that spelling first
+    // spares listing a folder that holds one folder per registration on every resolve.
+    const QString lower = component.toLower();
+    if (lower != component && folder.exists(lower)) return lower;
     const auto entries =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries)
