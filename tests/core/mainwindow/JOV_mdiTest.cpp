@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -360,6 +361,17 @@ TEST_F(JanelaPrincipal, WindowMenuArrangesAndListsTheChildWindows) {
     EXPECT_EQ(mb->geometry().top(), 0);
     EXPECT_EQ(ma->width(), mb->width());
     EXPECT_GE(mb->x(), ma->x() + ma->width());
+
+    // A window wider than its share keeps the width its fields need, beside the other, and the
+    // area scrolls to it.
+    auto* campos = new QWidget;
+    campos->setFixedWidth(mdi.Area()->viewport()->width() * 3 / 4);
+    (new QVBoxLayout(a))->addWidget(campos);
+    QApplication::processEvents();
+    Dispara(mdi, "mnuJanLado");
+    EXPECT_GE(ma->width(), a->minimumSizeHint().width());
+    EXPECT_GE(mb->x(), ma->x() + ma->width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mdi.Area()->horizontalScrollBar()->maximum() > 0; }));
 
     emit mdi.Menu(Item::MenuJanela)->aboutToShow();
     QStringList listadas;
