@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ChecagemLinha.h"
 #include "LigacoesQuadro13.h"
@@ -99,6 +102,20 @@ QLineEdit* caixaSomenteLeitura(QWidget* pai) {
     caixa->setReadOnly(true);
     caixa->setFocusPolicy(Qt::NoFocus);
     return caixa;
+}
+
+// The width a line box needs to show its whole text: frame, contents margins and the two
+// pixels it keeps on each side of the text.
+int LarguraParaTexto(const QLineEdit* caixa) {
+    QStyleOptionFrame opcao;
+    opcao.initFrom(caixa);
+    opcao.lineWidth = caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, caixa);
+    const QFontMetrics medida(caixa->font());
+    const QMargins margens = caixa->textMargins();
+    const QSize texto(
+        medida.horizontalAdvance(caixa->text()) + 4 + margens.left() + margens.right(),
+        medida.height());
+    return caixa->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, caixa).width();
 }
 
 }  // namespace
@@ -331,7 +348,12 @@ void JanelaOperacoes::montaGradeUF() {
     m_txtTOTAL->setObjectName(QStringLiteral("txtTOTAL"));
     m_txtTOTAL->setText(QStringLiteral("TOTAL"));
     m_txtTOTAL->setEnabled(false);
-    m_txtTOTAL->setFixedWidth(m_gradeUF->verticalHeader()->width() + m_gradeUF->columnWidth(0));
+    // The box sits under the row header and the UF column: that column widens when the word
+    // would not fit.
+    const int cabecalho = m_gradeUF->verticalHeader()->width();
+    m_gradeUF->setColumnWidth(
+        0, std::max(m_gradeUF->columnWidth(0), LarguraParaTexto(m_txtTOTAL) - cabecalho));
+    m_txtTOTAL->setFixedWidth(cabecalho + m_gradeUF->columnWidth(0));
     totais->addWidget(m_txtTOTAL);
     const QStringList nomes =
         m_lado.entradas() ? QStringList{"txtTotContabil", "txtTotBase",   "txtTotIsentas",

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -59,14 +61,37 @@ void ColunasMostramTudo(UnboundGrid* grade, const QString& maisLongo) {
         EXPECT_GT(grade->columnWidth(1), medida.horizontalAdvance(maisLongo) + 4);
 }
 
+// The "TOTAL" box under the UF grid shows its text whole, and the totals beside it stay under
+// their columns.
+void TotaisMostramTudo(QWidget& janela, UnboundGrid* grade, const std::vector<QLineEdit*>& totais) {
+    auto* rotulo = janela.findChild<QLineEdit*>(QStringLiteral("txtTOTAL"));
+    ASSERT_NE(rotulo, nullptr);
+    QStyleOptionFrame opcao;
+    opcao.initFrom(rotulo);
+    opcao.lineWidth = rotulo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, rotulo);
+    const QRect texto =
+        rotulo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, rotulo);
+    // The box keeps two pixels on each side of its text.
+    EXPECT_GE(texto.width() - 4, QFontMetrics(rotulo->font()).horizontalAdvance(rotulo->text()));
+    for (size_t k = 0; k < totais.size(); ++k) {
+        const int coluna = int(k) + 1;
+        EXPECT_EQ(
+            totais[k]->mapTo(&janela, QPoint(0, 0)).x(),
+            grade->viewport()->mapTo(&janela, QPoint(grade->columnViewportPosition(coluna), 0)).x())
+            << k;
+    }
+}
+
 TEST_F(EntradasTest, NoCaptionNorValueIsCutOff) {
     ColunasMostramTudo(janela->gradeOperacoes(), "Comunicações/Transp./Energia Elétrica");
     ColunasMostramTudo(janela->gradeUF(), {});
+    TotaisMostramTudo(*janela, janela->gradeUF(), janela->totaisUF());
 }
 
 TEST_F(SaidasTest, NoCaptionNorValueIsCutOffEvenInANarrowWindow) {
     ColunasMostramTudo(janela->gradeOperacoes(), {});
     ColunasMostramTudo(janela->gradeUF(), {});
+    TotaisMostramTudo(*janela, janela->gradeUF(), janela->totaisUF());
     // The exits UF grid has no horizontal scroll bar: its columns and totals keep their room.
     Escolhe("São Paulo");
     janela->resize(200, 200);

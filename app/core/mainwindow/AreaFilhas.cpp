@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <algorithm>
 
 #include "IconesBarra.h"
 
@@ -11,6 +12,8 @@ AreaFilhas::AreaFilhas(QWidget* parent) : QMdiArea(parent), brasao_(Brasao()) {
     setObjectName(QStringLiteral("AreaFilhas"));
     setBackground(QColor(0x5f, 0x7a, 0x94));
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void AreaFilhas::LadoALado() {
@@ -20,9 +23,14 @@ void AreaFilhas::LadoALado() {
     if (abertas.isEmpty()) return;
     const QRect area = viewport()->rect();
     const int largura = area.width() / static_cast<int>(abertas.size());
-    for (int i = 0; i < abertas.size(); ++i) {
-        abertas[i]->showNormal();
-        abertas[i]->setGeometry(i * largura, 0, largura, area.height());
+    // A window never gets narrower than what it needs to show its fields whole: the windows
+    // then reach past the area's edge and its scroll bars reach them.
+    int x = 0;
+    for (QMdiSubWindow* janela : abertas) {
+        janela->showNormal();
+        const int propria = std::max(largura, janela->minimumSizeHint().width());
+        janela->setGeometry(x, 0, propria, area.height());
+        x += propria;
     }
 }
 

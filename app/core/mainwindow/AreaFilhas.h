@@ -11,7 +11,8 @@ class AreaFilhas : public QMdiArea {
   public:
     explicit AreaFilhas(QWidget* parent = nullptr);
 
-    // The child windows that are not minimised side by side, each the area's full height.
+    // The child windows that are not minimised side by side, each the area's full height and
+    // never narrower than its fields need (the area scrolls to the ones past its edge).
     void LadoALado();
     // The minimised child windows in a row along the bottom edge.
     void OrganizaIcones();

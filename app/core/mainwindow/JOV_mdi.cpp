@@ -1,6 +1,7 @@
 #include "JOV_mdi.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,11 +26,24 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/tables/Esquemas.h"
 #include "core/tables/VersaoLeiaute.h"
-#include "verification/TarefaPendencia.h"
 #include "summary/TarefaResumo.h"
+#include "verification/TarefaPendencia.h"
 
 namespace jov {
 namespace {
+
+// The field a child window starts in: the one it chose while loading, else its first field
+// that takes the keyboard; the window itself when it has none.
+QWidget* CampoInicial(QWidget* janela) {
+    if (QWidget* escolhido = janela->focusWidget();
+        escolhido && janela->isAncestorOf(escolhido) && escolhido->isEnabled())
+        return escolhido;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (janela->isAncestorOf(w) && w->isEnabled() && !w->isHidden() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return janela;
+}
 
 std::unique_ptr<JOV_mdi>& Unica() {
     static std::unique_ptr<JOV_mdi> instancia;
@@ -128,6 +142,7 @@ void JOV_mdi::Mostra() {
     // Filled in first, so that the window covers the screen where nothing maximises it.
     if (const QScreen* tela = screen()) setGeometry(tela->availableGeometry());
     showMaximized();
+    activateWindow();
 }
 
 QString JOV_mdi::LeDiretorioIni() {
@@ -208,6 +223,8 @@ QMenu* JOV_mdi::Menu(Item menu) const {
 }
 
 QMdiSubWindow* JOV_mdi::MostraFilha(QWidget* janela) {
+    // Taken before the area adopts the window, which may forget it.
+    QWidget* campo = CampoInicial(janela);
     QMdiSubWindow* moldura = nullptr;
     for (QMdiSubWindow* aberta : area_->subWindowList())
         if (aberta->widget() == janela) moldura = aberta;
@@ -222,8 +239,24 @@ QMdiSubWindow* JOV_mdi::MostraFilha(QWidget* janela) {
     janela->show();
     moldura->show();
     area_->setActiveSubWindow(moldura);
-    janela->setFocus();
+    RetomaFoco();
+    campo->setFocus(Qt::OtherFocusReason);
     return moldura;
+}
+
+void JOV_mdi::RetomaFoco() {
+    // With no window manager (a bare virtual display, some remote sessions) nothing activates
+    // the window after a menu or a dialog closes: its fields would get no focus events and the
+    // keys would be lost. A dialog or another window of the program keeps the keyboard.
+    if (!isVisible() || QApplication::activeWindow() == this || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    for (const QWidget* outra : QApplication::topLevelWidgets())
+        if (outra != this && outra->isVisible() && !outra->isMinimized() &&
+            outra->windowType() != Qt::Popup && outra->windowType() != Qt::ToolTip &&
+            outra->windowType() != Qt::SplashScreen)
+            return;
+    activateWindow();
 }
 
 bool JOV_mdi::ExisteFilhaAtiva() const {

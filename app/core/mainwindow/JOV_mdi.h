@@ -61,9 +61,13 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     velmor::Velmor& vlmMDI2() { return *vlmMDI2_; }
     velmor::Velmor& vlmMDI3() { return *vlmMDI3_; }
 
-    // Shows a window as a child window and gives it the focus. The area takes the window over
+    // Shows a window as a child window and gives the keyboard to the field it chose while
+    // loading (else its first field). The area takes the window over
     // and deletes it when it closes; showing it again while open only brings it forward.
     QMdiSubWindow* MostraFilha(QWidget* janela);
+    // Activates the main window when nothing holds the keyboard (no dialog, popup or other
+    // window of the program is showing), as after a menu closes with no window manager.
+    void RetomaFoco();
     // True while a child window is open (the refusals of the commands that need all closed).
     bool ExisteFilhaAtiva() const;
     AreaFilhas* Area() const { return area_; }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -191,6 +192,9 @@ void JOV_mdi::CriaMenus() {
         novo->setObjectName(EstadoMenus::NomeMenu(item));
         novo->menuAction()->setObjectName(EstadoMenus::NomeMenu(item));
         menus_[item] = novo;
+        // Once the action chosen has run (a dialog it opens keeps the keyboard).
+        connect(novo, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &JOV_mdi::RetomaFoco); });
         return novo;
     };
     const auto itens = [this](QMenu* dentro, std::initializer_list<std::optional<Item>> lista) {

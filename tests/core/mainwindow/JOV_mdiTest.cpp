@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "Velmor.h"
 #include "core/TabelasTeste.h"
@@ -358,6 +362,17 @@ TEST_F(JanelaPrincipal, WindowMenuArrangesAndListsTheChildWindows) {
     EXPECT_EQ(ma->width(), mb->width());
     EXPECT_GE(mb->x(), ma->x() + ma->width());
 
+    // A window wider than its share keeps the width its fields need, beside the other, and the
+    // area scrolls to it.
+    auto* campos = new QWidget;
+    campos->setFixedWidth(mdi.Area()->viewport()->width() * 3 / 4);
+    (new QVBoxLayout(a))->addWidget(campos);
+    QApplication::processEvents();
+    Dispara(mdi, "mnuJanLado");
+    EXPECT_GE(ma->width(), a->minimumSizeHint().width());
+    EXPECT_GE(mb->x(), ma->x() + ma->width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mdi.Area()->horizontalScrollBar()->maximum() > 0; }));
+
     emit mdi.Menu(Item::MenuJanela)->aboutToShow();
     QStringList listadas;
     for (QAction* acao : mdi.Menu(Item::MenuJanela)->actions())
@@ -365,6 +380,80 @@ TEST_F(JanelaPrincipal, WindowMenuArrangesAndListsTheChildWindows) {
     EXPECT_EQ(listadas, QStringList({QStringLiteral("&1 Entradas"), QStringLiteral("&2 Saídas")}));
     EXPECT_EQ(mdi.Acao(QStringLiteral("mnuJanLado"))->shortcut(),
               QKeySequence(Qt::SHIFT | Qt::Key_F5));
+}
+
+// With no window manager nothing activates the main window after a menu or a dialog closes:
+// the window takes the keyboard back itself, and a child window opens in its own field.
+TEST_F(JanelaPrincipal, KeysTypedReachTheChildsFieldAfterMenusAndOpenings) {
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    mdi.Mostra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    // A dialog closes and nothing activates another window.
+    const auto semJanelaAtiva = [] {
+        QWidget dialogo;
+        dialogo.show();
+        dialogo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        dialogo.hide();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
+    };
+    const auto digitado = [&mdi](QLineEdit* campo, const QString& texto) {
+        // Through the window, as the system delivers keys, not to a chosen widget.
+        for (const QChar c : texto) QTest::keyClick(mdi.windowHandle(), c.toLatin1());
+        return campo->text() == texto;
+    };
+
+    // A window that chose its field while loading, and one that chose none (its first field
+    // that takes the keyboard, past a disabled one).
+    struct Caso {
+        const char* nome;
+        bool escolhe;
+    };
+    for (const Caso& c : {Caso{"chosen field", true}, Caso{"first field", false}}) {
+        SCOPED_TRACE(c.nome);
+        auto* janela = new QWidget;
+        auto* desligado = new QLineEdit(janela);
+        desligado->setEnabled(false);
+        auto* primeiro = new QLineEdit(janela);
+        auto* escolhido = new QLineEdit(janela);
+        auto* layout = new QVBoxLayout(janela);
+        for (QWidget* w : {static_cast<QWidget*>(desligado), static_cast<QWidget*>(primeiro),
+                           static_cast<QWidget*>(escolhido)})
+            layout->addWidget(w);
+        if (c.escolhe) escolhido->setFocus();
+        QLineEdit* esperado = c.escolhe ? escolhido : primeiro;
+
+        semJanelaAtiva();
+        mdi.MostraFilha(janela);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mdi; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), esperado);
+        EXPECT_TRUE(digitado(esperado, QStringLiteral("12")));
+        janela->close();
+    }
+
+    // A menu closes and leaves nothing active.
+    auto* janela = new QWidget;
+    auto* campo = new QLineEdit(janela);
+    (new QVBoxLayout(janela))->addWidget(campo);
+    mdi.MostraFilha(janela);
+    QMenu* menu = mdi.Menu(Item::MenuArquivo);
+    semJanelaAtiva();
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mdi; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+    EXPECT_TRUE(digitado(campo, QStringLiteral("34")));
+
+    // Another window of the program that is showing keeps the keyboard.
+    QWidget outra;
+    outra.show();
+    semJanelaAtiva();
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->hide();
+    QTest::qWait(50);
+    EXPECT_NE(QApplication::activeWindow(), &mdi);
 }
 
 TEST_F(JanelaPrincipal, AboutWindowShowsTheSystemAndTheSixLines) {
