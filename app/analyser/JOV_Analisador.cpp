@@ -1,65 +1,19 @@
 #include "JOV_Analisador.h"
 
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "ExecucaoAnalisador.h"
-#include "core/mainwindow/JanelasDoSistema.h"
 #include "core/platform/MessageService.h"
-#include "core/platform/Protegido.h"
 #include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
-namespace {
 
-// 7245 by 1755 twips at 15 twips a pixel, placed at 15 and 1125 twips.
-constexpr int kLargura = 483;
-constexpr int kAltura = 117;
-
-}  // namespace
-
-JOV_Analisador::JOV_Analisador(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Analisador"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(kLargura, kAltura);
+JOV_Analisador::JOV_Analisador(QWidget* parent)
+    : JanelaArquivo(QStringLiteral("Analisador"),
+                    QStringLiteral("Confirmar análise das informações para unidade selecionada"),
+                    QString(), &JOV_Analisador::ConfiguraDialogo, parent) {
     move(1, 75);
-
-    auto* fraBotoes = new QGroupBox(this);
-    cmdConfirmar = BotaoDeFigura(QStringLiteral("Confirma.ico"), QStringLiteral("Confirmar"),
-                                 QStringLiteral("Confirmar análise das informações para unidade "
-                                                "selecionada"),
-                                 fraBotoes);
-    cmdCancelar = BotaoDeFigura(QStringLiteral("Sair.ico"), QStringLiteral("Sair"),
-                                QStringLiteral("Sair"), fraBotoes);
-    auto* linhaBotoes = new QHBoxLayout(fraBotoes);
-    linhaBotoes->addWidget(cmdConfirmar);
-    linhaBotoes->addWidget(cmdCancelar);
-
-    auto* fraArquivo = new QGroupBox(this);
-    LinhaPasta(fraArquivo, lbl_Arquivo, cmd_Arquivo);
-
-    auto* linha = new QHBoxLayout(this);
-    linha->addWidget(fraBotoes);
-    linha->addWidget(fraArquivo, 1);
-
-    seletor = [this] {
-        QFileDialog dialogo(this);
-        ConfiguraDialogo(dialogo);
-        return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
-                   ? dialogo.selectedFiles().first()
-                   : QString();
-    };
-    connect(cmd_Arquivo, &QPushButton::clicked, this,
-            [this] { Protegido([this] { EscolheArquivo(); }); });
-    connect(cmdConfirmar, &QToolButton::clicked, this,
-            [this] { Protegido([this] { Confirmar(); }); });
-    connect(cmdCancelar, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 void JOV_Analisador::ConfiguraDialogo(QFileDialog& dialogo) {
@@ -73,9 +27,7 @@ void JOV_Analisador::ConfiguraDialogo(QFileDialog& dialogo) {
     dialogo.setNameFilter(QStringLiteral("Text (*.txt) (*)"));
 }
 
-void JOV_Analisador::EscolheArquivo() {
-    const QString escolhido = seletor();
-    if (escolhido.trimmed().isEmpty()) return;
+void JOV_Analisador::EscolheArquivo(const QString& escolhido) {
     if (analisador::NomeAceito(escolhido)) {
         lbl_Arquivo->setText(escolhido);
     } else {
