@@ -1,7 +1,8 @@
 // delivery_bench: the delivery file writer on one declaration whose supplementary schedule holds
-// 5k, 10k and 20k municipality rows, from the header to the archive and jov.dat. Prints the
-// time per line and the 20k/5k ratio, about 4 when the writing is linear (a search restarting
-// at the first record, or a file reopened per line, shows as a much larger ratio).
+// 5k, 10k and 20k municipality rows, from the header to the archive and jov.dat; then the
+// receipt's verification of that archive against its answer. Prints the time per line and the
+// 20k/5k ratio of each, about 4 when the work is linear (a search restarting at the first
+// record, or a file reopened per line, shows as a much larger ratio).
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +18,12 @@
 #include "core/platform/Settings.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/Esquemas.h"
+#include "core/tables/ListasReferencia.h"
 #include "delivery/ConstantesIntegridade.h"
 #include "delivery/ErroEntrega.h"
 #include "delivery/GeracaoEntrega.h"
+#include "delivery/RespostaRec.h"
+#include "delivery/ValidaArquivoEnv.h"
 
 namespace {
 
@@ -64,8 +68,8 @@ void Prepara(const QString& home, int linhas) {
 }
 
 // Seconds to write the declaration file of a prepared folder, archive and jov.dat included;
-// `linhas` receives the number of lines of the file.
-double Gera(const QString& home, size_t& linhas) {
+// `linhas` receives the number of lines of the file, `controle` its trailer's values.
+double Gera(const QString& home, size_t& linhas, jov::entrega::ControleGeracao& controle) {
     const auto inicio = std::chrono::steady_clock::now();
     jov::entrega::GeracaoEntrega geracao(kCPF);
     geracao.AcrescentaDeclaracao({kInscricao, "201203", "N"});
@@ -73,6 +77,23 @@ double Gera(const QString& home, size_t& linhas) {
     if (!geracao.Conclui(home + "/destino")) throw std::runtime_error("delivery failed");
     const auto fim = std::chrono::steady_clock::now();
     linhas = static_cast<size_t>(std::count(geracao.Texto().begin(), geracao.Texto().end(), '\n'));
+    controle = *geracao.Controle();
+    return std::chrono::duration<double>(fim - inicio).count();
+}
+
+// Seconds for the receipt to verify the folder's archive against the answer to it.
+double Verifica(const QString& home, const jov::entrega::ControleGeracao& c) {
+    jov::entrega::RespostaRec rec;
+    rec.dataArquivo = c.data;
+    rec.horaArquivo = c.hora;
+    rec.cpfResponsavel = c.cpf;
+    rec.numeroControle = c.controle;
+    rec.digitosControle = c.digitos;
+    rec.mesAnoReferencia = c.mes + c.ano;
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto conteudo = jov::entrega::ValidaArquivoEnv(home + "/destino", rec);
+    const auto fim = std::chrono::steady_clock::now();
+    if (!conteudo) throw std::runtime_error("verification failed");
     return std::chrono::duration<double>(fim - inicio).count();
 }
 
@@ -93,17 +114,29 @@ int main(int argc, char** argv) {
                                   {jov::entrega::kPesoPosicaoGlobal, "9"},
                                   {jov::Settings::kChaveSenha, "BENCHKY"},
                                   {jov::Settings::kSenhaArquivo, "[46QRT_LUMIXOP]"}});
-    std::vector<double> tempos;
+    // A municipality list as long as the shipped one: every schedule row is looked up in it.
+    BasGeral::ScopedListas listas;
+    BasGeral::ListaMunicipios municipios;
+    for (int i = 0; i < 5551; ++i)
+        municipios.push_back({QStringLiteral("MUNICIPIO %1").arg(i), QString::number(10000 + i),
+                              i % 2 ? QStringLiteral("ZT") : QStringLiteral("SP")});
+    BasGeral::ScopedListas::Define({}, std::move(municipios));
+    std::vector<double> tempos, verificacoes;
     try {
         for (const int linhas : {5000, 10000, 20000}) {
             QTemporaryDir dir;
             qputenv("JOV_HOME", dir.path().toLocal8Bit());
             Prepara(dir.path(), linhas);
             size_t escritas = 0;
-            const double segundos = Gera(dir.path(), escritas);
+            jov::entrega::ControleGeracao controle;
+            const double segundos = Gera(dir.path(), escritas, controle);
             tempos.push_back(segundos);
             std::printf("%6d schedule lines (%zu in the file): %8.3f s, %7.2f us per line\n",
                         linhas, escritas, segundos, segundos * 1e6 / linhas);
+            const double verificacao = Verifica(dir.path(), controle);
+            verificacoes.push_back(verificacao);
+            std::printf("       receipt verification: %8.3f s, %7.2f us per line\n", verificacao,
+                        verificacao * 1e6 / linhas);
         }
     } catch (const jov::entrega::ErroEntrega& e) {
         std::fprintf(stderr, "%s\n", e.texto().toStdString().c_str());
@@ -113,5 +146,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("ratio 20k/5k: %.2f (about 4 when linear)\n", tempos[2] / tempos[0]);
+    std::printf("receipt ratio 20k/5k: %.2f (about 4 when linear)\n",
+                verificacoes[2] / verificacoes[0]);
     return 0;
 }

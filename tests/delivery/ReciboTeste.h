@@ -155,6 +155,19 @@ class ReciboTeste : public EntregaTeste {
         return r;
     }
 
+    // The service's answer to the folder's archive (status OK) and the control file beside it;
+    // the answer's path.
+    QString RespostaEControle(const QString& nome = "resposta.rec") const {
+        const std::string colunas112 = kTagRec + controle.hora + "  " + controle.data +
+                                       controle.controle + controle.digitos + controle.mes +
+                                       controle.ano + controle.cpf + "15/12/2026" + "08:30:00" +
+                                       "0000000000012345" + std::string(7, ' ') + "OK  ";
+        GravaBytes(pasta + "/" + nome,
+                   colunas112 + entrega::CalculaControleRec(colunas112, 32) + "       \r\n");
+        GravaBytes(pasta + "/jov.dat", controle.LinhaDat() + "\r\n");
+        return pasta + "/" + nome;
+    }
+
     std::optional<ScopedSettings> rec;
     BasGeral::ScopedListas listas;
     QString pasta;

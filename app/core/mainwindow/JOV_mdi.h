@@ -173,6 +173,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuCadVerificar_Click();
     void mnuCadGerarDisco_Click();
     void mnuDocResumo_Click();
+    void mnuDocRecibo_Click();
     void mnuDocPortaria_Click();
     void mnuDocInstrucao_Click();
     void mnuDocInstrucaoJOV_Click();

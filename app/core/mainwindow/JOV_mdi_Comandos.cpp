@@ -26,6 +26,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "deductible/JOV_ValoresFiscais.h"
 #include "delivery/JOV_GerarDisco.h"
+#include "delivery/JOV_ReciboInternet.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 #include "import/JanelaImportacao.h"
@@ -223,6 +224,11 @@ void JOV_mdi::mnuCadVerificar_Click() {
 
 void JOV_mdi::mnuCadGerarDisco_Click() {
     JOV_GerarDisco janela(this);
+    janela.exec();
+}
+
+void JOV_mdi::mnuDocRecibo_Click() {
+    JOV_ReciboInternet janela(this);
     janela.exec();
 }
 

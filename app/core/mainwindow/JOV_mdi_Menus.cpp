@@ -164,6 +164,7 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::Verificar, &JOV_mdi::mnuCadVerificar_Click);
     Liga(Item::GerarDisco, &JOV_mdi::mnuCadGerarDisco_Click);
     Liga(Item::Resumo, &JOV_mdi::mnuDocResumo_Click);
+    Liga(Item::Recibo, &JOV_mdi::mnuDocRecibo_Click);
     Liga(Item::Portaria, &JOV_mdi::mnuDocPortaria_Click);
     Liga(Item::Instrucao, &JOV_mdi::mnuDocInstrucao_Click);
     Liga(Item::InstrucaoJOV, &JOV_mdi::mnuDocInstrucaoJOV_Click);
