@@ -1,6 +1,7 @@
 #include "AnalisaDados.h"
 
 #include "Analisador.h"
+#include "BlocosOrigem.h"
 #include "BlocosUF.h"
 #include "Colunas.h"
 #include "LinhasAnalise.h"
@@ -30,7 +31,10 @@ void Analisador::AbreDeclaracao(std::string_view linha, int64_t numero) {
         Registra(numero, QStringLiteral(
                              "   Registro Tipo 01 - Existe mais de uma JOV da mesma empresa neste "
                              "arquivo."));
-    if (estado.quantidadeJOV > 0) FechaDeclaracao();
+    if (estado.quantidadeJOV > 0) {
+        VerificaConsistenciaJOV(numero);
+        LimpaVariaveisJOV();
+    }
     ++estado.quantidadeJOV;
     estado.declaracao.inscricaoJOV = inscricao;
     estado.declaracao.referenciaJOV =
@@ -38,7 +42,9 @@ void Analisador::AbreDeclaracao(std::string_view linha, int64_t numero) {
     log_.Banner(inscricao, Colunas(linha, 7, 8), Colunas(linha, 3, 6));
 }
 
-void Analisador::FechaDeclaracao() {
+void Analisador::LimpaVariaveisJOV() {
+    // The CS-JOV and transport statuses, the responsible person's CPF and address UF live on
+    // in EstadoAnalise until a later record replaces them.
     estado.declaracao = EstadoDeclaracao{};
 }
 
@@ -71,26 +77,47 @@ void Analisador::AnalisaLinhas() {
         if (tipo == "01") AbreDeclaracao(linha, numero);
         if (!VerificaPeriodoInscricao(linha, numero)) estado.resultado = false;
         EstadoDeclaracao& declaracao = estado.declaracao;
+        bool aceita = true;
         if (tipo == "01") {
-            if (!AnalisaTipo01(linha, numero)) estado.resultado = false;
+            aceita = AnalisaTipo01(linha, numero);
         } else if (tipo == "08") {
             AnalisaBlocoUF(RegrasTipo08(), declaracao.tipo08);
         } else if (tipo == "09") {
             AnalisaBlocoUF(RegrasTipo09(), declaracao.tipo09);
-        } else if (tipo == "17") {
-            declaracao.existe17 = true;
-        } else if (tipo == "18") {
-            declaracao.existe18 = true;
+        } else if (tipo == "10") {
+            AnalisaBlocoOrigem(RegrasTipo10(), declaracao.tipo10);
+        } else if (tipo == "11") {
+            AnalisaBlocoOrigem(RegrasTipo11(), declaracao.tipo11);
+        } else if (tipo == "12") {
+            AnalisaTipo12();
+        } else if (tipo == "13") {
+            AnalisaTipo13();
+        } else if (tipo == "14") {
+            AnalisaTipo14();
+        } else if (tipo == "15") {
+            AnalisaTipo15Avulso(linha, numero);
+        } else if (tipo >= "16" && tipo <= "20") {
+            if (tipo == "17") declaracao.existe17 = true;
+            if (tipo == "18") declaracao.existe18 = true;
+            aceita = AnalisaTipo16a20(linha, numero);
         } else if (tipo == "21") {
             declaracao.existe21 = true;
+            aceita = AnalisaTipo21(linha, numero);
         } else if (tipo == "22") {
             declaracao.existe22 = true;
+            aceita = AnalisaTipo22(linha, numero);
+        } else if (tipo == "30" || tipo == "31") {
+            AnalisaBlocoCSJOV(tipo);
+        } else if (tipo >= "40" && tipo <= "92") {
+            AcumulaDetalhamento(linha, numero);
         } else if (tipo == "99") {
             estado.trailerLido = true;
             AnalisaTrailer(linha, numero);
         }
+        if (!aceita) estado.resultado = false;
     }
-    FechaDeclaracao();
+    VerificaConsistenciaJOV(linhas_.Numero());
+    LimpaVariaveisJOV();
     if (!estado.trailerLido)
         Registra(linhas_.Numero(),
                  QStringLiteral("   Registro Tipo 99 - A linha 99 não foi informada."));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "EstadoAnalise.h"
+#include "RegrasSaldo.h"
 
 namespace jov::analisador {
 
@@ -17,6 +18,7 @@ class LinhasAnalise;
 class LogAnalisador;
 class Referencias;
 struct RegrasBlocoUF;
+struct RegrasBlocoOrigem;
 
 class Analisador {
   public:
@@ -36,6 +38,28 @@ class Analisador {
     // The block of record 08 or 09 lines that begins at the current line; it returns with the
     // first line after the block waiting.
     void AnalisaBlocoUF(const RegrasBlocoUF& regras, TotaisUF& totais);
+    // The block of record 10 or 11 lines that begins at the current line, likewise.
+    void AnalisaBlocoOrigem(const RegrasBlocoOrigem& regras, TotaisOrigem& totais);
+    // The blocks of records 12 and 13, likewise.
+    void AnalisaTipo12();
+    void AnalisaTipo13();
+    // Record 14 and the record 15 it reads itself; a line after it that is no record 15 waits
+    // for the driver.
+    void AnalisaTipo14();
+    // A record 15 that no record 14 took.
+    void AnalisaTipo15Avulso(std::string_view linha, int64_t numero);
+    // Records 16 to 22, one line each; false when an entry was written.
+    bool AnalisaTipo16a20(std::string_view linha, int64_t numero);
+    bool AnalisaTipo21(std::string_view linha, int64_t numero);
+    bool AnalisaTipo22(std::string_view linha, int64_t numero);
+    // The block of record 30 or 31 lines that begins at the current line.
+    void AnalisaBlocoCSJOV(std::string_view tipo);
+    // A detail line of types 40 to 92 into its group and subset sums.
+    void AcumulaDetalhamento(std::string_view linha, int64_t numero);
+    // The rules that span the declaration that ends; every entry carries that number.
+    void VerificaConsistenciaJOV(int64_t numero);
+    // Clears the state of the declaration that ended.
+    void LimpaVariaveisJOV();
 
     EstadoAnalise estado;
 
@@ -43,7 +67,6 @@ class Analisador {
     // An entry for that line; counted unless a warning.
     void Registra(int64_t numero, const QString& mensagem, bool conta = true);
     void AbreDeclaracao(std::string_view linha, int64_t numero);
-    void FechaDeclaracao();
     void AnalisaTrailer(std::string_view linha, int64_t numero);
 
     LinhasAnalise& linhas_;

@@ -135,12 +135,7 @@ void Analisador::AnalisaBlocoUF(const RegrasBlocoUF& regras, TotaisUF& totais) {
             }
             ++linhaAtual;
         }
-        // The file may end inside the block: the block ends with it.
-        if (!linhas_.Proxima()) break;
-        if (Colunas(linhas_.Atual(), 1, 2) != regras.tipo) {
-            linhas_.Devolve();
-            break;
-        }
+        if (!linhas_.ContinuaBloco(regras.tipo)) break;
     }
 
     // End of the block: the entries carry the number of the line after it (or of the last line

@@ -4,6 +4,7 @@
 
 #include "Colunas.h"
 #include "LogAnalisador.h"
+#include "core/LeComoNumero.h"
 #include "core/TextoNumerico.h"
 
 namespace jov::analisador {
@@ -21,6 +22,38 @@ CampoLido LeCampo(std::string_view linha, size_t coluna) {
     long long centavos = 0;
     if (!NumeroInteiro(texto, centavos)) return {CampoLido::Estado::Invalido, {}};
     return {CampoLido::Estado::Numero, Amount::fromCents(centavos)};
+}
+
+std::optional<Amount> ValorQueConta(std::string_view linha, size_t coluna) {
+    const std::string_view texto = Aparado(Colunas(linha, coluna, coluna + 11));
+    if (texto.empty() || !BasGeral::LeComoNumero(QString::fromLatin1(texto))) return {};
+    // The field holds cents: the number read moves two places to the right of the comma.
+    std::string sinal, inteiros, decimais;
+    bool depois = false;
+    for (char c : texto) {
+        if (c == '+' || c == '-')
+            sinal = c == '-' ? "-" : "";
+        else if (c == ',' || c == '.')
+            depois = true;
+        else
+            (depois ? decimais : inteiros) += c;
+    }
+    std::string digitos = inteiros + decimais;
+    const size_t casas = decimais.size() + 2;
+    if (digitos.size() <= casas) digitos.insert(0, casas + 1 - digitos.size(), '0');
+    const std::string numero = sinal + digitos.substr(0, digitos.size() - casas) + "," +
+                               digitos.substr(digitos.size() - casas);
+    return Amount::parse(QString::fromLatin1(numero)).value;
+}
+
+Amount DigitosIniciais(std::string_view linha, size_t coluna) {
+    long long centavos = 0;
+    for (char c : Colunas(linha, coluna, coluna + 11)) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') break;
+        centavos = centavos * 10 + (c - '0');
+    }
+    return Amount::fromCents(centavos);
 }
 
 namespace {

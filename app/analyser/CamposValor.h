@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,18 @@ struct CampoLido {
 };
 
 CampoLido LeCampo(std::string_view linha, size_t coluna);
+
+// The value a 12-column amount field adds to a sum: any text that reads as a number (blanks
+// around it, a sign, a decimal comma or point) counts, in cents, even when the value check
+// refuses it; nothing for a blank field or one that is no number.
+std::optional<Amount> ValorQueConta(std::string_view linha, size_t coluna);
+// The same, 0 when the field does not count: how a total is compared.
+inline Amount ValorOuZero(std::string_view linha, size_t coluna) {
+    return ValorQueConta(linha, coluna).value_or(Amount());
+}
+// The cents of a 12-column field read by its leading digits, blanks skipped wherever they
+// stand, up to the first other character: how the credit sums read their fields.
+Amount DigitosIniciais(std::string_view linha, size_t coluna);
 
 // The lines a checker leaves unchecked: none, the UF total line ("ZZ" in columns 18-19,
 // exactly) or the origin total line ("9" in column 19).

@@ -27,6 +27,23 @@ struct TotaisUF {
     std::set<std::string> ufs;  // the UFs of the lines read, for the duplicate test
 };
 
+// The three sums (base, isentas, outras) of an "Outras" line of records 10/11 or of a group of
+// detail lines, and whether such a line was read.
+struct SomasOutras {
+    bool existe = false;
+    std::array<Amount, 3> valores{};
+};
+
+// What the blocks of one record type (10 or 11) leave for the end of the declaration.
+struct TotaisOrigem {
+    bool existeValor = false;     // a line other than an origin-9 line had a value that counts
+    bool existeOutrasUF = false;  // a line of origin 1 was read
+    Amount contabilOutrasUF, baseOutrasUF, outrasOutrasUF;
+    Amount base;                          // Base de Cálculo of every line but origin-9 lines
+    std::array<SomasOutras, 3> outras;    // the "Outras" line of origin 0, 1 and 2
+    Amount ativoImobilizado, usoConsumo;  // record 10 only
+};
+
 // Cleared when a declaration ends.
 struct EstadoDeclaracao {
     std::string inscricaoJOV;   // columns 9-17 of the record 01, as read
@@ -35,6 +52,16 @@ struct EstadoDeclaracao {
     std::string statusMudancaCondicao;
     bool existe17 = false, existe18 = false, existe21 = false, existe22 = false;
     TotaisUF tipo08, tipo09;
+    TotaisOrigem tipo10, tipo11;
+    bool existe12 = false, existe13 = false, existe14 = false;
+    Amount ativoImobilizado13, usoConsumo13;
+    Amount remessaSimbolica13E, outrasOperacoes13E, remessaSimbolica13S, outrasOperacoes13S;
+    Amount creditosUtilizadosExportacao, creditosDisponiveisExportacao;
+    Amount creditosUtilizadosDiversos, creditosDisponiveisDiversos;
+    bool existe30 = false, existe31 = false;
+    // The detail lines 40-92 by group (40-49, 50-59, 60-64, 65-75, 76-86, 87-92).
+    std::array<SomasOutras, 6> detalhes;
+    Amount somaRemessaEntradas, somaOutrasEntradas, somaRemessaSaidas, somaOutrasSaidas;
 };
 
 // Kept for the whole run.
@@ -46,6 +73,8 @@ struct EstadoAnalise {
     std::string statusCSJOV;
     std::string statusAtivTransporte;
     std::string statusConsolidada;
+    // Columns 95-96 of the last record 21 that gave them; kept across declarations.
+    std::string ufEnderecoResponsavel;
     // The registrations of every declaration met so far, for the duplicate test.
     std::set<std::string> inscricoes;
     bool trailerLido = false;

@@ -14,4 +14,12 @@ bool LinhasAnalise::Proxima() {
     return true;
 }
 
+bool LinhasAnalise::ContinuaBloco(std::string_view tipo) {
+    // The file may end inside the block: the block ends with it.
+    if (!Proxima()) return false;
+    if (std::string_view(atual_).substr(0, 2) == tipo) return true;
+    Devolve();
+    return false;
+}
+
 }  // namespace jov::analisador

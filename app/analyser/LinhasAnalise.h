@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "delivery/LeitorDeclaracao.h"
 
@@ -20,6 +21,10 @@ class LinhasAnalise {
     bool Proxima();
     // Gives the current line back: the next Proxima takes it again without reading.
     void Devolve() { esperando_ = true; }
+
+    // A block reader's step: makes the next line current when it carries the block's record
+    // type; else gives it back (or the file ended) and returns false, the block being over.
+    bool ContinuaBloco(std::string_view tipo);
 
     const std::string& Atual() const { return atual_; }
     // The number of the current line (1 for the header).

@@ -50,7 +50,7 @@ TEST_F(AnalisaDados_, SmallFileLogMatchesByteForByte) {
         Prefixo("16"),
     };
     bool resultado = true;
-    Analisa(linhas, &resultado);
+    AnalisaRegistros(linhas, &resultado);
     EXPECT_FALSE(resultado);
     EXPECT_EQ(LogBytes(), Golden("ErroAnalisador_pequeno.txt"));
 }
@@ -58,9 +58,9 @@ TEST_F(AnalisaDados_, SmallFileLogMatchesByteForByte) {
 TEST_F(AnalisaDados_, ValidFileHasNoEntryAndOtherTypesGetThePrefixCheckOnly) {
     bool resultado = false;
     const std::vector<QString> entradas =
-        Analisa(Declaracao({Prefixo("05"), Poe(Prefixo("45"), 18, "XXXX"), Prefixo("17"),
-                            Poe(Prefixo("00"), 18, "qualquer coisa")}),
-                &resultado);
+        AnalisaRegistros(Declaracao({Prefixo("05"), Poe(Prefixo("45"), 18, Val("12")),
+                                     Prefixo("17"), Poe(Prefixo("00"), 18, "qualquer coisa")}),
+                         &resultado);
     EXPECT_TRUE(entradas.empty());
     EXPECT_TRUE(resultado);
 }
@@ -114,19 +114,21 @@ TEST_F(AnalisaDados_, BadTypesTrailersAndDuplicatesAreCountedEntries) {
     };
     for (const Caso& c : casos) {
         bool resultado = true;
-        EXPECT_EQ(Analisa(c.linhas, &resultado), c.entradas) << c.nome;
+        EXPECT_EQ(AnalisaRegistros(c.linhas, &resultado), c.entradas) << c.nome;
         EXPECT_FALSE(resultado) << c.nome;
     }
 }
 
 TEST_F(AnalisaDados_, LineEndsNulAndEofBytesAreReadAsLineText) {
     // LF alone ends a line too; NUL and 0x1A inside a line are bytes of it.
-    std::string texto = Tipo00() + "\n" + Tipo01() + "\r\n" + Prefixo("16") +
-                        std::string("\0\x1a", 2) + "\r\n" + Trailer(1);
+    std::string texto =
+        Tipo00() + "\n" + Tipo01() + "\r\n" + Prefixo("05") + std::string("\0\x1a", 2) + "\r\n";
+    for (const std::string& l : Complemento({})) texto += l + "\r\n";
+    texto += Trailer(1);
     bool resultado =
         analisador::AnalisaDados(ArquivoBytes(texto), entrega::LeitorDeclaracao::Tipo::Texto);
+    EXPECT_EQ(Entradas(), std::vector<QString>{});
     EXPECT_TRUE(resultado);
-    EXPECT_TRUE(Entradas().empty());
 }
 
 TEST_F(AnalisaDados_, ManyLinesCountPast32767) {
@@ -137,7 +139,7 @@ TEST_F(AnalisaDados_, ManyLinesCountPast32767) {
     linhas.push_back(Trailer(2));
     ASSERT_EQ(linhas.size(), 33000u);
     EXPECT_EQ(
-        Analisa(linhas),
+        AnalisaRegistros(linhas),
         Q({"Linha: 32999   Registro Tipo 16 - mês de referência inválido.",
            "Linha: 33000   Registro Tipo 99 - A quantidade de JOV's informadas não corresponde "
            "a quantidade informada a linha 99."}));
@@ -148,7 +150,7 @@ TEST_F(AnalisaDados_, LongBlockHasNoFixedRowCount) {
     std::vector<std::string> corpo;
     for (int i = 0; i < 200; ++i) corpo.push_back(LinhaUF("08", "AC", {"1", "1", "", "", ""}));
     corpo.push_back(LinhaUF("08", "ZZ", {"200", "200", "", "", ""}));
-    const std::vector<QString> entradas = Analisa(Declaracao(corpo));
+    const std::vector<QString> entradas = AnalisaRegistros(Declaracao(corpo));
     ASSERT_EQ(entradas.size(), 199u);
     EXPECT_EQ(entradas.back(),
               QStringLiteral("Linha: 202   Registro Tipo 08 - Unidade da Federação duplicada."));

@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "analyser/AnalisaDados.h"
+#include "analyser/ConsistenciaJOV.h"
 #include "core/TabelasTeste.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageService.h"
@@ -66,6 +68,29 @@ inline std::string LinhaUF(const std::string& tipo, const std::string& uf,
     for (const std::string& v : valores) linha += Val(v);
     return linha;
 }
+// A line of a record whose amounts follow a few columns of its own after the prefix: record 10
+// or 11 (movement and origin/type key), 12 (nature and stock type), 13 (movement), 30 or 31
+// (operation and municipality), or 14 to 20 and 40 to 92 (nothing).
+inline std::string LinhaValores(const std::string& tipo, const std::string& campos,
+                                const std::vector<std::string>& valores,
+                                const std::string& inscricao = kInscricao) {
+    std::string linha = Prefixo(tipo, inscricao) + campos;
+    for (const std::string& v : valores) linha += Val(v);
+    return linha;
+}
+// The accountant (record 21): CRC and its UF, name, street type code, address UF.
+inline std::string Tipo21(const std::string& crc = "1234567", const std::string& ufCrc = "ZT",
+                          const std::string& nome = "MARIA DA SILVA",
+                          const std::string& logradouro = "  1", const std::string& uf = "ZT") {
+    return Prefixo("21") + Esq(crc, 7) + Esq(ufCrc, 2) + Esq(nome, 35) + Esq(logradouro, 3) +
+           std::string(30, ' ') + Esq(uf, 2);
+}
+// The accountant's CEP and municipality (record 22), and the name of one outside the list.
+inline std::string Tipo22(const std::string& cep = "69900100",
+                          const std::string& municipio = "03202",
+                          const std::string& nomeMunicipio = "") {
+    return Prefixo("22") + std::string(41, ' ') + Esq(cep, 8) + Esq(municipio, 5) + nomeMunicipio;
+}
 inline std::string Trailer(int quantidade) {
     const std::string n = std::to_string(quantidade);
     return "99" + std::string(5 - n.size(), ' ') + n;
@@ -99,6 +124,7 @@ class AnalisadorTeste : public ::testing::Test {
         Settings::Values v = ValoresTeste();
         v[QStringLiteral("contato_autoridade")] = QStringLiteral("Contate a Fazenda de Zanti.");
         v[QStringLiteral("endereco_entrega")] = QStringLiteral("https://entrega.zt");
+        v[QStringLiteral("cep_generico_capital")] = QStringLiteral("69000000");
         return v;
     }
 
@@ -162,12 +188,81 @@ class AnalisadorTeste : public ::testing::Test {
         return Entradas();
     }
 
-    // A whole valid declaration file around the given lines of one declaration.
+  public:
+    // The lines every declaration must hold that the body lacks (by record type), so that it
+    // passes the end-of-declaration rules: the zero total lines of records 08 and 09, an empty
+    // record 13 line, a record 14 with its 15, records 17, 18, 21 and 22.
+    static std::vector<std::string> Complemento(const std::vector<std::string>& corpo) {
+        auto tem = [&](const char* tipo) {
+            for (const std::string& l : corpo)
+                if (l.compare(0, 2, tipo) == 0) return true;
+            return false;
+        };
+        std::vector<std::string> linhas;
+        if (!tem("08")) linhas.push_back(LinhaUF("08", "ZZ", {"0", "0", "0", "0", "0"}));
+        if (!tem("09")) linhas.push_back(LinhaUF("09", "ZZ", {"0", "0", "0", "0", "0", "0"}));
+        if (!tem("13")) linhas.push_back(Prefixo("13") + "E");
+        if (!tem("14")) {
+            // A debit of one cent and its balance: a tax calculation with values.
+            linhas.push_back(Prefixo("14") + Val("1"));
+            linhas.push_back(Prefixo("15") + Val("") + Val("") + Val("1") + Val("") + Val("1"));
+        }
+        if (!tem("17")) linhas.push_back(Prefixo("17"));
+        if (!tem("18")) linhas.push_back(Prefixo("18"));
+        if (!tem("21")) linhas.push_back(Tipo21());
+        if (!tem("22")) linhas.push_back(Tipo22());
+        return linhas;
+    }
+    // The entries of the record checks, for the tests of a record's own checks: the entries of
+    // the end-of-declaration rules (written last on a record 01 or on the last line, as often
+    // as rules carry that text) are left out. The result tells whether the record checks
+    // counted a fault: false when an entry other than a warning is left.
+    std::vector<QString> AnalisaRegistros(const std::vector<std::string>& linhas,
+                                          bool* resultado = nullptr) {
+        std::set<QString> fins = {QStringLiteral("Linha: %1   ").arg(linhas.size())};
+        for (size_t i = 0; i < linhas.size(); ++i)
+            if (linhas[i].compare(0, 2, "01") == 0)
+                fins.insert(QStringLiteral("Linha: %1   ").arg(i + 1));
+        std::vector<QString> todas = Analisa(linhas, resultado);
+        std::vector<bool> tira(todas.size(), false);
+        for (size_t i = todas.size(); i-- > 0;) {
+            const qsizetype corte = todas[i].indexOf(QStringLiteral("   "));
+            if (!fins.contains(todas[i].left(corte + 3))) continue;
+            const QString mensagem = todas[i].mid(corte);
+            size_t vezes = 0;
+            for (const analisador::RegraConsistencia& r : analisador::RegrasConsistencia())
+                vezes += r.mensagem == mensagem;
+            for (size_t j = i + 1; j < todas.size(); ++j) vezes -= tira[j] && todas[j] == todas[i];
+            tira[i] = vezes > 0;
+        }
+        std::vector<QString> entradas;
+        bool contado = false;
+        for (size_t i = 0; i < todas.size(); ++i) {
+            if (tira[i]) continue;
+            entradas.push_back(todas[i]);
+            contado |= !todas[i].contains(QStringLiteral("Existe informação de Valor"));
+        }
+        if (resultado) *resultado = !contado;
+        return entradas;
+    }
+
+    // A whole valid declaration file around the given lines of one declaration: the body
+    // right after the record 01, then the lines it lacks (Complemento).
     static std::vector<std::string> Declaracao(const std::vector<std::string>& corpo) {
         std::vector<std::string> linhas = {Tipo00(), Tipo01()};
         linhas.insert(linhas.end(), corpo.begin(), corpo.end());
+        for (std::string& l : Complemento(corpo)) linhas.push_back(std::move(l));
         linhas.push_back(Trailer(1));
         return linhas;
+    }
+
+  protected:
+    // "Linha: n   Registro Tipo tt - " and a message.
+    static QString E(int linha, const char* tipo, const char* texto) {
+        return QStringLiteral("Linha: %1   Registro Tipo %2 - ")
+                   .arg(linha)
+                   .arg(QLatin1StringView(tipo)) +
+               QString::fromUtf8(texto);
     }
 
     TempAppHome home;

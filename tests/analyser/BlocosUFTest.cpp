@@ -5,15 +5,7 @@
 namespace jov::test {
 namespace {
 
-class BlocosUF : public AnalisadorTeste {
-  protected:
-    static QString E(int linha, const char* tipo, const char* texto) {
-        return QStringLiteral("Linha: %1   Registro Tipo %2 - ")
-                   .arg(linha)
-                   .arg(QLatin1StringView(tipo)) +
-               QString::fromUtf8(texto);
-    }
-};
+class BlocosUF : public AnalisadorTeste {};
 
 const char* kSemTotal = "A linha de totalização não foi informada.";
 const char* kPosicao = "A linha de total não está na posição correta.";
@@ -122,7 +114,7 @@ TEST_F(BlocosUF, Record08Cases) {
     };
     for (const Caso& c : casos) {
         bool resultado = !c.resultado;
-        EXPECT_EQ(Analisa(Declaracao(c.corpo), &resultado), c.entradas) << c.nome;
+        EXPECT_EQ(AnalisaRegistros(Declaracao(c.corpo), &resultado), c.entradas) << c.nome;
         EXPECT_EQ(resultado, c.resultado) << c.nome;
     }
 }
@@ -175,14 +167,16 @@ TEST_F(BlocosUF, Record09Differences) {
             "A totalização do ICMS Cobrado por Substituição Tributária não corresponde ao "
             "total do ICMS Cobrado por Substituição Tributária informado.")}},
     };
-    for (const Caso& c : casos) EXPECT_EQ(Analisa(Declaracao(c.corpo)), c.entradas) << c.nome;
+    for (const Caso& c : casos)
+        EXPECT_EQ(AnalisaRegistros(Declaracao(c.corpo)), c.entradas) << c.nome;
 }
 
 TEST_F(BlocosUF, FurtherBlockLinesAreNotPrefixChecked) {
     // The second line of another period draws nothing; the first line of a block does.
     const std::string ac = LinhaUF("08", "AC", {"1", "1", "", "", ""});
     const std::string ba = Poe(LinhaUF("08", "BA", {"1", "1", "", "", ""}), 3, "201102");
-    EXPECT_TRUE(Analisa(Declaracao({ac, ba, LinhaUF("08", "ZZ", {"2", "2", "", "", ""})})).empty());
+    EXPECT_TRUE(AnalisaRegistros(Declaracao({ac, ba, LinhaUF("08", "ZZ", {"2", "2", "", "", ""})}))
+                    .empty());
 }
 
 TEST_F(BlocosUF, RepeatedUFFoundAfterManyRows) {
@@ -198,14 +192,14 @@ TEST_F(BlocosUF, RepeatedUFFoundAfterManyRows) {
     corpo.push_back(LinhaUF("08", "A2", {"1", "1", "", "", ""}));
     corpo.push_back(LinhaUF("08", "C7", {"1", "1", "", "", ""}));
     corpo.push_back(LinhaUF("08", "ZZ", {"30", "30", "", "", ""}));
-    EXPECT_EQ(Analisa(Declaracao(corpo)),
+    EXPECT_EQ(AnalisaRegistros(Declaracao(corpo)),
               (std::vector<QString>{E(31, "08", kDuplicada), E(32, "08", kDuplicada)}));
 }
 
 TEST_F(BlocosUF, FileEndingInsideABlockEndsTheBlock) {
-    const std::vector<QString> entradas =
-        Analisa({Tipo00(), jov::test::Tipo01(), LinhaUF("08", "AC", {"1", "1", "", "", ""}),
-                 LinhaUF("08", "BA", {"1", "1", "", "", ""})});
+    const std::vector<QString> entradas = AnalisaRegistros(
+        {Tipo00(), jov::test::Tipo01(), LinhaUF("08", "AC", {"1", "1", "", "", ""}),
+         LinhaUF("08", "BA", {"1", "1", "", "", ""})});
     EXPECT_EQ(entradas,
               (std::vector<QString>{
                   E(4, "08", kSemTotal),
@@ -215,8 +209,8 @@ TEST_F(BlocosUF, FileEndingInsideABlockEndsTheBlock) {
 TEST_F(BlocosUF, TwoBlocksInARowHandOverTheWaitingLine) {
     // 08 then 09 then the trailer: each block's end entries carry the next block's first line.
     const std::vector<QString> entradas =
-        Analisa(Declaracao({LinhaUF("08", "AC", {"1", "1", "", "", ""}),
-                            LinhaUF("09", "AC", {"1", "", "1", "", "", ""})}));
+        AnalisaRegistros(Declaracao({LinhaUF("08", "AC", {"1", "1", "", "", ""}),
+                                     LinhaUF("09", "AC", {"1", "", "1", "", "", ""})}));
     EXPECT_EQ(entradas, (std::vector<QString>{E(4, "08", kSemTotal), E(5, "09", kSemTotal)}));
 }
 

@@ -34,7 +34,8 @@ TEST_F(Cabecalho, FirstFailingRuleEndsTheAnalysis) {
     };
     for (const Caso& c : casos) {
         bool resultado = true;
-        const std::vector<QString> entradas = Analisa({c.linha, Tipo01(), Trailer(1)}, &resultado);
+        const std::vector<QString> entradas =
+            AnalisaRegistros({c.linha, Tipo01(), Trailer(1)}, &resultado);
         if (c.entrada) {
             EXPECT_FALSE(resultado) << c.linha;
             EXPECT_EQ(entradas,
@@ -120,7 +121,7 @@ TEST_F(Prefixo_, PeriodAndRegistrationRules) {
                 "Linha: 3   Registro Tipo 99 - A quantidade de JOV's informadas não corresponde "
                 "a quantidade informada a linha 99."));
         bool resultado = true;
-        EXPECT_EQ(Analisa(linhas, &resultado), esperadas) << c.linha;
+        EXPECT_EQ(AnalisaRegistros(linhas, &resultado), esperadas) << c.linha;
         EXPECT_EQ(resultado, esperadas.empty()) << c.linha;
     }
 }
@@ -130,12 +131,13 @@ TEST_F(Prefixo_, RegistrationOfEightDigitsEqualsItselfWithABlank) {
                                        Trailer(1)};
     LoginInscricao("012345678", "XYZ9876", "l");
     bool resultado = false;
-    EXPECT_TRUE(Analisa(linhas, &resultado).empty());
+    EXPECT_TRUE(AnalisaRegistros(linhas, &resultado).empty());
     EXPECT_TRUE(resultado);
 }
 
 TEST_F(Prefixo_, LinesBeforeTheFirstDeclarationFailPeriodAndRegistration) {
-    const std::vector<QString> entradas = Analisa({Tipo00(), Prefixo("16"), Tipo01(), Trailer(1)});
+    const std::vector<QString> entradas =
+        AnalisaRegistros({Tipo00(), Prefixo("16"), Tipo01(), Trailer(1)});
     EXPECT_EQ(entradas,
               Q({"Linha: 2   Registro Tipo 16 - Período incorreto. Todas as informações para a JOV "
                  "deve ser do mesmo período.",

@@ -54,8 +54,9 @@ class FuzzAnalisador : public AnalisadorTeste {
     }
 
     void ConfereLog() {
-        static const QRegularExpression entrada(QStringLiteral(
-            "^Linha: [0-9]+   (Registro Tipo [0-9]{2} - \\S.*|Tipo de registro inválido\\.)$"));
+        static const QRegularExpression entrada(
+            QStringLiteral("^Linha: [0-9]+   (Registro Tipo [0-9]{2}( e 15| a [0-9]{2})? - "
+                           "\\S.*|Tipo de registro inválido\\.)$"));
         for (const QString& e : Entradas())
             EXPECT_TRUE(entrada.match(e).hasMatch()) << e.toStdString();
     }

@@ -136,7 +136,7 @@ TEST_F(JanelaAnalisador, ValidTextIsRebuiltAndPacked) {
 
 TEST_F(JanelaAnalisador, RebuildFailureIsShownAndTheWindowStays) {
     // The analysis passes (the trailer line is the last); the rebuild refuses a long line.
-    Escolhe(Arquivo({Tipo00(), Tipo01(), Poe(Prefixo("16"), 121, "X"), Trailer(1)}));
+    Escolhe(Arquivo(Declaracao({Poe(Prefixo("17"), 121, "X")})));
     EXPECT_FALSE(Confirma());
     EXPECT_EQ(mensagens.Texts(),
               QStringList{QStringLiteral("Não Gerou o arquivo de entrega com sucesso.\nLinha: 3")});

@@ -10,7 +10,7 @@ class Tipo01 : public AnalisadorTeste {
     // The entries of a file whose only declaration has this record 01 (a record 01 of another
     // period also draws no prefix entry against itself).
     std::vector<QString> Entradas01(const std::string& registro01) {
-        return Analisa({Tipo00(), registro01, Trailer(1)});
+        return AnalisaRegistros({Tipo00(), registro01, Trailer(1)});
     }
 };
 
@@ -60,7 +60,8 @@ TEST_F(Tipo01, FieldRules) {
     };
     for (const Caso& c : casos) {
         bool resultado = true;
-        EXPECT_EQ(Analisa({Tipo00(), c.linha, Trailer(1)}, &resultado), c.entradas) << c.linha;
+        EXPECT_EQ(AnalisaRegistros({Tipo00(), c.linha, Trailer(1)}, &resultado), c.entradas)
+            << c.linha;
         EXPECT_EQ(resultado, c.entradas.empty()) << c.linha;
     }
 }

@@ -186,6 +186,7 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     void mnuFerSenhasExcIns_Click();
     void mnuFerSenhasCadCont_Click();
     void mnuFerSenhasExcCont_Click();
+    void mnuFerAnalisador_Click();
     void mnuJanLado_Click();
     void mnuJanCascata_Click();
     void mnuJanIcones_Click();

@@ -12,6 +12,7 @@
 #include "JOV_mdi.h"
 #include "JanelaAjuda.h"
 #include "MenusPrincipal.h"
+#include "analyser/JOV_Analisador.h"
 #include "core/backup/JOV_FerCopia.h"
 #include "core/backup/JOV_FerRestaura.h"
 #include "core/declarations/JOV_Cadastro.h"
@@ -314,6 +315,13 @@ void JOV_mdi::mnuFerImportarVersao504w_Click() {
 
 void JOV_mdi::mnuFerCopia_Click() {
     JOV_FerCopia janela(this);
+    janela.exec();
+}
+
+void JOV_mdi::mnuFerAnalisador_Click() {
+    // The hourglass stays while the analyser is shown; its own dialogs run over it.
+    CursorEspera espera;
+    JOV_Analisador janela(this);
     janela.exec();
 }
 

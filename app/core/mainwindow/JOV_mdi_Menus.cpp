@@ -173,6 +173,7 @@ void JOV_mdi::CriaAcoes() {
     Liga(Item::Copia, &JOV_mdi::mnuFerCopia_Click);
     Liga(Item::Restaurar, &JOV_mdi::mnuFerRestaurar_Click);
     Liga(Item::Calculadora, &JOV_mdi::mnuFerCalculadora_Click);
+    Liga(Item::Analisador, &JOV_mdi::mnuFerAnalisador_Click);
     Liga(Item::SenhasCadIns, &JOV_mdi::mnuFerSenhasCadIns_Click);
     Liga(Item::SenhasExcIns, &JOV_mdi::mnuFerSenhasExcIns_Click);
     Liga(Item::SenhasCadCont, &JOV_mdi::mnuFerSenhasCadCont_Click);
