@@ -14,12 +14,6 @@ namespace {
 
 class AnalisaDados_ : public AnalisadorTeste {
   protected:
-    static std::string Golden(const char* nome) {
-        QFile f(QStringLiteral(JOV_SOURCE_DIR "/tests/analyser/golden/") + QLatin1StringView(nome));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-        return f.readAll().toStdString();
-    }
-
     // An archive made by another program: raw member names, no password.
     static void ArquivoBruto(const QString& caminho,
                              const std::vector<std::pair<std::string, std::string>>& membros) {
