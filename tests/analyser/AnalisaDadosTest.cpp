@@ -49,6 +49,15 @@ TEST_F(AnalisaDados_, SmallFileLogMatchesByteForByte) {
     EXPECT_EQ(LogBytes(), Golden("ErroAnalisador_pequeno.txt"));
 }
 
+TEST_F(AnalisaDados_, SeededDeclarationsLogMatchesByteForByte) {
+    // The two complete declarations with an invalid amount in record 16 and in detail line 45
+    // of the first, and record 17 left out of the second.
+    LoginInscricao("222222222", "ABC1234", "login02");
+    EXPECT_FALSE(analisador::AnalisaDados(ArquivoBytes(Golden("duas_declaracoes_semeado.txt")),
+                                          entrega::LeitorDeclaracao::Tipo::Texto));
+    EXPECT_EQ(LogBytes(), Golden("ErroAnalisador_semeado.txt"));
+}
+
 TEST_F(AnalisaDados_, ValidFileHasNoEntryAndOtherTypesGetThePrefixCheckOnly) {
     bool resultado = false;
     const std::vector<QString> entradas =
