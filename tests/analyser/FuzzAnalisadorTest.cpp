@@ -2,7 +2,6 @@
 // analyser's own, nothing is written beside the input.
 
 #include <QRegularExpression>
-#include <map>
 #include <random>
 #include <set>
 
@@ -15,64 +14,10 @@ namespace {
 
 class FuzzAnalisador : public AnalisadorTeste {
   protected:
-    // A declaration that passes, holding every record type: records 10 and 11 with an
-    // "Outras" line that the detail lines 40 to 92 (each once) add up to, record 13 carrying
-    // their remittances, the CS-JOV blocks of a declaration that must give them.
-    static std::vector<std::string> LinhasValidas() {
-        std::vector<std::string> corpo = {
-            LinhaUF("08", "AC", {"0", "0", "0", "", ""}),
-            LinhaUF("08", "ZZ", {"0", "0", "0", "0", "0"}),
-            LinhaUF("09", "AC", {"0", "0", "0", "0", "0", ""}),
-            LinhaUF("09", "ZZ", {"0", "0", "0", "0", "0", "0"}),
-            LinhaValores("10", "E009", {"6", "3", "2", "1"}),
-            LinhaValores("10", "E101", {"", "", "", ""}),
-            LinhaValores("10", "E999", {"6", "3", "2", "1"}),
-            LinhaValores("11", "S007", {"6", "3", "2", "1"}),
-            LinhaValores("11", "S101", {"", "", "", ""}),
-            LinhaValores("11", "S999", {"6", "3", "2", "1"}),
-            LinhaValores("12", "I01", {"1", "", "", "1"}),
-            LinhaValores("12", "I99", {"1", "", "", "1"}),
-            LinhaValores("12", "F01", {"1", "", "", "1"}),
-            LinhaValores("12", "F99", {"1", "", "", "1"}),
-            LinhaValores("13", "E", {"", "", "", "", "2", ""}),
-            LinhaValores("13", "S", {"", "", "", "", "2", ""}),
-            LinhaValores("14", "", {"1"}),
-            LinhaValores("15", "", {"", "", "1", "", "1"}),
-            LinhaValores("16", "", {"1", "2", "3", "4", "5", "000000000000"}),
-            Prefixo("17"),
-            LinhaValores("18", "", {"", "100", "50", "50", "100", "50", "50"}),
-            LinhaValores("19", "", {"", "", "", "10", "10", "10", "10"}),
-            LinhaValores("20", "", {"5", "10", "10", "10", "5", ""}),
-            Tipo21(),
-            Tipo22(),
-            LinhaValores("30", "E03202", {"1", "", ""}),
-            LinhaValores("30", "E99994", {"1", "", ""}),
-            LinhaValores("31", "S03202", {"1", "", ""}),
-            LinhaValores("31", "S99994", {"1", "", ""}),
-        };
-        // Entries of origin 0: a remittance (41) and a line in no subset (49); exits likewise
-        // (67 and 75); every other detail type without values.
-        const std::map<int, std::vector<std::string>> comValores = {{41, {"1", "1", ""}},
-                                                                    {49, {"2", "1", "1"}},
-                                                                    {67, {"1", "1", ""}},
-                                                                    {75, {"2", "1", "1"}}};
-        for (int tipo = 40; tipo <= 92; ++tipo) {
-            const auto v = comValores.find(tipo);
-            corpo.push_back(LinhaValores(
-                std::to_string(tipo), "",
-                v != comValores.end() ? v->second : std::vector<std::string>{"", "", ""}));
-        }
-        std::vector<std::string> linhas = Declaracao(corpo);
-        linhas[1] = Poe(linhas[1], 20, "S");  // CS-JOV required
-        // February: the month whose declaration carries the stock (record 12).
-        for (size_t i = 1; i + 1 < linhas.size(); ++i) linhas[i] = Poe(linhas[i], 3, "201202");
-        return linhas;
-    }
-    static std::string Valido() {
-        std::string texto;
-        for (const std::string& l : LinhasValidas()) texto += l + "\r\n";
-        return texto;
-    }
+    FuzzAnalisador() { LoginInscricao("222222222", "ABC1234", "login02"); }
+
+    // Two declarations that pass, holding every record type and detail line.
+    static std::string Valido() { return Golden("duas_declaracoes.txt"); }
 
     static std::string Muta(std::string texto, std::mt19937& gerador) {
         auto at = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n)(gerador); };
@@ -114,17 +59,19 @@ class FuzzAnalisador : public AnalisadorTeste {
 
 TEST_F(FuzzAnalisador, MutatedTextsEndWithAnalyserEntries) {
     // Unmutated, the fixture passes: the mutations start from a file with every record type.
+    const std::string valido = Valido();
     std::set<int> tipos;
-    for (const std::string& l : LinhasValidas()) tipos.insert(std::stoi(l.substr(0, 2)));
+    for (const QString& linha :
+         QString::fromLatin1(valido).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        tipos.insert(linha.left(2).toInt());
     std::set<int> todos = {0, 1, 30, 31, 99};
     for (int t = 8; t <= 22; ++t) todos.insert(t);
     for (int t = 40; t <= 92; ++t) todos.insert(t);
     EXPECT_EQ(tipos, todos);
-    bool passa = false;
-    EXPECT_EQ(Analisa(LinhasValidas(), &passa), std::vector<QString>{});
-    EXPECT_TRUE(passa);
+    EXPECT_TRUE(
+        analisador::AnalisaDados(ArquivoBytes(valido), entrega::LeitorDeclaracao::Tipo::Texto));
+    EXPECT_EQ(Entradas(), std::vector<QString>{});
 
-    const std::string valido = Valido();
     for (unsigned semente = 1; semente <= 150; ++semente) {
         std::mt19937 gerador(semente);
         const QString caminho = ArquivoBytes(Muta(valido, gerador));
