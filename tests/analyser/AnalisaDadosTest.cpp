@@ -14,12 +14,6 @@ namespace {
 
 class AnalisaDados_ : public AnalisadorTeste {
   protected:
-    static std::string Golden(const char* nome) {
-        QFile f(QStringLiteral(JOV_SOURCE_DIR "/tests/analyser/golden/") + QLatin1StringView(nome));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-        return f.readAll().toStdString();
-    }
-
     // An archive made by another program: raw member names, no password.
     static void ArquivoBruto(const QString& caminho,
                              const std::vector<std::pair<std::string, std::string>>& membros) {
@@ -53,6 +47,15 @@ TEST_F(AnalisaDados_, SmallFileLogMatchesByteForByte) {
     AnalisaRegistros(linhas, &resultado);
     EXPECT_FALSE(resultado);
     EXPECT_EQ(LogBytes(), Golden("ErroAnalisador_pequeno.txt"));
+}
+
+TEST_F(AnalisaDados_, SeededDeclarationsLogMatchesByteForByte) {
+    // The two complete declarations with an invalid amount in record 16 and in detail line 45
+    // of the first, and record 17 left out of the second.
+    LoginInscricao("222222222", "ABC1234", "login02");
+    EXPECT_FALSE(analisador::AnalisaDados(ArquivoBytes(Golden("duas_declaracoes_semeado.txt")),
+                                          entrega::LeitorDeclaracao::Tipo::Texto));
+    EXPECT_EQ(LogBytes(), Golden("ErroAnalisador_semeado.txt"));
 }
 
 TEST_F(AnalisaDados_, ValidFileHasNoEntryAndOtherTypesGetThePrefixCheckOnly) {

@@ -91,6 +91,12 @@ inline std::string Tipo22(const std::string& cep = "69900100",
                           const std::string& nomeMunicipio = "") {
     return Prefixo("22") + std::string(41, ' ') + Esq(cep, 8) + Esq(municipio, 5) + nomeMunicipio;
 }
+// The bytes of a file of tests/analyser/golden.
+inline std::string Golden(const char* nome) {
+    QFile f(QStringLiteral(JOV_SOURCE_DIR "/tests/analyser/golden/") + QLatin1StringView(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return f.readAll().toStdString();
+}
 inline std::string Trailer(int quantidade) {
     const std::string n = std::to_string(quantidade);
     return "99" + std::string(5 - n.size(), ' ') + n;

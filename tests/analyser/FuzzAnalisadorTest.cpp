@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <random>
+#include <set>
 
 #include "AnalisadorTeste.h"
 #include "core/zip/GravaZip.h"
@@ -13,16 +14,10 @@ namespace {
 
 class FuzzAnalisador : public AnalisadorTeste {
   protected:
-    static std::string Valido() {
-        std::string texto;
-        for (const std::string& l :
-             Declaracao({LinhaUF("08", "AC", {"100", "60", "40", "", ""}),
-                         LinhaUF("08", "ZZ", {"100", "60", "40", "", ""}),
-                         LinhaUF("09", "BA", {"1", "2", "3", "4", "5", "6"}),
-                         LinhaUF("09", "ZZ", {"1", "2", "3", "4", "5", "6"}), Prefixo("16")}))
-            texto += l + "\r\n";
-        return texto;
-    }
+    FuzzAnalisador() { LoginInscricao("222222222", "ABC1234", "login02"); }
+
+    // Two declarations that pass, holding every record type and detail line.
+    static std::string Valido() { return Golden("duas_declaracoes.txt"); }
 
     static std::string Muta(std::string texto, std::mt19937& gerador) {
         auto at = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n)(gerador); };
@@ -63,7 +58,20 @@ class FuzzAnalisador : public AnalisadorTeste {
 };
 
 TEST_F(FuzzAnalisador, MutatedTextsEndWithAnalyserEntries) {
+    // Unmutated, the fixture passes: the mutations start from a file with every record type.
     const std::string valido = Valido();
+    std::set<int> tipos;
+    for (const QString& linha :
+         QString::fromLatin1(valido).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        tipos.insert(linha.left(2).toInt());
+    std::set<int> todos = {0, 1, 30, 31, 99};
+    for (int t = 8; t <= 22; ++t) todos.insert(t);
+    for (int t = 40; t <= 92; ++t) todos.insert(t);
+    EXPECT_EQ(tipos, todos);
+    EXPECT_TRUE(
+        analisador::AnalisaDados(ArquivoBytes(valido), entrega::LeitorDeclaracao::Tipo::Texto));
+    EXPECT_EQ(Entradas(), std::vector<QString>{});
+
     for (unsigned semente = 1; semente <= 150; ++semente) {
         std::mt19937 gerador(semente);
         const QString caminho = ArquivoBytes(Muta(valido, gerador));

@@ -87,6 +87,34 @@ TEST_F(Reconstrucao, GoldenRebuildArchiveAndControlFile) {
               (QStringList{"ajov.txt", "jov_zt.env"}));
 }
 
+TEST_F(Reconstrucao, GoldenTwoDeclarationsWithEveryRecordTypePassAndRebuild) {
+    // Both February declarations hold records 08 to 22, 30, 31 and every detail line.
+    LoginInscricao("222222222", "ABC1234", "login02");
+    const QString entrada = ArquivoBytes(Golden("duas_declaracoes.txt"));
+    EXPECT_TRUE(analisador::AnalisaDados(entrada, entrega::LeitorDeclaracao::Tipo::Texto));
+    EXPECT_EQ(Entradas(), std::vector<QString>{});
+
+    GeraArquivoEntrega(entrada, Pasta());
+    // The hand-made bodies (120 columns each) with their line codes, then the trailer.
+    const entrega::ConstantesIntegridade k = ConstantesTeste();
+    const std::string corpos = Golden("duas_declaracoes_entrega.txt");
+    std::string esperado;
+    for (size_t i = 0; i < corpos.size();) {
+        const size_t fim = corpos.find("\r\n", i);
+        ASSERT_NE(fim, std::string::npos);
+        const std::string corpo = corpos.substr(i, fim - i);
+        ASSERT_EQ(corpo.size(), 120u);
+        esperado += corpo + BasGeral::CodigoControleRegistro(corpo, k).value() + "\r\n";
+        i = fim + 2;
+    }
+    const std::string controle =
+        BasGeral::NumeroControleGlobal(esperado, "15/04/2012", "10:20:30", k).value();
+    esperado += "99    2" + std::string(8, ' ') + "10:20:30" + "15/04/2012" + controle +
+                entrega::ControleGeracao::DigitosDoControle(controle) + "02" + "12" + kCPFAnalise +
+                std::string(45, ' ') + "\r\n";
+    EXPECT_EQ(Le(home.File("doc/ajov.txt")), esperado);
+}
+
 TEST_F(Reconstrucao, ReplacesEarlierFilesOfAnyLetterCase) {
     const QString entrada = Entrada();
     for (const char* nome : {"JOV_ZT.ENV", "JOV.dat"}) {
