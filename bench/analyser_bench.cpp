@@ -1,8 +1,8 @@
 // analyser_bench: the analysis of declaration files of about 10k and 100k lines, each
-// declaration with its UF blocks and the other record types, every registration with its own
-// delivery login. Prints the time per line and the peak memory of each size, and their ratios:
-// a time per line near 1 at ten times the lines and a flat peak show the run streams the file and
-// looks up its references by key.
+// declaration with every record type and a CS-JOV of 5,000 lines over a home state of 5,551
+// municipalities, every registration with its own delivery login. Prints the time per line and the
+// peak memory of each size, and their ratios: a time per line near 1 at ten times the lines and a
+// flat peak show the run streams the file and looks up its references by key.
 
 #include <sys/resource.h>
 
@@ -28,6 +28,11 @@
 namespace {
 
 const std::string kCPF = "12345678909";
+// The home state's municipalities: as many as a large state has, numbered from here.
+constexpr int kMunicipios = 5551;
+constexpr int kPrimeiroCodigo = 10000;
+// Lines of each CS-JOV block of a declaration: 5,000 schedule lines per declaration.
+constexpr int kLinhasCSJOV = 2500;
 const char* const kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
                             "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
                             "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
@@ -50,11 +55,12 @@ std::vector<std::string> Inscricoes(size_t quantas) {
     return r;
 }
 
-// The lines of one declaration of 03/2012: record 01, both UF blocks with their totals, and one
-// line of each other record type the file may carry.
-void Declaracao(const std::string& inscricao, std::vector<std::string>& linhas) {
+// The lines of one declaration of 03/2012 obliged to the CS-JOV, passing every check: record
+// 01, both UF blocks with their totals, records 10 and 11 with a line and its total, 13, 14 with
+// its 15, 17, 18, 21, 22, and the CS-JOV blocks 30 and 31 of `municipios` lines each.
+void Declaracao(const std::string& inscricao, int municipios, std::vector<std::string>& linhas) {
     const std::string prefixo = "201203" + inscricao;
-    linhas.push_back("01" + prefixo + "NNNN" + "31122011" + Esq("EMPRESA DE TESTE LTDA", 50) +
+    linhas.push_back("01" + prefixo + "NNSN" + "31122011" + Esq("EMPRESA DE TESTE LTDA", 50) +
                      "03202" + "1011201" + "  " + "N");
     for (const char* tipo : {"08", "09"}) {
         const int colunas = std::string(tipo) == "08" ? 5 : 6;
@@ -62,7 +68,8 @@ void Declaracao(const std::string& inscricao, std::vector<std::string>& linhas) 
         for (const char* uf : kUFs) {
             std::string linha = tipo + prefixo + uf;
             for (int c = 0; c < colunas; ++c) {
-                const long long v = c == 0 ? 3000 : 1000;
+                // Zero: the other-UF lines of records 10 and 11 carry no values to match.
+                const long long v = 0;
                 total[size_t(c)] += v;
                 linha += Val(v);
             }
@@ -72,9 +79,31 @@ void Declaracao(const std::string& inscricao, std::vector<std::string>& linhas) 
         for (long long v : total) linha += Val(v);
         linhas.push_back(linha);
     }
-    for (const char* tipo : {"10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
-                             "21", "22", "30", "31"})
-        linhas.push_back(tipo + prefixo);
+    for (const std::string tipo : {"10", "11"}) {
+        const std::string movimento = tipo == "10" ? "E" : "S";
+        linhas.push_back(tipo + prefixo + movimento + "101" + std::string(48, ' '));
+        linhas.push_back(tipo + prefixo + movimento + "999" + Val(0) + Val(0) + Val(0) + Val(0));
+    }
+    linhas.push_back("13" + prefixo + "E");
+    linhas.push_back("14" + prefixo + Val(1));
+    linhas.push_back("15" + prefixo + std::string(24, ' ') + Val(1) + std::string(12, ' ') +
+                     Val(1));
+    linhas.push_back("17" + prefixo);
+    linhas.push_back("18" + prefixo);
+    linhas.push_back("21" + prefixo + "1234567" + "ZT" + Esq("MARIA DA SILVA", 35) + "  1" +
+                     std::string(30, ' ') + "ZT");
+    linhas.push_back("22" + prefixo + std::string(41, ' ') + "69900100" + "03202");
+    for (const std::string tipo : {"30", "31"}) {
+        const std::string operacao = tipo == "30" ? "E" : "S";
+        long long soma = 0;
+        for (int m = 0; m < municipios; ++m) {
+            const long long v = 100 + m % 7;
+            soma += v;
+            linhas.push_back(tipo + prefixo + operacao + std::to_string(kPrimeiroCodigo + m) +
+                             Val(v) + Val(v) + Val(v));
+        }
+        linhas.push_back(tipo + prefixo + operacao + "99994" + Val(soma) + Val(soma) + Val(soma));
+    }
 }
 
 struct Arquivo {
@@ -85,7 +114,7 @@ struct Arquivo {
 // Writes ajov.txt of about `alvo` lines into the folder; the registrations it uses.
 Arquivo Escreve(const QString& caminho, long long alvo) {
     std::vector<std::string> modelo;
-    Declaracao("000000000", modelo);
+    Declaracao("000000000", kLinhasCSJOV, modelo);
     const size_t porDeclaracao = modelo.size();
     Arquivo a;
     a.inscricoes = Inscricoes(size_t(alvo) / porDeclaracao + 1);
@@ -100,7 +129,7 @@ Arquivo Escreve(const QString& caminho, long long alvo) {
     std::vector<std::string> linhas;
     for (const std::string& inscricao : a.inscricoes) {
         linhas.clear();
-        Declaracao(inscricao, linhas);
+        Declaracao(inscricao, kLinhasCSJOV, linhas);
         for (const std::string& l : linhas) escreve(l);
     }
     const std::string n = std::to_string(a.inscricoes.size());
@@ -144,7 +173,8 @@ Medida Mede(long long alvo) {
     QTemporaryDir dir;
     const QString home = dir.path();
     qputenv("JOV_HOME", home.toLocal8Bit());
-    if (!Copia(QStringLiteral(JOV_INSTALL_TREE) + "/tabelas_genericas", home + "/tabelas_genericas"))
+    if (!Copia(QStringLiteral(JOV_INSTALL_TREE) + "/tabelas_genericas",
+               home + "/tabelas_genericas"))
         throw std::runtime_error("install tree");
     QDir().mkpath(home + "/doc");
     QDir().mkpath(home + "/entrada");
@@ -157,6 +187,12 @@ Medida Mede(long long alvo) {
         home + "/entrada/ajov.txt", jov::entrega::LeitorDeclaracao::Tipo::Texto);
     const double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (!resultado) {
+        // A fault in the generated file would make the figures meaningless: show where.
+        QFile log(home + "/doc/ErroAnalisador.txt");
+        if (log.open(QIODevice::ReadOnly))
+            std::fprintf(stderr, "%s\n", log.read(3000).toStdString().c_str());
+    }
     return {arquivo.linhas, segundos, PicoKiB(), resultado};
 }
 
@@ -168,14 +204,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "message: %s\n", r.text.toStdString().c_str());
         return jov::MsgAnswer::Ok;
     });
-    jov::ScopedSettings settings({{jov::Settings::kChaveSenha, "BENCHKY"},
+    jov::ScopedSettings settings({{"cep_generico_capital", "69000000"},
+                                  {jov::Settings::kChaveSenha, "BENCHKY"},
                                   {jov::Settings::kSenhaArquivo, "[46QRT_LUMIXOP]"}});
     jov::ScopedFixedClock relogio(QDateTime(QDate(2012, 4, 15), QTime(10, 20, 30)));
     BasGeral::ScopedListas listas;
     std::vector<BasGeral::UnidadeFederacao> ufs;
     for (const char* uf : kUFs) ufs.push_back({uf, uf});
     ufs.push_back({"ZT", "Zanti"});
-    BasGeral::ScopedListas::Define(ufs, {{"Quelvoras", "3202", "ZT"}});
+    BasGeral::ListaMunicipios municipios = {{"Quelvoras", "3202", "ZT"}};
+    for (int m = 0; m < kMunicipios; ++m)
+        municipios.push_back({QStringLiteral("Município %1").arg(m),
+                              QString::number(kPrimeiroCodigo + m), QStringLiteral("ZT")});
+    BasGeral::ScopedListas::Define(ufs, municipios);
     std::vector<Medida> medidas;
     try {
         for (const long long alvo : {10000LL, 100000LL}) {

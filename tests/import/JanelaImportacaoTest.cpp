@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,7 +73,12 @@ class JanelaImportacaoTest : public ImportacaoTeste {
                 d->reject();
                 return;
             }
-            d->selectFile(caminho);
+            // The folder, then the name typed in its box: selectFile() leaves the box alone
+            // while it has the focus, and the dialog would then take the folder itself.
+            d->setDirectory(QFileInfo(caminho).absolutePath());
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nome, nullptr);
+            nome->setText(QFileInfo(caminho).fileName());
             // accept() checks the file exists, as the user's click would.
             QMetaObject::invokeMethod(d, "accept");
         });
