@@ -109,6 +109,19 @@ class EntregaTeste : public ::testing::Test {
         Acrescenta(Generica("responsavel_declaracao"), {{campos}});
     }
 
+    // The responsible person of kCPF and declaration A of 03/2012: with a schedule, its own
+    // login.
+    void PessoaEDeclaracaoA() const {
+        Pessoa({{"nom_responsavel_jov", "JOSE DA SILVA"},
+                {"sig_unid_federacao", "ZT"},
+                {"cod_municipio", "12345"}});
+        Declaracao({{"cod_cs_jov", "R"},
+                    {"nom_razsocial_contrb", "ALFA COMERCIO LTDA"},
+                    {"cod_municipio", "12345"},
+                    {"cod_atividade", "1234567"}});
+        LoginInscricao(kInscricaoA, "abc1234", "LOGIN01");
+    }
+
     // The lines of a type in a file's text, each checked for its length, its line end and its
     // line control code, and given without them (120 columns).
     static std::vector<std::string> Linhas(const std::string& texto, const std::string& tipo) {

@@ -29,15 +29,7 @@ class GeracaoEntregaTest : public EntregaTeste {
     GeracaoEntregaTest() : relogio(QDateTime(QDate(2026, 12, 14), QTime(13, 5, 9))) {
         QDir().mkpath(Pasta());
         QDir().mkpath(home.File("doc"));
-        Pessoa({{"nom_responsavel_jov", "JOSE DA SILVA"},
-                {"sig_unid_federacao", "ZT"},
-                {"cod_municipio", "12345"}});
-        // A: with a schedule, its own login.
-        Declaracao({{"cod_cs_jov", "R"},
-                    {"nom_razsocial_contrb", "ALFA COMERCIO LTDA"},
-                    {"cod_municipio", "12345"},
-                    {"cod_atividade", "1234567"}});
-        LoginInscricao(kInscricaoA, "abc1234", "LOGIN01");
+        PessoaEDeclaracaoA();
         Linha("jov_entrada_sinief",
               {{"sig_unid_federacao", "SP"}, {"val_contabil_sinief", "1000,5"}});
         Linha("jov_anexo",
