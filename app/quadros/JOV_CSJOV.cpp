@@ -63,10 +63,7 @@ JOV_CSJOV::JOV_CSJOV(QWidget* parent)
 
 JOV_CSJOV::~JOV_CSJOV() {
     // Whatever way the window goes, its table is not left open.
-    try {
-        if (vlmEntradas_->DBOpen) vlmEntradas_->StopDb();
-    } catch (...) {
-    }
+    FechaSemFalha(*vlmEntradas_);
 }
 
 QToolButton* JOV_CSJOV::cmdConfirmar() const {

@@ -58,10 +58,7 @@ JOV_Estoque::JOV_Estoque(QWidget* parent)
 
 JOV_Estoque::~JOV_Estoque() {
     // Whatever way the window goes, its table is not left open.
-    try {
-        if (vlmEstoque_->DBOpen) vlmEstoque_->StopDb();
-    } catch (...) {
-    }
+    FechaSemFalha(*vlmEstoque_);
 }
 
 // ---- layout -----------------------------------------------------------------------------------

@@ -94,10 +94,7 @@ JOV_Responsavel::JOV_Responsavel(QWidget* parent)
 
 JOV_Responsavel::~JOV_Responsavel() {
     // Whatever way the window goes, the register is not left open.
-    try {
-        if (vlmResp_->DBOpen) vlmResp_->StopDb();
-    } catch (...) {
-    }
+    FechaSemFalha(*vlmResp_);
 }
 
 // ---- layout -----------------------------------------------------------------------------------

@@ -49,10 +49,7 @@ JanelaQuadro::JanelaQuadro(DescricaoQuadro descricao, QWidget* parent)
 
 JanelaQuadro::~JanelaQuadro() {
     // Whatever way the window goes, its table is not left open.
-    try {
-        if (tabela_->DBOpen) tabela_->StopDb();
-    } catch (...) {
-    }
+    FechaSemFalha(*tabela_);
 }
 
 // ---- layout -----------------------------------------------------------------------------------

@@ -29,4 +29,11 @@ bool TabelaLegivel(velmor::Velmor& cursor, const QString& path) {
     }
 }
 
+void FechaSemFalha(velmor::Velmor& cursor) noexcept {
+    try {
+        if (cursor.DBOpen) cursor.StopDb();
+    } catch (...) {
+    }
+}
+
 }  // namespace jov
