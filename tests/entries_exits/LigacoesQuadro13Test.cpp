@@ -204,6 +204,14 @@ TEST_F(Entradas, TheKeyboardAloneTypesALineAndItsSplit) {
     }
     for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::setActiveWindow(janela.get());
+    // The split closed, typing goes on in the grid: the next line, Enter through its cells.
+    ASSERT_TRUE(QApplication::focusWidget() == grade ||
+                grade->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grade->currentColumn(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grade->currentColumn(), 4);
     EXPECT_EQ(*aberturas, 1);
     EXPECT_EQ(caminho, QStringList({"txt_valor1", "txt_valor2", "300", "cmdConfirmar"}));
     EXPECT_EQ(Brutos(kLinhas),

@@ -100,6 +100,9 @@ JOV_Documento::JOV_Documento(QWidget* parent)
 
 void JOV_Documento::FonteMono() {
     Text1->setFont(FonteDocumento(true));
+    // A report's columns are laid out by the character: a wrapped line would put a figure
+    // under the wrong heading, so a line wider than the box scrolls instead.
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     mono_ = true;
 }
 

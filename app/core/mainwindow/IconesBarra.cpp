@@ -31,11 +31,20 @@ constexpr Figura kFiguras[] = {
     {"cmdCalculadora", "", "\u00b1", 0xff546e7a},
     {"cmdAjuda", "", "?", 0xff0277bd},
     {"cmdSair", "Sair.ico", "\u2192", 0xffc62828},
-    {"cmdImprimir", "", "\u2399", 0xff37474f},  // the document viewer's
+    {"cmdImprimir", "", "", 0xff37474f},  // the document viewer's: a printer, drawn
 };
 
 QIcon DoArquivo(const QString& nome) {
     return nome.isEmpty() ? QIcon() : IconeDoSistema(nome);
+}
+
+// No common font has a printer sign, so that one picture is drawn line by line.
+void DesenhaImpressora(QPainter& pintor) {
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(Qt::white);
+    pintor.drawRect(QRectF(10, 6, 12, 7));  // the sheet going in
+    pintor.drawRoundedRect(QRectF(6, 12, 20, 10), 2, 2);
+    pintor.drawRect(QRectF(10, 19, 12, 8));  // the sheet coming out
 }
 
 QIcon Desenha(const QString& simbolo, const QColor& cor) {
@@ -46,6 +55,10 @@ QIcon Desenha(const QString& simbolo, const QColor& cor) {
     QPainterPath fundo;
     fundo.addRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
     pintor.fillPath(fundo, cor);
+    if (simbolo.isEmpty()) {
+        DesenhaImpressora(pintor);
+        return QIcon(figura);
+    }
     pintor.setPen(Qt::white);
     QFont fonte = pintor.font();
     fonte.setBold(true);

@@ -5,7 +5,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "core/documento/JOV_Documento.h"
@@ -173,6 +176,31 @@ TEST_F(ViewerTest, TheInstructionsAreNeverSplitBySize) {
     ASSERT_TRUE(viewer.CarregaDocumento("Outro"));
     EXPECT_EQ(viewer.TotalPaginas(), 2);
     EXPECT_EQ(viewer.lblPagina->text(), QStringLiteral("Página 1 de 2"));
+}
+
+TEST_F(ViewerTest, AReportLineWiderThanTheBoxStaysOneLineAndTextWraps) {
+    // A report line wider than the box (the delivery receipt has lines of 109 columns): its
+    // figures must stay under their headings.
+    const QString larga = QString(120, QLatin1Char('.')) + QStringLiteral(":    250,00    420,00");
+    Escreve("recibo", {"Recibo", larga});
+    JOV_Documento& viewer = JOV_Documento::Instancia();
+    viewer.FonteMono();
+    ASSERT_TRUE(viewer.CarregaDocumento("recibo"));
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    const QTextBlock linha = viewer.Text1->document()->findBlockByNumber(1);
+    ASSERT_EQ(linha.text(), larga);
+    EXPECT_EQ(linha.layout()->lineCount(), 1);
+    EXPECT_GT(viewer.Text1->horizontalScrollBar()->maximum(), 0) << "scrolled to, not cut";
+    delete &viewer;
+
+    // A document in the reading font still wraps its long paragraphs.
+    Escreve("Texto", {"Texto", QString(60, QLatin1Char('a')).append(' ').repeated(4)});
+    JOV_Documento& texto = JOV_Documento::Instancia();
+    ASSERT_TRUE(texto.CarregaDocumento("Texto"));
+    texto.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&texto));
+    EXPECT_GT(texto.Text1->document()->findBlockByNumber(1).layout()->lineCount(), 1);
 }
 
 TEST_F(ViewerTest, PrintsTheCurrentPageOrTheWholeDocumentOnSheets) {
