@@ -64,7 +64,7 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
         {{QStringLiteral("Inscrição"), QStringLiteral("num_inscricao"), false, true},
          {QStringLiteral("Razão Social"), QStringLiteral("razao"), false, true},
          {QStringLiteral("Consolidada"), QStringLiteral("sts_consolidada"), false, true},
-         {QStringLiteral("Seleciona"), QStringLiteral("seleciona")}},
+         {QStringLiteral("Seleciona"), QStringLiteral("seleciona"), false, false, true}},
         this);
     auto* fraJOVs = MolduraMarcacao(
         QStringLiteral("JOVs a serem geradas"),
@@ -79,7 +79,7 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
     GridHandlers handlers;
     handlers.rowCount = [this] { return QtdLinhasGera(); };
     handlers.cellValue = [this](int row, int column) { return ValorCelulaGrid(row + 1, column); };
-    // The tick is kept as soon as it is typed, in the row it is typed in.
+    // The tick is kept as soon as it is given, in its own row.
     handlers.change = [this](int row, int column) {
         if (column != kColunaSeleciona || row < 0 || row >= QtdLinhasGera()) return;
         vetGridGera_[size_t(row)].marcada =
@@ -221,7 +221,7 @@ void JOV_GerarDisco::cmbMesAno_Click() {
 }
 
 void JOV_GerarDisco::cmdGerarDisco_Click() {
-    // A tick still being typed counts.
+    // A tick given in a row not yet left counts.
     tdgGerarDisco->commitRow();
     entrega::PedidoGeracao pedido;
     if (cmbCPF->currentIndex() >= 0) pedido.cpf = CPF_Desformatado(cmbCPF->currentText());

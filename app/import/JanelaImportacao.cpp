@@ -86,7 +86,7 @@ JanelaImportacao::JanelaImportacao(const LadoImportacao& lado, QWidget* parent)
         {{QStringLiteral("Inscrição"), QStringLiteral("num_inscricao"), false, true},
          {QStringLiteral("Razão Social"), QStringLiteral("razao"), false, true},
          {QStringLiteral("Mês/Ano"), QStringLiteral("dtr_referencia"), false, true},
-         {QStringLiteral("Seleciona"), QStringLiteral("seleciona")},
+         {QStringLiteral("Seleciona"), QStringLiteral("seleciona"), false, false, true},
          {QStringLiteral("status de consolidada"), QStringLiteral("sts_consolidada"), false, true}},
         this);
     fraJOVs = MolduraMarcacao(
@@ -102,7 +102,7 @@ JanelaImportacao::JanelaImportacao(const LadoImportacao& lado, QWidget* parent)
     GridHandlers handlers;
     handlers.rowCount = [this] { return TotalJOVs(); };
     handlers.cellValue = [this](int row, int column) { return ValorCelula(row, column); };
-    // A mark counts as soon as it is typed, in the row it is typed in, left or not.
+    // A mark counts as soon as it is given, in its own row, left or not.
     handlers.change = [this](int row, int column) {
         if (column != kColunaSeleciona || row < 0 || row >= TotalJOVs()) return;
         lista_[size_t(row)].seleciona =

@@ -1,5 +1,5 @@
 // The window "Gerar Arquivo" offscreen: the CPFs and months it offers, the rows of a month with
-// their ticks, both buttons, ticks typed and left by keys and by mouse, and the run's start.
+// their ticks, both buttons, ticks given and left by keys and by mouse, and the run's start.
 
 #include <QComboBox>
 #include <QLabel>
@@ -102,7 +102,8 @@ TEST_F(JOV_GerarDiscoTest, BothButtonsReloadAndANewMonthOrCPFComesBackUnticked) 
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false, false}));
     janela.cmdMarcar->click();
     EXPECT_EQ(Marcas(janela), std::vector<bool>({true, true}));
-    EXPECT_EQ(janela.tdgGerarDisco->model()->index(1, 3).data().toString(), "1");
+    EXPECT_EQ(janela.tdgGerarDisco->model()->index(1, 3).data(Qt::CheckStateRole).toInt(),
+              Qt::Checked);
     janela.cmdDesmarcar->click();
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false, false}));
 
@@ -116,7 +117,7 @@ TEST_F(JOV_GerarDiscoTest, BothButtonsReloadAndANewMonthOrCPFComesBackUnticked) 
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false}));
 }
 
-TEST_F(JOV_GerarDiscoTest, ATickTypedIsKeptInItsOwnRowWhetherLeftByKeysOrByMouse) {
+TEST_F(JOV_GerarDiscoTest, ATickIsKeptInItsOwnRowWhetherLeftByKeysOrByMouse) {
     Registro("222222222", "201202", "N", kCPF);
     Registro("444444444", "201202", "N", kCPF);
     Registro("555555555", "201202", "S", kCPF);
@@ -149,7 +150,14 @@ TEST_F(JOV_GerarDiscoTest, ATickTypedIsKeptInItsOwnRowWhetherLeftByKeysOrByMouse
     QTest::keyClicks(grid, "0");
     ASSERT_TRUE(grid->commitRow());
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false, true, false}));
-    EXPECT_EQ(grid->model()->index(1, 3).data().toString(), "1");
+    EXPECT_EQ(grid->model()->index(1, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    // A click on a box ticks it, a second one clears it.
+    const QRect primeiraMarca = grid->visualRect(grid->model()->index(0, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, primeiraMarca.center());
+    EXPECT_EQ(Marcas(janela), std::vector<bool>({true, true, false}));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, primeiraMarca.center());
+    EXPECT_EQ(Marcas(janela), std::vector<bool>({false, true, false}));
     EXPECT_TRUE(mensagens.Requests().empty());
 }
 

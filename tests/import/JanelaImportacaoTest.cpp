@@ -92,8 +92,9 @@ class JanelaImportacaoTest : public ImportacaoTeste {
         janela.cmdConfirmar->click();
     }
 
+    // The text a cell holds (a mark as 0 or 1).
     static QString Celula(const JanelaImportacao& j, int linha, int coluna) {
-        return j.tdgJOV->model()->index(linha, coluna).data().toString();
+        return j.tdgJOV->model()->index(linha, coluna).data(Qt::EditRole).toString();
     }
 };
 

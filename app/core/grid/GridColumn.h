@@ -13,6 +13,9 @@ struct GridColumn {
     bool amount = false;
     // A locked column shows its cells but never opens an editor.
     bool locked = false;
+    // A mark of 1 or 0 shown as a check box: a click or Space ticks or clears it, the keys 1
+    // and 0 set it; no editor opens. The value goes through the commit as a typed cell does.
+    bool mark = false;
 };
 
 }  // namespace jov

@@ -259,6 +259,37 @@ bool UnboundGrid::commitOpenEditor(QWidget* leavingFor) {
     return true;
 }
 
+bool UnboundGrid::setMark(const QString& text) {
+    const int row = currentRow(), column = currentColumn();
+    if (row < 0 || column < 0 || !m_model->column(column).mark || !m_model->isEditable(row, column))
+        return false;
+    const bool ticked = m_model->cellText(row, column).trimmed() == QLatin1String("1");
+    const QString value = !text.isEmpty() ? text
+                          : ticked        ? QStringLiteral("0")
+                                          : QStringLiteral("1");
+    if (value == m_model->cellText(row, column).trimmed()) return true;
+    if (m_busy) return true;
+    const QScopedValueRollback busy(m_busy, true);
+    // The same steps as a cell typed and left: its check, the buffer, then the window's
+    // reactions; the row is stored when it is left.
+    const CellEdit edit{row, column, value, nullptr};
+    if (m_handlers.beforeColUpdate && !guarded([&] { return m_handlers.beforeColUpdate(edit); }))
+        return true;
+    m_cellRefusedOnLeaving = false;
+    m_model->setPendingCell(row, column, value);
+    if (m_handlers.change)
+        guarded([&] {
+            m_handlers.change(row, column);
+            return true;
+        });
+    if (m_handlers.afterColUpdate)
+        guarded([&] {
+            m_handlers.afterColUpdate(edit);
+            return true;
+        });
+    return true;
+}
+
 bool UnboundGrid::recheckPendingCells() {
     // A cell let through without its check (the focus left for Cancel or Close)
     // must still never be stored when it cannot be: the check runs again and the
@@ -519,6 +550,14 @@ void UnboundGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const QString marca = key == Qt::Key_Space ? QString()
+                          : key == Qt::Key_1   ? QStringLiteral("1")
+                          : key == Qt::Key_0   ? QStringLiteral("0")
+                                               : QStringLiteral("-");
+    if (marca != QLatin1String("-") && setMark(marca)) {
+        event->accept();
+        return;
+    }
     if (moveByKey(key, event->modifiers())) {
         event->accept();
         return;
@@ -549,10 +588,12 @@ void UnboundGrid::mousePressEvent(QMouseEvent* event) {
     }
     if (at == currentIndex()) {
         QTableView::mousePressEvent(event);
+    } else if (leave({true, at.row(), at.column()}, nullptr) && currentIndex() == at) {
+        QTableView::mousePressEvent(event);
+    } else {
         return;
     }
-    if (leave({true, at.row(), at.column()}, nullptr) && currentIndex() == at)
-        QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) setMark({});
 }
 
 void UnboundGrid::mouseDoubleClickEvent(QMouseEvent* event) {

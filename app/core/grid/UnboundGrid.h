@@ -121,6 +121,9 @@ class UnboundGrid : public QTableView {
     bool leave(Target target, QWidget* leavingFor);
     bool moveByKey(int key, Qt::KeyboardModifiers modifiers);
     bool commitOpenEditor(QWidget* leavingFor);
+    // Sets the mark of the current cell when it is an editable mark (a tick when `text` is
+    // empty flips it); true when the key or click was taken as a mark.
+    bool setMark(const QString& text);
     bool recheckPendingCells();
     void closeOpenEditor();
     void placeCursor(int row, int column, bool runRules);

@@ -51,6 +51,7 @@ QVariant UnboundGridModel::data(const QModelIndex& index, int role) const {
     const GridColumn& col = m_columns.at(index.column());
     switch (role) {
         case Qt::DisplayRole: {
+            if (col.mark) return {};
             const QString text = cellText(index.row(), index.column());
             if (!col.amount) return text;
             const Amount::Parsed p = Amount::parse(text);
@@ -58,6 +59,11 @@ QVariant UnboundGridModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::EditRole:
             return cellText(index.row(), index.column());
+        case Qt::CheckStateRole:
+            if (!col.mark) return {};
+            return int(cellText(index.row(), index.column()).trimmed() == QLatin1String("1")
+                           ? Qt::Checked
+                           : Qt::Unchecked);
         case Qt::TextAlignmentRole:
             return col.amount ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         case Qt::ForegroundRole: {
@@ -79,7 +85,9 @@ QVariant UnboundGridModel::headerData(int section, Qt::Orientation orientation, 
 Qt::ItemFlags UnboundGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (isEditable(index.row(), index.column())) f |= Qt::ItemIsEditable;
+    // A mark is changed by the grid itself, never in an editor.
+    if (isEditable(index.row(), index.column()) && !m_columns[index.column()].mark)
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -470,3 +470,91 @@ TEST_F(UnboundGridTest, ARowHeaderSelectsTheWholeRowOnlyOnceTheCursorIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list with a mark column, as the delivery and import windows show their declarations.
+class MarkWindow : public QWidget {
+  public:
+    MarkWindow() {
+        grid = new UnboundGrid(
+            {{"Inscrição", "num", false, true}, {"Seleciona", "seleciona", false, false, true}},
+            this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(grid);
+        jov::GridHandlers h;
+        h.rowCount = [this] { return int(rows.size()); };
+        h.cellValue = [this](int r, int c) { return rows.at(r).at(c); };
+        h.change = [this](int r, int c) {
+            log << QString("Change %1,%2 %3").arg(r).arg(c).arg(grid->cellText(c));
+        };
+        h.writeRow = [this](int r, const QStringList& values) {
+            log << QString("Write %1 %2").arg(r).arg(values.join('|'));
+            rows[r] = values;
+            return true;
+        };
+        grid->setHandlers(std::move(h));
+        grid->reload();
+        resize(400, 200);
+    }
+    ~MarkWindow() override { delete grid; }
+
+    Qt::CheckState state(int row) const {
+        return Qt::CheckState(grid->model()->index(row, 1).data(Qt::CheckStateRole).toInt());
+    }
+    void clickMark(int row) {
+        const QRect r = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    UnboundGrid* grid;
+    std::vector<QStringList> rows{{"111111111", "0"}, {"222222222", "1"}, {"333333333", "0"}};
+    QStringList log;
+};
+
+TEST(UnboundGridMark, AClickOrAKeyTicksTheMarkAndTheRowIsStoredWhenLeft) {
+    MarkWindow w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.grid->setFocus();
+
+    // Shown as check boxes, not as the digits.
+    EXPECT_EQ(w.grid->model()->index(1, 1).data().toString(), "");
+    EXPECT_EQ(w.state(0), Qt::Unchecked);
+    EXPECT_EQ(w.state(1), Qt::Checked);
+
+    // A click ticks: the window sees the new mark at once, the row is stored when left.
+    w.clickMark(0);
+    EXPECT_EQ(w.state(0), Qt::Checked);
+    EXPECT_TRUE(w.grid->isPending());
+    EXPECT_EQ(w.log, QStringList({"Change 0,1 1"}));
+    // A click on another row's mark stores the first row, then ticks its own.
+    w.clickMark(1);
+    EXPECT_EQ(w.log, QStringList({"Change 0,1 1", "Write 0 111111111|1", "Change 1,1 0"}));
+    EXPECT_EQ(w.state(1), Qt::Unchecked);
+
+    // From the keyboard: Space flips, 1 and 0 set; letters change nothing.
+    w.log.clear();
+    QTest::keyClick(w.grid, Qt::Key_Space);
+    EXPECT_EQ(w.state(1), Qt::Checked);
+    QTest::keyClick(w.grid, Qt::Key_0);
+    EXPECT_EQ(w.state(1), Qt::Unchecked);
+    QTest::keyClick(w.grid, Qt::Key_0);
+    QTest::keyClick(w.grid, Qt::Key_A);
+    EXPECT_EQ(w.state(1), Qt::Unchecked);
+    QTest::keyClick(w.grid, Qt::Key_1);
+    QTest::keyClick(w.grid, Qt::Key_Down);
+    EXPECT_EQ(w.grid->currentRow(), 2);
+    EXPECT_EQ(w.log.last(), "Write 1 222222222|1");
+    EXPECT_EQ(w.rows[1].at(1), "1");
+
+    // A locked mark stays as it is.
+    w.grid->setColumnLocked(1, true);
+    w.clickMark(2);
+    QTest::keyClick(w.grid, Qt::Key_Space);
+    EXPECT_EQ(w.state(2), Qt::Unchecked);
+    EXPECT_FALSE(w.grid->isPending());
+}
+
+}  // namespace
