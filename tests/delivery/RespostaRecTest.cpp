@@ -93,8 +93,9 @@ TEST_F(RespostaRecTest, EachAlteredOrHostileInputGivesTheMessageOfTheCheckItFail
         EXPECT_FALSE(entrega::ValidaArquivoRec(Grava(c.rec, c.dat), entrega::ConstantesRec::Le()))
             << c.caso;
         EXPECT_EQ(mensagens.Texts(), QStringList{c.mensagem}) << c.caso;
-        if (!mensagens.Requests().empty())
+        if (!mensagens.Requests().empty()) {
             EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Warning) << c.caso;
+        }
     }
 }
 

@@ -53,12 +53,14 @@ void ColunasMostramTudo(UnboundGrid* grade, const QString& maisLongo) {
         if (grade->isColumnHidden(c)) continue;
         const std::string nome = modelo->column(c).caption.toStdString();
         EXPECT_GE(grade->columnWidth(c), grade->horizontalHeader()->sectionSizeHint(c)) << nome;
-        if (modelo->column(c).amount)
+        if (modelo->column(c).amount) {
             EXPECT_GT(grade->columnWidth(c), medida.horizontalAdvance("9.999.999.999,99") + 4)
                 << nome;
+        }
     }
-    if (!maisLongo.isEmpty())
+    if (!maisLongo.isEmpty()) {
         EXPECT_GT(grade->columnWidth(1), medida.horizontalAdvance(maisLongo) + 4);
+    }
 }
 
 // The "TOTAL" box under the UF grid shows its text whole, and the totals beside it stay under

@@ -42,8 +42,9 @@ TEST_F(LogsPendencias, QuadrosFourteenAndTwentyTwoFailingAlone) {
                  {"cod_municipio", "108"}}});
     const auto r = Verifica();
     for (int g = 0; g < pendencias::kGrupos; ++g)
-        if (pendencias::GrupoConstruido(g) && g != 5 && g != 9)
+        if (pendencias::GrupoConstruido(g) && g != 5 && g != 9) {
             EXPECT_TRUE(r.grupos[size_t(g)].aprovado) << g;
+        }
     EXPECT_EQ(pendencias::LogTotalErros(r).toStdString(), Golden("LogTotalErros_grupos5e9.txt"));
 }
 
