@@ -54,7 +54,13 @@ class JanelaPrincipal : public ::testing::Test {
         jov::LimpaEstadoGlobal();
         ASSERT_TRUE(home.CopyInstallTree());
     }
-    void TearDown() override { JOV_mdi::Descarta(); }
+    void TearDown() override {
+        JOV_mdi::Descarta();
+        // The viewer and the check list are one window each for the whole program: a test that
+        // left one showing would hand it to the next, which then never gets the keyboard.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) delete w;
+    }
 
     // The first letter of the self-check control file: "A" while the program runs, "F" after
     // a normal end.
