@@ -72,10 +72,11 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
             "Marca todas as JOVs listadas abaixo para que estas sejam gravadas no disco"),
         tdgGerarDisco, cmdMarcar, cmdDesmarcar, this);
     tdgGerarDisco->verticalHeader()->setVisible(false);
+    // The company name takes the room the other columns leave: the list never scrolls sideways.
     tdgGerarDisco->setColumnWidth(0, 100);
-    tdgGerarDisco->setColumnWidth(1, 220);
     tdgGerarDisco->setColumnWidth(2, 95);
-    tdgGerarDisco->horizontalHeader()->setStretchLastSection(true);
+    tdgGerarDisco->fitColumnWidth(3);
+    tdgGerarDisco->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridHandlers handlers;
     handlers.rowCount = [this] { return QtdLinhasGera(); };
     handlers.cellValue = [this](int row, int column) { return ValorCelulaGrid(row + 1, column); };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -100,6 +101,11 @@ TEST_F(JOV_GerarDiscoTest, BothButtonsReloadAndANewMonthOrCPFComesBackUnticked) 
     Escolhe(janela.cmbCPF, "123.456.789-09");
     Escolhe(janela.cmbMesAno, "02/2012");
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false, false}));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    // All four columns in view, the company name taking the room left.
+    EXPECT_EQ(janela.tdgGerarDisco->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(janela.tdgGerarDisco->columnWidth(1), 200);
     janela.cmdMarcar->click();
     EXPECT_EQ(Marcas(janela), std::vector<bool>({true, true}));
     EXPECT_EQ(janela.tdgGerarDisco->model()->index(1, 3).data(Qt::CheckStateRole).toInt(),
