@@ -520,9 +520,9 @@ TEST_F(EntradasTest, ADeclarationIsTypedWithTheKeyboardAlone) {
     ASSERT_EQ(QApplication::focusWidget(), janela->gradeOperacoes());
     Linha({"100", "100", "", ""});
     EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|100|100|0||"}));
+    // Tabbed into, the UF grid puts the cursor on the first cell that takes typing.
     Tecla(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(QApplication::focusWidget(), janela->gradeUF());
-    Tecla(Qt::Key_Return);  // on to the first cell of the UF's row that is typed
     ASSERT_EQ(janela->gradeUF()->currentColumn(), 5);
     Linha({"7", "3"});
     EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|100|100|0|7|3"}));
@@ -544,6 +544,10 @@ TEST_F(SaidasTest, ADeclarationIsTypedWithTheKeyboardAlone) {
     EXPECT_EQ(janela->cmbLocal()->currentText(), "São Paulo");
     Linha({"50", "100", "", "150", "", ""});
     EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|50|100|0|150|0|"}));
+    Tecla(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), janela->gradeUF());
+    Linha({"9"});
+    EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|50|100|0|150|0|9"}));
     EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
 }
 

@@ -596,6 +596,19 @@ void UnboundGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) setMark({});
 }
 
+void UnboundGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Tabbed into while the cursor rests where nothing can be typed (where a load left it), the
+    // row-change rules take it to a cell that takes typing, as a move onto that cell would: the
+    // first digits typed are not lost.
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const int row = currentRow(), column = currentColumn();
+    if (tabbed && !m_busy && !m_editor && row >= 0 && column >= 0 &&
+        !m_model->isEditable(row, column))
+        runRowColChange(row, column, row, column);
+}
+
 void UnboundGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (indexAt(event->position().toPoint()) != currentIndex()) {
         mousePressEvent(event);
