@@ -2,17 +2,11 @@
 // The analyser window "Analisador": the user picks ajov.txt or JOV_ZT.env made by other software
 // and confirms; the run (ExecucaoAnalisador) analyses it and shows the log or packs the file.
 
-#include <QDialog>
-#include <functional>
-
-class QFileDialog;
-class QLabel;
-class QPushButton;
-class QToolButton;
+#include "core/mainwindow/JanelaArquivo.h"
 
 namespace jov {
 
-class JOV_Analisador : public QDialog {
+class JOV_Analisador : public JanelaArquivo {
     Q_OBJECT
   public:
     explicit JOV_Analisador(QWidget* parent = nullptr);
@@ -21,16 +15,8 @@ class JOV_Analisador : public QDialog {
     // (*.txt)" that still lists every file (the archive is no .txt), existing files only.
     static void ConfiguraDialogo(QFileDialog& dialogo);
 
-    // Tests replace the dialog: it returns the chosen path, empty when cancelled.
-    std::function<QString()> seletor;
-
-    QToolButton* cmdConfirmar = nullptr;
-    QToolButton* cmdCancelar = nullptr;
-    QLabel* lbl_Arquivo = nullptr;
-    QPushButton* cmd_Arquivo = nullptr;
-
-    void EscolheArquivo();
-    void Confirmar();
+    void EscolheArquivo(const QString& escolhido) override;
+    void Confirmar() override;
 };
 
 }  // namespace jov
