@@ -23,6 +23,20 @@ void Analisador::Registra(int64_t numero, const QString& mensagem, bool conta) {
     if (conta) estado.resultado = false;
 }
 
+void Analisador::AvisaContabilFiscal(const QString& prefixo, int64_t numero, bool contabil,
+                                     bool fiscal) {
+    if (contabil && !fiscal)
+        Registra(numero,
+                 prefixo + QStringLiteral("Existe informação de Valor Contábil e não existe "
+                                          "informação de Valor Fiscal."),
+                 false);
+    if (!contabil && fiscal)
+        Registra(numero,
+                 prefixo + QStringLiteral("Existe informação de Valor Fiscal e não existe "
+                                          "informação de Valor Contábil."),
+                 false);
+}
+
 void Analisador::AbreDeclaracao(std::string_view linha, int64_t numero) {
     const std::string inscricao(Colunas(linha, 9, 17));
     // Any earlier declaration of the same registration, not only the one that ends here; the

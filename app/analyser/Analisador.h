@@ -66,6 +66,9 @@ class Analisador {
   private:
     // An entry for that line; counted unless a warning.
     void Registra(int64_t numero, const QString& mensagem, bool conta = true);
+    // The warning of a detail line that gives accounting values without fiscal ones, or the
+    // reverse; `prefixo` names the record type.
+    void AvisaContabilFiscal(const QString& prefixo, int64_t numero, bool contabil, bool fiscal);
     void AbreDeclaracao(std::string_view linha, int64_t numero);
     void AnalisaTrailer(std::string_view linha, int64_t numero);
 

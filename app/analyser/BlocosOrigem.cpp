@@ -122,16 +122,7 @@ void Analisador::AnalisaBlocoOrigem(const RegrasBlocoOrigem& regras, TotaisOrige
                 const bool informado = LeCampo(linha, kColunas[i]).Informado();
                 (i == 0 ? contabil : fiscal) |= informado;
             }
-            if (contabil && !fiscal)
-                entrada(numero,
-                        "Existe informação de Valor Contábil e não existe informação de Valor "
-                        "Fiscal.",
-                        false);
-            if (!contabil && fiscal)
-                entrada(numero,
-                        "Existe informação de Valor Fiscal e não existe informação de Valor "
-                        "Contábil.",
-                        false);
+            AvisaContabilFiscal(prefixo, numero, contabil, fiscal);
             auto valor = [&](size_t i) { return valores[i].value_or(Amount()); };
             for (size_t i = 0; i < kColunas.size(); ++i) {
                 if (!valores[i]) continue;

@@ -99,16 +99,7 @@ void Analisador::AnalisaBlocoUF(const RegrasBlocoUF& regras, TotaisUF& totais) {
             auto informado = [](const CampoLido& c) { return c.Informado(); };
             const bool contabil = algum(regras.contabeis, informado);
             const bool fiscal = algum(regras.fiscais, informado);
-            if (contabil && !fiscal)
-                entrada(numero,
-                        "Existe informação de Valor Contábil e não existe informação de Valor "
-                        "Fiscal.",
-                        false);
-            if (!contabil && fiscal)
-                entrada(numero,
-                        "Existe informação de Valor Fiscal e não existe informação de Valor "
-                        "Contábil.",
-                        false);
+            AvisaContabilFiscal(prefixo, numero, contabil, fiscal);
             for (size_t i = 0; i < campos.size(); ++i)
                 if (campos[i].Conta()) totais.somas[i] += campos[i].valor;
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "core/tables/DeclaracaoAtual.h"
 
@@ -56,6 +57,20 @@ void CabecalhoQuadro::Preenche() {
     lblConsolidada_->setText(atual.ConsolidadaAtual == QLatin1String("S")
                                  ? QStringLiteral("Consolidada")
                                  : QStringLiteral("Mensal"));
+}
+
+QVBoxLayout* ColunaQuadro(QWidget* janela) {
+    auto* coluna = new QVBoxLayout(janela);
+    coluna->setContentsMargins(6, 6, 6, 6);
+    coluna->setSpacing(6);
+    return coluna;
+}
+
+QVBoxLayout* ColunaComCabecalho(QWidget* janela, CabecalhoQuadro*& cabecalho) {
+    QVBoxLayout* coluna = ColunaQuadro(janela);
+    cabecalho = new CabecalhoQuadro(janela);
+    coluna->addWidget(cabecalho);
+    return coluna;
 }
 
 }  // namespace jov

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace jov {
 
@@ -29,5 +30,10 @@ class CabecalhoQuadro : public QGroupBox {
     QLineEdit* txtModo_;
     QLabel* lblConsolidada_;
 };
+
+// The column every quadro window is laid out in: its margins and spacing.
+QVBoxLayout* ColunaQuadro(QWidget* janela);
+// That column with the header at its top (the CS-JOV window puts its buttons above it).
+QVBoxLayout* ColunaComCabecalho(QWidget* janela, CabecalhoQuadro*& cabecalho);
 
 }  // namespace jov

@@ -79,9 +79,7 @@ QToolButton* JOV_CSJOV::cmdFechar() const {
 // ---- layout -----------------------------------------------------------------------------------
 
 void JOV_CSJOV::MontaTela() {
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(6, 6, 6, 6);
-    principal->setSpacing(6);
+    QVBoxLayout* principal = ColunaQuadro(this);
     botoes_ = new BotoesQuadro(this);
     cmdNovo_ = botoes_->Acrescenta("cmdNovo", "Novo.ico", "Novo", "Inserir novo município");
     cmdExcluir_ = botoes_->Acrescenta("cmdExcluir", "Exclui.ico", "Excluir", "Excluir município");

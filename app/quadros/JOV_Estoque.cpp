@@ -64,11 +64,7 @@ JOV_Estoque::~JOV_Estoque() {
 // ---- layout -----------------------------------------------------------------------------------
 
 void JOV_Estoque::MontaTela() {
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(6, 6, 6, 6);
-    principal->setSpacing(6);
-    cabecalho_ = new CabecalhoQuadro(this);
-    principal->addWidget(cabecalho_);
+    QVBoxLayout* principal = ColunaComCabecalho(this, cabecalho_);
     for (auto& g : estoques_) principal->addWidget(MontaEstoque(*g), 1);
     botoes_ = new BotoesQuadro(this);
     principal->addWidget(botoes_);

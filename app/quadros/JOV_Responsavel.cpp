@@ -100,11 +100,7 @@ JOV_Responsavel::~JOV_Responsavel() {
 // ---- layout -----------------------------------------------------------------------------------
 
 void JOV_Responsavel::MontaTela() {
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(6, 6, 6, 6);
-    principal->setSpacing(6);
-    cabecalho_ = new CabecalhoQuadro(this);
-    principal->addWidget(cabecalho_);
+    QVBoxLayout* principal = ColunaComCabecalho(this, cabecalho_);
 
     auto* moldura = new QGroupBox(QStringLiteral("Dados do Contabilista ou Responsável"), this);
     const auto campo = [moldura](const char* nome, quadro01::FiltroTecla filtro, int limite) {

@@ -55,11 +55,7 @@ JanelaQuadro::~JanelaQuadro() {
 // ---- layout -----------------------------------------------------------------------------------
 
 void JanelaQuadro::MontaTela() {
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(6, 6, 6, 6);
-    principal->setSpacing(6);
-    cabecalho_ = new CabecalhoQuadro(this);
-    principal->addWidget(cabecalho_);
+    QVBoxLayout* principal = ColunaComCabecalho(this, cabecalho_);
 
     // Frames: the top ones stand in columns, the others inside their frame after its boxes.
     struct Moldura {

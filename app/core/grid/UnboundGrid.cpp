@@ -263,12 +263,11 @@ bool UnboundGrid::setMark(const QString& text) {
     const int row = currentRow(), column = currentColumn();
     if (row < 0 || column < 0 || !m_model->column(column).mark || !m_model->isEditable(row, column))
         return false;
-    const bool ticked = m_model->cellText(row, column).trimmed() == QLatin1String("1");
-    const QString value = !text.isEmpty() ? text
-                          : ticked        ? QStringLiteral("0")
-                                          : QStringLiteral("1");
-    if (value == m_model->cellText(row, column).trimmed()) return true;
-    if (m_busy) return true;
+    const QString now = m_model->cellText(row, column).trimmed();
+    const QString value = !text.isEmpty()             ? text
+                          : now == QLatin1String("1") ? QStringLiteral("0")
+                                                      : QStringLiteral("1");
+    if (m_busy || value == now) return true;
     const QScopedValueRollback busy(m_busy, true);
     // The same steps as a cell typed and left: its check, the buffer, then the window's
     // reactions; the row is stored when it is left.
@@ -550,11 +549,9 @@ void UnboundGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const QString marca = key == Qt::Key_Space ? QString()
-                          : key == Qt::Key_1   ? QStringLiteral("1")
-                          : key == Qt::Key_0   ? QStringLiteral("0")
-                                               : QStringLiteral("-");
-    if (marca != QLatin1String("-") && setMark(marca)) {
+    // On a mark: Space flips it (an empty text), 1 and 0 set it.
+    const bool markKey = key == Qt::Key_Space || key == Qt::Key_1 || key == Qt::Key_0;
+    if (markKey && setMark(key == Qt::Key_Space ? QString() : event->text())) {
         event->accept();
         return;
     }
