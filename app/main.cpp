@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/startup/JOV_Splash.h"
+#include "shell/JOV_mdi.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

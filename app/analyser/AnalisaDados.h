@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "delivery/LeitorDeclaracao.h"
+#include "declfile/LeitorDeclaracao.h"
 
 namespace jov::analisador {
 

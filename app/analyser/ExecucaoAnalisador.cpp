@@ -7,6 +7,7 @@
 #include "GeraArquivoEntrega.h"
 #include "LogAnalisador.h"
 #include "core/documento/JOV_Documento.h"
+#include "core/janelas/EscolhaDeclaracao.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/FalhaNumerada.h"
@@ -15,9 +16,8 @@
 #include "core/progresso/JOV_Progresso.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/zip/ZipErro.h"
-#include "delivery/EscolhaDeclaracao.h"
+#include "declfile/LeitorDeclaracao.h"
 #include "delivery/GeracaoEntrega.h"
-#include "delivery/LeitorDeclaracao.h"
 
 namespace jov::analisador {
 namespace {

@@ -15,12 +15,12 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Settings.h"
 #include "core/zip/GravaZip.h"
+#include "declfile/CodigosControle.h"
+#include "declfile/ConstantesIntegridade.h"
+#include "declfile/LeitorDeclaracao.h"
 #include "delivery/CodificaSenha.h"
-#include "delivery/CodigosControle.h"
-#include "delivery/ConstantesIntegridade.h"
 #include "delivery/ControleGeracao.h"
 #include "delivery/GeracaoEntrega.h"
-#include "delivery/LeitorDeclaracao.h"
 
 namespace jov::analisador {
 namespace {

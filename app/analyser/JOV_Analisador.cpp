@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "ExecucaoAnalisador.h"
-#include "delivery/EscolhaDeclaracao.h"
+#include "core/janelas/EscolhaDeclaracao.h"
 
 namespace jov {
 

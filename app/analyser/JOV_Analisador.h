@@ -2,7 +2,7 @@
 // The analyser window "Analisador": the user picks ajov.txt or JOV_ZT.env made by other software
 // and confirms; the run (ExecucaoAnalisador) analyses it and shows the log or packs the file.
 
-#include "core/mainwindow/JanelaArquivo.h"
+#include "core/janelas/JanelaArquivo.h"
 
 namespace jov {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "delivery/LeitorDeclaracao.h"
+#include "declfile/LeitorDeclaracao.h"
 
 namespace jov::analisador {
 

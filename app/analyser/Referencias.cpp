@@ -5,7 +5,7 @@
 #include "core/platform/Settings.h"
 #include "core/platform/Texto.h"
 #include "core/tables/ListasReferencia.h"
-#include "verification/TabelaLida.h"
+#include "declaration/TabelaLida.h"
 
 namespace jov::analisador {
 namespace {

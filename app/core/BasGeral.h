@@ -3,6 +3,5 @@
 
 #include "TextoNumerico.h"
 #include "Validadores.h"
-#include "core/mainwindow/MenusPrincipal.h"
 #include "core/platform/ExecutaEAguarda.h"
 #include "core/tables/ListasReferencia.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/Amount.h"
-#include "quadros/CaixaValor.h"
+#include "core/janelas/CaixaValor.h"
 
 namespace jov::quadro13 {
 

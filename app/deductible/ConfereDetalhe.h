@@ -5,10 +5,10 @@
 
 #include <QString>
 
-#include "CatalogoQuadro13.h"
 #include "ChamadorQuadro13.h"
 #include "DetalheQuadro13.h"
 #include "core/Amount.h"
+#include "declaration/CatalogoQuadro13.h"
 
 namespace jov::quadro13 {
 

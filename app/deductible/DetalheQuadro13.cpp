@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "LinhaQuadro13.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "declaration/LinhaQuadro13.h"
 
 namespace jov::quadro13 {
 

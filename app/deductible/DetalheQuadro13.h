@@ -8,9 +8,9 @@
 #include <QString>
 #include <vector>
 
-#include "CatalogoQuadro13.h"
 #include "core/Amount.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "declaration/CatalogoQuadro13.h"
 
 namespace jov::quadro13 {
 

@@ -1,9 +1,9 @@
 #include "DivisaoQuadro13.h"
 
-#include "CorrecaoLinha.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
-#include "verification/ValDedutiveis.h"
+#include "declaration/CorrecaoLinha.h"
+#include "declaration/ValDedutiveis.h"
 
 namespace jov::quadro13 {
 

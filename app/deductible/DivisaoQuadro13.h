@@ -8,10 +8,10 @@
 #include <QString>
 #include <optional>
 
-#include "LinhaQuadro13.h"
 #include "Velmor.h"
 #include "core/Amount.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "declaration/LinhaQuadro13.h"
 
 namespace jov::quadro13 {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "CaixaValor.h"
-#include "CatalogoQuadro13.h"
 #include "ChamadorQuadro13.h"
 #include "ConfereDetalhe.h"
 #include "DetalheQuadro13.h"
+#include "declaration/CatalogoQuadro13.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "LinhaQuadro13.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
+#include "declaration/LinhaQuadro13.h"
 
 namespace jov::quadro13 {
 

@@ -6,11 +6,11 @@
 
 #include <QString>
 
-#include "CatalogoQuadro13.h"
 #include "DivisaoQuadro13.h"
 #include "Velmor.h"
 #include "core/Amount.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "declaration/CatalogoQuadro13.h"
 
 namespace jov::quadro13 {
 

@@ -1,9 +1,9 @@
 #include "ValoresFiscais.h"
 
-#include "CorrecaoLinha.h"
 #include "core/Amount.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
+#include "declaration/CorrecaoLinha.h"
 
 namespace jov::quadro13 {
 

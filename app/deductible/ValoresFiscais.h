@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "LinhaQuadro13.h"
+#include "declaration/LinhaQuadro13.h"
 
 namespace jov::quadro13 {
 

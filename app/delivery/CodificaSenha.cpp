@@ -1,7 +1,7 @@
 #include "CodificaSenha.h"
 
-#include "ConstantesIntegridade.h"
-#include "ErroEntrega.h"
+#include "declfile/ConstantesIntegridade.h"
+#include "declfile/ErroEntrega.h"
 
 namespace BasGeral {
 

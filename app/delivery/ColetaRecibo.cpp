@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "CampoValor.h"
-#include "ErroEntrega.h"
-#include "LinhaRegistro.h"
 #include "TabelaEntrega.h"
 #include "core/TextoNumerico.h"
 #include "core/logins/RegrasLogin.h"
 #include "core/platform/Texto.h"
-#include "quadros/RegistroResponsavel.h"
+#include "declaration/RegistroResponsavel.h"
+#include "declfile/CampoValor.h"
+#include "declfile/ErroEntrega.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 namespace {

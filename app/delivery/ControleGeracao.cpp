@@ -1,7 +1,7 @@
 #include "ControleGeracao.h"
 
-#include "CodigosControle.h"
 #include "core/BasGeral.h"
+#include "declfile/CodigosControle.h"
 
 namespace jov::entrega {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "LinhaRegistro.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include "ErroEntrega.h"
-#include "LinhaRegistro.h"
+#include "core/impressao/LinhaResumo.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/Texto.h"
 #include "core/tables/VersaoLeiaute.h"
-#include "summary/LinhaResumo.h"
+#include "declfile/ErroEntrega.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "ErroEntrega.h"
 #include "GeracaoEntrega.h"
 #include "LogErrosEntrega.h"
 #include "PastaEntrega.h"
@@ -19,6 +18,7 @@
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "declfile/ErroEntrega.h"
 #include "verification/TarefaPendencia.h"
 
 namespace jov::entrega {

@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-#include "ErroEntrega.h"
 #include "RegistrosDeclaracao.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/Clock.h"
@@ -14,6 +13,7 @@
 #include "core/platform/Texto.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "core/zip/GravaZip.h"
+#include "declfile/ErroEntrega.h"
 
 namespace jov::entrega {
 namespace {

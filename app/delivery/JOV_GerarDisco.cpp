@@ -12,8 +12,8 @@
 
 #include "ListaGeracao.h"
 #include "core/grid/UnboundGrid.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/logins/RegrasLogin.h"
-#include "core/mainwindow/JanelasDoSistema.h"
 #include "core/platform/Clock.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/DirUtil.h"

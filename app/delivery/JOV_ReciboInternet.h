@@ -3,7 +3,7 @@
 // and confirms; the answer, the delivery archive and the receipt follow (ConfirmaRecibo), and
 // the receipt is shown in the viewer.
 
-#include "core/mainwindow/JanelaArquivo.h"
+#include "core/janelas/JanelaArquivo.h"
 
 namespace jov {
 

@@ -3,10 +3,10 @@
 #include <QSaveFile>
 #include <array>
 
-#include "ErroEntrega.h"
 #include "core/impressao/BasImpressao.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/Texto.h"
+#include "declfile/ErroEntrega.h"
 
 namespace jov::entrega {
 namespace {

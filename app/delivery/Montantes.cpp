@@ -1,6 +1,6 @@
 #include "Montantes.h"
 
-#include "CampoValor.h"
+#include "declfile/CampoValor.h"
 
 namespace jov::entrega {
 namespace {

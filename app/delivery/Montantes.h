@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LinhaRegistro.h"
 #include "TabelaEntrega.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 

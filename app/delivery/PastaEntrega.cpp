@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ErroEntrega.h"
+#include "declfile/ErroEntrega.h"
 
 namespace jov::entrega {
 

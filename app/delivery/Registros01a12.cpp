@@ -1,8 +1,8 @@
-#include "ErroEntrega.h"
 #include "Montantes.h"
 #include "RegistrosDeclaracao.h"
 #include "core/logins/SenhaEntrega.h"
 #include "core/progresso/JOV_Progresso.h"
+#include "declfile/ErroEntrega.h"
 #include "delivery/CodificaSenha.h"
 
 namespace jov::entrega {

@@ -5,14 +5,14 @@
 #include <QFileInfo>
 
 #include "ControleGeracao.h"
-#include "ErroEntrega.h"
 #include "GeracaoEntrega.h"
-#include "LinhaRegistro.h"
 #include "core/Validadores.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
 #include "core/platform/Texto.h"
+#include "declfile/ErroEntrega.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 namespace {

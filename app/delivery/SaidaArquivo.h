@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "CodigosControle.h"
-#include "ConstantesIntegridade.h"
-#include "LinhaRegistro.h"
+#include "declfile/CodigosControle.h"
+#include "declfile/ConstantesIntegridade.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 

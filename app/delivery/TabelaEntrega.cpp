@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 
-#include "ErroEntrega.h"
-#include "LinhaRegistro.h"
 #include "core/platform/AppFolder.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/Esquemas.h"
+#include "declfile/ErroEntrega.h"
+#include "declfile/LinhaRegistro.h"
 
 namespace jov::entrega {
 

@@ -3,14 +3,14 @@
 #include <QFileInfo>
 #include <string>
 
-#include "CodigosControle.h"
 #include "ColetaRecibo.h"
 #include "ControleGeracao.h"
 #include "GeracaoEntrega.h"
-#include "LeitorDeclaracao.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/MessageService.h"
 #include "core/zip/LeitorZip.h"
+#include "declfile/CodigosControle.h"
+#include "declfile/LeitorDeclaracao.h"
 
 namespace jov::entrega {
 namespace {

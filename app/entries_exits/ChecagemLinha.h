@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "LadoOperacoes.h"
+#include "declaration/LadoOperacoes.h"
 
 namespace jov {
 

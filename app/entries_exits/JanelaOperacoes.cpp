@@ -21,7 +21,6 @@
 #include "ChecagemLinha.h"
 #include "LigacoesQuadro13.h"
 #include "LinhasDigitacao.h"
-#include "Localidade.h"
 #include "ModoDigitacao.h"
 #include "ModoImportacao.h"
 #include "TabelasDeclaracao.h"
@@ -31,6 +30,7 @@
 #include "core/platform/MessageService.h"
 #include "core/platform/Texto.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "declaration/Localidade.h"
 
 namespace jov {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "LadoOperacoes.h"
 #include "ModoEdicao.h"
+#include "declaration/LadoOperacoes.h"
 
 class QComboBox;
 class QGroupBox;

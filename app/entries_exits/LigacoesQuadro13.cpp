@@ -5,14 +5,14 @@
 #include <QPushButton>
 
 #include "JanelaOperacoes.h"
-#include "LadoOperacoes.h"
-#include "Localidade.h"
 #include "ModoDigitacao.h"
 #include "core/grid/UnboundGrid.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "declaration/LadoOperacoes.h"
+#include "declaration/Localidade.h"
 #include "deductible/DetalheQuadro13.h"
 #include "deductible/JOV_Quadro13Entradas.h"
 #include "deductible/JanelaDetalheQuadro13.h"

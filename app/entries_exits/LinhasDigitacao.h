@@ -10,12 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include "LadoOperacoes.h"
-#include "Localidade.h"
 #include "TabelasDeclaracao.h"
 #include "Velmor.h"
 #include "core/Amount.h"
 #include "core/tables/CamposTabela.h"
+#include "declaration/LadoOperacoes.h"
+#include "declaration/Localidade.h"
 
 namespace jov {
 

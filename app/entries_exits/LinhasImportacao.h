@@ -8,11 +8,11 @@
 #include <array>
 #include <vector>
 
-#include "LadoOperacoes.h"
-#include "Localidade.h"
 #include "TabelasDeclaracao.h"
 #include "Velmor.h"
 #include "core/Amount.h"
+#include "declaration/LadoOperacoes.h"
+#include "declaration/Localidade.h"
 
 namespace jov {
 

@@ -1,8 +1,8 @@
 #include "ModoDigitacao.h"
 
 #include "ChecagemLinha.h"
-#include "Localidade.h"
 #include "core/tables/CaminhoMotor.h"
+#include "declaration/Localidade.h"
 
 namespace jov {
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "LadoOperacoes.h"
 #include "LinhasDigitacao.h"
 #include "ModoEdicao.h"
 #include "UFDigitacao.h"
 #include "Velmor.h"
+#include "declaration/LadoOperacoes.h"
 
 namespace jov {
 

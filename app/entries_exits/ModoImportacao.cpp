@@ -1,7 +1,7 @@
 #include "ModoImportacao.h"
 
-#include "Localidade.h"
 #include "core/tables/CaminhoMotor.h"
+#include "declaration/Localidade.h"
 
 namespace jov {
 

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "LadoOperacoes.h"
 #include "LinhasImportacao.h"
 #include "ModoEdicao.h"
 #include "UFImportacao.h"
 #include "Velmor.h"
+#include "declaration/LadoOperacoes.h"
 
 namespace jov {
 

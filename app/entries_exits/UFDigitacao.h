@@ -6,10 +6,10 @@
 #include <QString>
 #include <vector>
 
-#include "LadoOperacoes.h"
 #include "TabelasDeclaracao.h"
 #include "Velmor.h"
 #include "core/Amount.h"
+#include "declaration/LadoOperacoes.h"
 
 namespace jov {
 

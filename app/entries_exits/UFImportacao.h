@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "LadoOperacoes.h"
 #include "TabelasDeclaracao.h"
 #include "UFDigitacao.h"
 #include "Velmor.h"
 #include "core/Amount.h"
+#include "declaration/LadoOperacoes.h"
 
 namespace jov {
 

@@ -6,7 +6,7 @@
 #include "core/TextoNumerico.h"
 #include "core/platform/Texto.h"
 #include "core/tables/Esquemas.h"
-#include "delivery/CampoValor.h"
+#include "declfile/CampoValor.h"
 
 namespace jov::importacao {
 

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/grid/UnboundGrid.h"
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/EscolhaDeclaracao.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
-#include "delivery/EscolhaDeclaracao.h"
 
 namespace jov {
 namespace {

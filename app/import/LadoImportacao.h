@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "delivery/LeiautesRegistro.h"
+#include "declfile/LeiautesRegistro.h"
 
 namespace jov::importacao {
 

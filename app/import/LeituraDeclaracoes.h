@@ -10,7 +10,7 @@
 
 #include "DeclaracaoLida.h"
 #include "LadoImportacao.h"
-#include "delivery/LeitorDeclaracao.h"
+#include "declfile/LeitorDeclaracao.h"
 
 namespace jov::importacao {
 

@@ -10,7 +10,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Texto.h"
 #include "core/zip/ZipErro.h"
-#include "delivery/LeitorDeclaracao.h"
+#include "declfile/LeitorDeclaracao.h"
 
 namespace jov::importacao {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "core/platform/Texto.h"
-#include "delivery/LeitorDeclaracao.h"
+#include "declfile/LeitorDeclaracao.h"
 
 namespace jov::importacao {
 

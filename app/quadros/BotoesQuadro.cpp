@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 
 namespace jov {
 

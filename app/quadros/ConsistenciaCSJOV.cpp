@@ -2,11 +2,12 @@
 
 #include <QFileInfo>
 
-#include "verification/DeclaracaoVerificada.h"
-#include "verification/GruposPendencias.h"
-#include "verification/LadoPendencias.h"
-#include "verification/TabelaLida.h"
-#include "verification/ValDedutiveis.h"
+#include "declaration/DeclaracaoVerificada.h"
+#include "declaration/LadoPendencias.h"
+#include "declaration/LinhasOperacoes.h"
+#include "declaration/TabelaLida.h"
+#include "declaration/TextoGrupo.h"
+#include "declaration/ValDedutiveis.h"
 
 namespace jov::csjov {
 

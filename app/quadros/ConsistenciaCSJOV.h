@@ -6,7 +6,7 @@
 
 #include "core/Amount.h"
 #include "core/tables/ChaveDeclaracao.h"
-#include "entries_exits/LadoOperacoes.h"
+#include "declaration/LadoOperacoes.h"
 
 namespace jov::csjov {
 

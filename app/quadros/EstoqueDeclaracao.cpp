@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "TotaisEstoque.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "declaration/TotaisEstoque.h"
 
 namespace jov::quadros {
 

@@ -1,8 +1,8 @@
 #include "InclusaoMunicipioCSJOV.h"
 
-#include "ChecagemValor.h"
 #include "MunicipiosCSJOV.h"
 #include "core/Amount.h"
+#include "core/ChecagemValor.h"
 #include "core/platform/Texto.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CamposTabela.h"

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "CalculoApuracao.h"
 #include "JanelaQuadro.h"
+#include "declaration/CalculoApuracao.h"
 
 namespace jov {
 

@@ -13,7 +13,7 @@
 #include "LinhasCSJOV.h"
 #include "Velmor.h"
 #include "core/grid/GridHandlers.h"
-#include "entries_exits/LadoOperacoes.h"
+#include "declaration/LadoOperacoes.h"
 
 class QPushButton;
 class QToolButton;

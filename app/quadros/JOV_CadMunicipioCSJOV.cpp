@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "BotoesQuadro.h"
-#include "CaixaValor.h"
-#include "ChecagemValor.h"
 #include "InclusaoMunicipioCSJOV.h"
 #include "JOV_CSJOV.h"
 #include "MunicipiosCSJOV.h"
+#include "core/ChecagemValor.h"
 #include "core/declarations/EngoleClique.h"
+#include "core/janelas/CaixaValor.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"

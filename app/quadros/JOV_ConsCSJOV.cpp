@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 
 namespace jov {
 

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "ConsistenciaCSJOV.h"
-#include "entries_exits/LadoOperacoes.h"
+#include "declaration/LadoOperacoes.h"
 
 class QLabel;
 class QLineEdit;

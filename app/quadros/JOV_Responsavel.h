@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "RegistroResponsavel.h"
-#include "RegrasResponsavel.h"
 #include "Velmor.h"
+#include "declaration/RegistroResponsavel.h"
+#include "declaration/RegrasResponsavel.h"
 
 class QComboBox;
 class QToolButton;

@@ -13,10 +13,10 @@
 
 #include "BotoesQuadro.h"
 #include "CabecalhoQuadro.h"
-#include "CaixaValor.h"
-#include "ChecagemValor.h"
 #include "core/Amount.h"
+#include "core/ChecagemValor.h"
 #include "core/declarations/EngoleClique.h"
+#include "core/janelas/CaixaValor.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
 #include "core/platform/Settings.h"

@@ -13,9 +13,9 @@
 
 #include "Velmor.h"
 #include "core/Amount.h"
+#include "core/impressao/LinhaResumo.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/ChaveDeclaracao.h"
-#include "summary/LinhaResumo.h"
 
 namespace jov::resumo {
 

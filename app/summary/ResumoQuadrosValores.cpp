@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "quadros/CalculoApuracao.h"
+#include "declaration/CalculoApuracao.h"
 #include "summary/SecoesResumo.h"
 
 namespace jov::resumo {

@@ -4,7 +4,7 @@
 // The figures are Quadro 14's own functions, the ones the tax calculation window shows.
 
 #include "GruposPendencias.h"
-#include "quadros/CalculoApuracao.h"
+#include "declaration/CalculoApuracao.h"
 
 namespace jov::pendencias {
 namespace {

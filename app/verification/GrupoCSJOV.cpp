@@ -6,10 +6,10 @@
 #include <set>
 
 #include "GruposPendencias.h"
-#include "LadoPendencias.h"
-#include "LinhasOperacoes.h"
-#include "ValDedutiveis.h"
-#include "deductible/ConsistenciaQuadro13.h"
+#include "declaration/LadoPendencias.h"
+#include "declaration/LinhasOperacoes.h"
+#include "declaration/SomaLinhaOperacoes.h"
+#include "declaration/ValDedutiveis.h"
 
 namespace jov::pendencias {
 namespace {

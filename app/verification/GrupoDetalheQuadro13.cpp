@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "CodigosDetalhe.h"
 #include "GruposPendencias.h"
-#include "deductible/ConsistenciaQuadro13.h"
+#include "declaration/CodigosDetalhe.h"
+#include "declaration/SomaLinhaOperacoes.h"
 
 namespace jov::pendencias {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "GruposPendencias.h"
 #include "core/declarations/AtivacaoDeclaracao.h"
-#include "quadros/TotaisEstoque.h"
+#include "declaration/TotaisEstoque.h"
 
 namespace jov::pendencias {
 namespace {

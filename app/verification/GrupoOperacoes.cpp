@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "GruposPendencias.h"
-#include "LadoPendencias.h"
-#include "LinhasOperacoes.h"
 #include "core/tables/ListasReferencia.h"
+#include "declaration/LadoPendencias.h"
+#include "declaration/LinhasOperacoes.h"
 
 namespace jov::pendencias {
 namespace {
@@ -144,26 +144,6 @@ void LinhasDuplicadas(const LinhasDoLado& q, TextoGrupo& texto) {
     }
 }
 
-// Each origin's total line repeats its lines, and origin "9" totals them all: both left out.
-Amount Total(const LadoPendencias& lado, const LinhasDoLado& q, TextoGrupo& texto) {
-    Amount total;
-    for (const LinhaLida* l : q.linhas) {
-        const QString& origem = q.Origem(*l);
-        int linhaTotal = 0;
-        if (origem == QLatin1String("0") || origem == QLatin1String("1"))
-            linhaTotal = lado.totalEstado;
-        else if (origem == QLatin1String("2"))
-            linhaTotal = lado.totalExterior;
-        else
-            continue;
-        bool numero = false;
-        if (q.Linha(*l).toInt(&numero) == linhaTotal && numero) continue;
-        for (const char* campo : {"val_base_calculo", "val_outras", "val_isentas_ntribut"})
-            total += texto.Valor(q.Valor(*l, campo), campo, kTabelaLinhas);
-    }
-    return total;
-}
-
 void Totais(const LadoPendencias& lado, const LinhasDoLado& q, const TabelaLida& uf,
             TextoGrupo& texto) {
     // The other-state lines against the UF quadro, column by column.
@@ -209,7 +189,7 @@ void Totais(const LadoPendencias& lado, const LinhasDoLado& q, const TabelaLida&
         else
             texto.Anota(coluna.diferenca);
     }
-    if (AcimaDoLimiteSemArredondar(Total(lado, q, texto))) texto.Anota("LimiteTotalLinhas");
+    if (AcimaDoLimiteSemArredondar(TotalLinhas(lado, q, texto))) texto.Anota("LimiteTotalLinhas");
 }
 
 void VerificaOperacoes(const LadoPendencias& lado, DeclaracaoVerificada& declaracao,
@@ -231,11 +211,6 @@ void VerificaOperacoes(const LadoPendencias& lado, DeclaracaoVerificada& declara
 }
 
 }  // namespace
-
-Amount TotalEntradaSaida(DeclaracaoVerificada& declaracao, const LadoPendencias& lado,
-                         TextoGrupo& texto) {
-    return Total(lado, LinhasDoLado(declaracao.Tabela(kTabelaLinhas), lado.codigo), texto);
-}
 
 void VerificaEntradas(DeclaracaoVerificada& declaracao, TextoGrupo& texto) {
     VerificaOperacoes(LadoEntradasPendencias(), declaracao, texto);

@@ -2,10 +2,10 @@
 // their Quadro 10 lines, the amount limits, the side codes, and then the detail of each side
 // and origin's "Outras" line against that line and against the Quadro 13 totals.
 
-#include "CodigosDetalhe.h"
 #include "GruposPendencias.h"
-#include "LinhasOperacoes.h"
-#include "deductible/ConsistenciaQuadro13.h"
+#include "declaration/CodigosDetalhe.h"
+#include "declaration/LinhasOperacoes.h"
+#include "declaration/SomaLinhaOperacoes.h"
 
 namespace jov::pendencias {
 namespace {

@@ -2,8 +2,8 @@
 // The group routines built so far. Each reads the declaration through the run's view and
 // writes only its own text; the run decides whether a group is called at all.
 
-#include "DeclaracaoVerificada.h"
-#include "TextoGrupo.h"
+#include "declaration/DeclaracaoVerificada.h"
+#include "declaration/TextoGrupo.h"
 
 namespace jov::pendencias {
 
@@ -12,11 +12,6 @@ void VerificaInformacoesJOV(DeclaracaoVerificada& declaracao, TextoGrupo& texto)
 // Groups 1 and 2: Quadros 08 and 10, and Quadros 09 and 11.
 void VerificaEntradas(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 void VerificaSaidas(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
-// The total of Quadro 10 (entries) or 11 (exits): base, isentas and outras of the side's lines
-// of origins 0 to 2, each origin's total line left out.
-struct LadoPendencias;
-Amount TotalEntradaSaida(DeclaracaoVerificada& declaracao, const LadoPendencias& lado,
-                         TextoGrupo& texto);
 // Group 3: Quadro 12.
 void VerificaEstoque(DeclaracaoVerificada& declaracao, TextoGrupo& texto);
 // Group 4: Quadro 13 against Quadros 10 and 11, with the detail of the "Outras" lines that

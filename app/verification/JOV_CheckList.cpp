@@ -9,7 +9,7 @@
 
 #include "LogsPendencias.h"
 #include "core/documento/JOV_Documento.h"
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/Protegido.h"

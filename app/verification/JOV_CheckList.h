@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <array>
 
-#include "CatalogoPendencias.h"
 #include "VerificaPendencias.h"
+#include "declaration/CatalogoPendencias.h"
 
 class QLabel;
 class QToolButton;

@@ -1,8 +1,8 @@
 #include "VerificaPendencias.h"
 
-#include "DeclaracaoVerificada.h"
 #include "GruposPendencias.h"
-#include "TextoGrupo.h"
+#include "declaration/DeclaracaoVerificada.h"
+#include "declaration/TextoGrupo.h"
 
 namespace jov::pendencias {
 namespace {

@@ -8,9 +8,9 @@
 #include <array>
 #include <functional>
 
-#include "CatalogoPendencias.h"
-#include "OutrasQuadro13.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "declaration/CatalogoPendencias.h"
+#include "declaration/OutrasQuadro13.h"
 
 namespace jov::pendencias {
 

@@ -20,7 +20,7 @@
 #include "core/platform/Texto.h"
 #include "core/tables/Esquemas.h"
 #include "core/tables/ListasReferencia.h"
-#include "delivery/ConstantesTeste.h"
+#include "declfile/ConstantesTeste.h"
 #include "support/TempAppHome.h"
 
 QT_BEGIN_NAMESPACE

@@ -5,7 +5,7 @@
 #include "AnalisadorTeste.h"
 #include "analyser/GeraArquivoEntrega.h"
 #include "core/zip/ZipErro.h"
-#include "delivery/CodigosControle.h"
+#include "declfile/CodigosControle.h"
 #include "delivery/GeracaoEntrega.h"
 
 namespace jov::test {

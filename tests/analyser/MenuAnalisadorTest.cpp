@@ -6,7 +6,7 @@
 
 #include "AnalisadorTeste.h"
 #include "analyser/JOV_Analisador.h"
-#include "core/mainwindow/JOV_mdi.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {

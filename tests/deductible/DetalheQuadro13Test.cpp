@@ -5,8 +5,8 @@
 
 #include "Quadro13Teste.h"
 #include "core/tables/CamposTabela.h"
+#include "declaration/LinhaQuadro13.h"
 #include "deductible/DetalheQuadro13.h"
-#include "deductible/LinhaQuadro13.h"
 
 namespace jov::quadro13 {
 namespace {

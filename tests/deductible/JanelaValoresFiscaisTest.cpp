@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "Quadro13Teste.h"
-#include "core/mainwindow/AreaFilhas.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/Settings.h"
 #include "deductible/JOV_ValoresFiscais.h"
 #include "deductible/JanelaConsistencia.h"
+#include "shell/AreaFilhas.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::quadro13 {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ConstantesTeste.h"
 #include "core/TabelasTeste.h"
 #include "core/platform/MessageService.h"
 #include "core/tables/Esquemas.h"
-#include "delivery/CodigosControle.h"
+#include "declfile/CodigosControle.h"
+#include "declfile/ConstantesTeste.h"
 #include "support/TempAppHome.h"
 
 QT_BEGIN_NAMESPACE

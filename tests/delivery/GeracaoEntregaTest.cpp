@@ -9,7 +9,7 @@
 #include "EntregaTeste.h"
 #include "core/platform/Clock.h"
 #include "core/zip/LeitorZip.h"
-#include "delivery/ErroEntrega.h"
+#include "declfile/ErroEntrega.h"
 #include "delivery/GeracaoEntrega.h"
 
 namespace jov::test {

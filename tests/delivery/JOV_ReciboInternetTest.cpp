@@ -10,11 +10,11 @@
 
 #include "ReciboTeste.h"
 #include "core/documento/JOV_Documento.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "delivery/ConfirmacaoRecibo.h"
 #include "delivery/JOV_ReciboInternet.h"
 #include "delivery/ValidaArquivoEnv.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {

@@ -1,7 +1,7 @@
 // Header and records 01 to 12 against lines written out by hand.
 
 #include "EntregaTeste.h"
-#include "delivery/ErroEntrega.h"
+#include "declfile/ErroEntrega.h"
 #include "delivery/RegistrosDeclaracao.h"
 
 namespace jov::test {

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "EntregaTeste.h"
-#include "delivery/ErroEntrega.h"
+#include "declfile/ErroEntrega.h"
 #include "delivery/RegistrosDeclaracao.h"
 
 namespace jov::test {

@@ -4,7 +4,7 @@
 #include <zip.h>
 
 #include "ReciboTeste.h"
-#include "delivery/ErroEntrega.h"
+#include "declfile/ErroEntrega.h"
 #include "delivery/ValidaArquivoEnv.h"
 
 namespace jov::test {

@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "DeclaracaoTeste.h"
-#include "core/mainwindow/AreaFilhas.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/Settings.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "shell/AreaFilhas.h"
+#include "shell/JOV_mdi.h"
 
 namespace jov::test {
 namespace {

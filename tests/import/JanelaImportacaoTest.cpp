@@ -16,9 +16,9 @@
 
 #include "ImportacaoTeste.h"
 #include "core/grid/UnboundGrid.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/zip/GravaZip.h"
 #include "import/JanelaImportacao.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {

@@ -2,12 +2,12 @@
 // per side on the declaration's whole key, the appended records, and the offered list.
 
 #include "core/Amount.h"
+#include "core/ChecagemValor.h"
 #include "core/TabelasTeste.h"
 #include "core/platform/Settings.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/ListasReferencia.h"
 #include "entries_exits/DeclaracaoTeste.h"
-#include "quadros/ChecagemValor.h"
 #include "quadros/InclusaoMunicipioCSJOV.h"
 #include "quadros/MunicipiosCSJOV.h"
 

@@ -7,8 +7,8 @@
 
 #include "QuadroTeste.h"
 #include "core/tables/CamposTabela.h"
+#include "declaration/RegistroResponsavel.h"
 #include "quadros/JOV_Responsavel.h"
-#include "quadros/RegistroResponsavel.h"
 
 namespace jov::test {
 namespace {

@@ -8,13 +8,13 @@
 #include <QMdiSubWindow>
 
 #include "QuadroTeste.h"
-#include "core/mainwindow/AreaFilhas.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "quadros/JOV_Apuracao.h"
 #include "quadros/JOV_CreditoFiscalAcum.h"
 #include "quadros/JOV_Estoque.h"
 #include "quadros/JOV_ICMSubstituicao.h"
 #include "quadros/JOV_InfComplem.h"
+#include "shell/AreaFilhas.h"
+#include "shell/JOV_mdi.h"
 
 namespace jov::test {
 namespace {

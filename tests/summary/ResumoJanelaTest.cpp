@@ -12,10 +12,10 @@
 #include "core/documento/JOV_Documento.h"
 #include "core/documento/JOV_SelecionaImpressao.h"
 #include "core/impressao/Impressora.h"
-#include "core/mainwindow/JOV_mdi.h"
-#include "core/mainwindow/MenusPrincipal.h"
 #include "core/platform/Settings.h"
 #include "core/progresso/JOV_Progresso.h"
+#include "shell/JOV_mdi.h"
+#include "shell/MenusPrincipal.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {

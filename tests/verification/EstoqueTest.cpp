@@ -1,7 +1,7 @@
 // Group 3: Quadro 12 (stock), and the stock totals it shares with the stock window.
 
 #include "VerificacaoTeste.h"
-#include "quadros/TotaisEstoque.h"
+#include "declaration/TotaisEstoque.h"
 
 namespace jov::test {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "DeclaracaoComErros.h"
 #include "core/documento/JOV_Documento.h"
-#include "core/mainwindow/AreaFilhas.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/Settings.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "core/progresso/TarefasProgresso.h"
+#include "shell/AreaFilhas.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 #include "verification/JOV_CheckList.h"
 #include "verification/TarefaPendencia.h"

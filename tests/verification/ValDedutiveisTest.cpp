@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "declaration/ValDedutiveis.h"
 #include "deductible/Quadro13Teste.h"
-#include "verification/ValDedutiveis.h"
 
 namespace jov::pendencias {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "VerificacaoTeste.h"
-#include "verification/CatalogoPendencias.h"
-#include "verification/LadoPendencias.h"
+#include "declaration/CatalogoPendencias.h"
+#include "declaration/LadoPendencias.h"
 
 namespace jov::test {
 namespace {

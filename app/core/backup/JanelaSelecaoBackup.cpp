@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "../grid/UnboundGrid.h"
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/DirUtil.h"
 #include "core/tables/DeclaracaoAtual.h"

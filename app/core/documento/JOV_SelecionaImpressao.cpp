@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 
 namespace jov {
 JOV_SelecionaImpressao::JOV_SelecionaImpressao(QWidget* parent)

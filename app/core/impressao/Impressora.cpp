@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageService.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "JOV_Sel_Pasta.h"
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/tables/DeclaracaoAtual.h"
 
 namespace DirUtil {

@@ -8,7 +8,7 @@
 
 #include "TarefasProgresso.h"
 #include "core/documento/JOV_Documento.h"
-#include "core/mainwindow/JanelasDoSistema.h"
+#include "core/janelas/JanelasDoSistema.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/MessageService.h"

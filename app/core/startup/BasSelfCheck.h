@@ -11,7 +11,7 @@
 
 #include "ArquivoControle.h"
 #include "Velmor.h"
-#include "core/mainwindow/JanelaPrincipal.h"
+#include "core/janelas/JanelaPrincipal.h"
 
 namespace BasSelfCheck {
 

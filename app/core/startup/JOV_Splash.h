@@ -8,7 +8,7 @@
 
 #include "SequenciaInicio.h"
 #include "Velmor.h"
-#include "core/mainwindow/JanelaPrincipal.h"
+#include "core/janelas/JanelaPrincipal.h"
 
 class QFrame;
 class QLabel;

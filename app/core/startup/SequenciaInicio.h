@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Velmor.h"
-#include "core/mainwindow/JanelaPrincipal.h"
+#include "core/janelas/JanelaPrincipal.h"
 
 namespace jov {
 

@@ -12,8 +12,8 @@
 #include "core/backup/BasBackup.h"
 #include "core/backup/JOV_FerCopia.h"
 #include "core/backup/JOV_FerRestaura.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {

@@ -9,10 +9,10 @@
 #include "FixtureDeclaracoes.h"
 #include "JanelaTeste.h"
 #include "core/declarations/JOV_Selecao.h"
-#include "core/mainwindow/AreaFilhas.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/MessageService.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "shell/AreaFilhas.h"
+#include "shell/JOV_mdi.h"
 #include "support/TempAppHome.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/Settings.h"
+#include "shell/JOV_mdi.h"
 
 namespace jov::test {
 

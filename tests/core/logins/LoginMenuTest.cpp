@@ -6,7 +6,7 @@
 #include "LoginTeste.h"
 #include "core/logins/JOV_cadastra_login_contador.h"
 #include "core/logins/JOV_cadastra_login_habilitado.h"
-#include "core/mainwindow/JOV_mdi.h"
+#include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
 
 using jov::JOV_mdi;

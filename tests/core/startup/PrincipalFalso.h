@@ -2,7 +2,7 @@
 // A stand-in for the main window in start-up tests: its first use runs the main window's load
 // step as far as the tables go (the missing generic tables are created).
 
-#include "core/mainwindow/JanelaPrincipal.h"
+#include "core/janelas/JanelaPrincipal.h"
 #include "core/tables/Esquemas.h"
 
 namespace jov::test {

@@ -8,13 +8,13 @@
 
 #include "PrincipalFalso.h"
 #include "core/TabelasTeste.h"
-#include "core/mainwindow/JOV_mdi.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/startup/JOV_Splash.h"
 #include "core/startup/SequenciaInicio.h"
 #include "core/tables/ListasReferencia.h"
+#include "shell/JOV_mdi.h"
 #include "support/TempAppHome.h"
 
 namespace jov {
