@@ -120,6 +120,8 @@ class JOV_Cadastro : public QDialog {
     void Cancela();
     void Inclui();
     void Recusa(const QString& mensagem, QWidget* foco);
+    static void Aviso(const QString& texto);
+    static bool Pergunta(const QString& texto);
     void DevolveFoco(QWidget* campo);
     RegistroJOV RegistroGravado();
 
