@@ -12,6 +12,7 @@
 #include "SharedTableFile.h"
 #include "TableFormat.h"
 #include "Velmor.h"
+#include "WriteSeam.h"
 
 namespace velmor {
 namespace {
@@ -165,6 +166,7 @@ Variant Velmor::Field(std::string_view Name) const {
 
 void Velmor::Field(std::string_view Name, const Variant& value) {
     const velmor::Fieldtype& f = FieldOfCurrent(Name);
+    testing::NoteWrite();
     StoreField(
         file_->MutableBytes() + first_ + static_cast<uint64_t>(current_) * recordLength_ + f.Offset,
         f.Fieldtype_, f.Length, value);
@@ -172,6 +174,7 @@ void Velmor::Field(std::string_view Name, const Variant& value) {
 
 void Velmor::AddNew() {
     RequireOpen();
+    testing::NoteWrite();
     const uint64_t at = file_->AppendRecord(first_, blankRecord_.data(), blankRecord_.size());
     current_ = static_cast<int64_t>((at - first_) / static_cast<uint64_t>(recordLength_));
     EOF_ = True;
@@ -181,6 +184,7 @@ void Velmor::AddNew() {
 void Velmor::Delete() {
     RequireOpen();
     if (!HasCurrent()) NoCurrentRecord();
+    testing::NoteWrite();
     file_->MutableBytes()[first_ + static_cast<uint64_t>(current_) * recordLength_] =
         format::kFlagged;
     Deleted = True;

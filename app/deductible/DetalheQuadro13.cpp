@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
@@ -113,6 +114,20 @@ PlanoLinha PlanejaLinha(velmor::Velmor& linhas, const ChaveDeclaracao& chave, Ti
     return plano;
 }
 
+// The save of a store: the detail table of the mode, when there is one, and the side rows.
+std::vector<TabelaGravada> TabelasDoDetalhe(const ChaveDeclaracao& chave,
+                                            const TabelaDetalhe* detalhe) {
+    std::vector<TabelaGravada> tabelas{TabelaGravada::DaInscricao(chave, kTabelaLinhas)};
+    if (detalhe) tabelas.push_back(TabelaGravada::DaInscricao(chave, detalhe->tabela));
+    return tabelas;
+}
+
+// Keeps the side row, when there is one, before it is rewritten.
+void GuardaLinha(velmor::Velmor& linhas, const ChaveDeclaracao& chave, TipoLado lado,
+                 TransacaoGravacao& transacao) {
+    if (LeLinha(linhas, chave, lado).existe) transacao.Guarda(linhas);
+}
+
 QString FormaGravada(const QString& caixa) {
     const QString texto = Amount::storedForm(caixa);
     ExigeCaber(texto);
@@ -163,7 +178,10 @@ void GravaTotaisDedutiveis(const ChaveDeclaracao& chave, TipoLado lado,
     velmor::Velmor cursor;
     TabelaAberta linhas(cursor, chave.caminho(kTabelaLinhas));
     const PlanoLinha plano = PlanejaLinha(*linhas, chave, lado, totais);
+    TransacaoGravacao transacao(TabelasDoDetalhe(chave, nullptr));
+    GuardaLinha(*linhas, chave, lado, transacao);
     GravaLinha(*linhas, chave, lado, plano.valores, plano.novaLinha);
+    transacao.Confirma();
 }
 
 bool GravaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado,
@@ -190,14 +208,23 @@ bool GravaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado l
 
     const Campos campos = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_entrada_saida",
                            tabela->campoLocal, "cod_tipo_detalhe_linha"};
+    const auto valoresItem = [&](size_t i) {
+        return chave.valores({CodigoLado(lado), codigo, QString::number(i + 1)});
+    };
+    // The items and the side row they total are stored together or not at all.
+    TransacaoGravacao transacao(TabelasDoDetalhe(chave, &*tabela));
+    std::vector<int32_t> gravados;
+    for (size_t i = 0; i < n; ++i)
+        if (Localiza(*detalhe, campos, valoresItem(i))) gravados.push_back(detalhe->Record());
+    transacao.Guarda(*detalhe, gravados);
+    GuardaLinha(*linhas, chave, lado, transacao);
     for (size_t i = 0; i < n; ++i) {
-        LocalizaOuAcrescenta(*detalhe, campos,
-                             chave.valores({CodigoLado(lado), codigo, QString::number(i + 1)}),
-                             chave.contador(tabela->tabela));
+        LocalizaOuAcrescenta(*detalhe, campos, valoresItem(i), chave.contador(tabela->tabela));
         for (size_t c = 0; c < kCamposValor.size(); ++c)
             GravaCampo(*detalhe, kCamposValor[c], novo.itens[i][c]);
     }
     GravaLinha(*linhas, chave, lado, plano.valores, plano.novaLinha);
+    transacao.Confirma();
     return true;
 }
 

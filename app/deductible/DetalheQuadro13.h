@@ -3,7 +3,8 @@
 // window's boxes, and the confirm's store: the locality's items, then the side's remittance,
 // other-operations and total values recomputed over every locality of the side. The store is
 // one operation: every value is computed and checked to fit its field before the first write,
-// so that a refusal leaves the detail and the side row as they were.
+// so that a refusal leaves the detail and the side row as they were, and the writes are one
+// save, so that a crash or a failure part way does too.
 
 #include <QString>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/ChaveDeclaracao.h"
+#include "declaration/RegistroResponsavel.h"
 
 namespace jov::importacao {
 namespace {
@@ -21,24 +22,6 @@ using Inicios = std::map<std::string, int32_t, std::less<>>;
 
 void Campos(velmor::Velmor& t, const CamposLidos& campos) {
     for (const auto& [nome, valor] : campos) GravaCampo(t, nome.c_str(), FromCp1252(valor));
-}
-
-// Flags every record appended since the table stood at its start.
-void Desfaz(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const Inicios& inicios) {
-    for (const auto& [tabela, inicio] : inicios) try {
-            const bool registro = tabela == "jov";
-            TabelaAberta t(cursor, registro ? registro::Caminho() : chave.caminho(tabela.c_str()));
-            const int32_t total = t->RecordCount();
-            for (int32_t i = inicio; i < total; ++i) {
-                // Every record from the start on was appended by this storing, and is live.
-                t->Record(i);
-                BasSelfCheck::MarcaCompact(registro ? std::string("jov")
-                                                    : chave.contador(tabela.c_str()));
-                t->Delete();
-            }
-        } catch (...) {
-            // The failure the caller reports is the first one; the other tables are still undone.
-        }
 }
 
 void Acrescenta(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const DeclaracaoLida& d,
@@ -73,20 +56,25 @@ void Acrescenta(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const Decl
 
 }  // namespace
 
-void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d,
+std::vector<TabelaGravada> TabelasDaImportacao(const DeclaracaoLida& d) {
+    std::vector<TabelaGravada> tabelas =
+        TabelasDaDeclaracao({d.inscricao, d.referencia, d.consolidada});
+    tabelas.push_back({responsavel::Caminho(), responsavel::kTabela});
+    return tabelas;
+}
+
+void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d, TransacaoGravacao& transacao,
                      const AntesDeAcrescentar& antes) {
     const ChaveDeclaracao chave{d.inscricao, d.referencia, d.consolidada};
     Inicios inicios;
-    try {
-        Acrescenta(cursor, chave, d, antes, inicios);
-    } catch (...) {
-        Desfaz(cursor, chave, inicios);
-        throw;
-    }
-    ExcluiJOVAnterior(cursor, chave, [&](const char* tabela) {
-        const auto it = inicios.find(std::string_view(tabela));
-        return it == inicios.end() ? INT32_MAX : it->second;
-    });
+    Acrescenta(cursor, chave, d, antes, inicios);
+    ExcluiJOVAnterior(
+        cursor, chave,
+        [&](const char* tabela) {
+            const auto it = inicios.find(std::string_view(tabela));
+            return it == inicios.end() ? INT32_MAX : it->second;
+        },
+        transacao);
 }
 
 }  // namespace jov::importacao

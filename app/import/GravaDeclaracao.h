@@ -1,13 +1,16 @@
 #pragma once
 // Storing a declaration read whole, in place of a stored one of the same key: its records are
 // appended first, each table opened once; only then is the stored declaration flagged deleted.
-// A failure while appending flags what was appended, so that the tables hold what they held.
+// All of it inside the caller's save, begun on TabelasDaImportacao: a failure or a crash
+// anywhere leaves the tables as they were.
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "DeclaracaoLida.h"
 #include "Velmor.h"
+#include "core/gravacao/TransacaoGravacao.h"
 
 namespace jov::importacao {
 
@@ -15,8 +18,13 @@ namespace jov::importacao {
 // throws fails the storing there (the tests force failures through it).
 using AntesDeAcrescentar = std::function<void(std::string_view tabela)>;
 
-// The registration's folder and tables must exist. Throws what failed, after the undoing.
-void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d,
+// The tables a declaration's storing may write: the declaration's own and the responsible
+// person's register.
+std::vector<TabelaGravada> TabelasDaImportacao(const DeclaracaoLida& d);
+
+// The registration's folder and tables must exist. Throws what failed; the caller's save then
+// undoes what was written.
+void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d, TransacaoGravacao& transacao,
                      const AntesDeAcrescentar& antes = {});
 
 }  // namespace jov::importacao

@@ -9,7 +9,6 @@
 #include "LeituraDeclaracoes.h"
 #include "LogImportacao.h"
 #include "core/declarations/RegistroJOV.h"
-#include "core/platform/AppFolder.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Texto.h"
 #include "core/startup/BasSelfCheck.h"
@@ -18,6 +17,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/tables/Esquemas.h"
 #include "core/zip/ZipErro.h"
+#include "declaration/RegistroResponsavel.h"
 
 namespace jov::importacao {
 namespace {
@@ -34,11 +34,9 @@ class Pessoa {
   public:
     explicit Pessoa(Responsavel r) : r_(std::move(r)) {}
 
-    void Grava(velmor::Velmor& cursor, const DeclaracaoLida& d) {
+    void Grava(velmor::Velmor& cursor, const DeclaracaoLida& d, TransacaoGravacao& transacao) {
         if (r_.cpf.empty() || encerrada_) return;
-        TabelaAberta t(
-            cursor,
-            AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\responsavel_declaracao.vlm")));
+        TabelaAberta t(cursor, responsavel::Caminho());
         const bool existe = Localiza(*t, {"num_cpf_resp_jov"}, {r_.cpf});
         if (!decidida_) {
             decidida_ = true;
@@ -50,8 +48,10 @@ class Pessoa {
             encerrada_ = true;
             return;
         }
-        if (!existe) {
-            BasSelfCheck::MarcaSort("responsavel_declaracao");
+        if (existe) {
+            transacao.Guarda(*t);
+        } else {
+            BasSelfCheck::MarcaSort(responsavel::kTabela);
             t->AddNew();
         }
         GravaCampo(*t, "num_cpf_resp_jov", FromCp1252(r_.cpf));
@@ -172,9 +172,14 @@ ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arqui
                 throw RecusaDeclaracao(d.linha01,
                                        QStringLiteral("o arquivo mudou desde a leitura da lista."));
             PreparaPasta(d.inscricao);
-            GravaDeclaracao(cursor, d, antes);
+            {
+                // The declaration and its responsible person are stored whole or not at all.
+                TransacaoGravacao transacao(TabelasDaImportacao(d));
+                GravaDeclaracao(cursor, d, transacao, antes);
+                pessoa.Grava(cursor, d, transacao);
+                transacao.Confirma();
+            }
             ++r.gravadas;
-            pessoa.Grava(cursor, d);
         } catch (const RecusaDeclaracao& e) {
             r.falhas << Falha(linha, e.linha(), e.motivo());
         } catch (const ValorForaDoLimite&) {

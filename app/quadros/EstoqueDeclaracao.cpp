@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/ChaveDeclaracao.h"
@@ -34,6 +35,14 @@ Amount EstoqueDeclaracao::Numero(const QString& texto) {
 
 bool EstoqueDeclaracao::Localiza(velmor::Velmor& tabela, const QString& codigo) const {
     return jov::Localiza(tabela, kChave, ChaveDeclaracao::Atual().valores({tipo_, codigo}));
+}
+
+std::vector<int32_t> EstoqueDeclaracao::Existentes(velmor::Velmor& tabela,
+                                                   const std::vector<QString>& codigos) const {
+    std::vector<int32_t> registros;
+    for (const QString& codigo : codigos)
+        if (Localiza(tabela, codigo)) registros.push_back(tabela.Record());
+    return registros;
 }
 
 void EstoqueDeclaracao::Acrescenta(velmor::Velmor& tabela, const QString& codigo) const {
@@ -112,6 +121,10 @@ void EstoqueDeclaracao::Grava(velmor::Velmor& tabela, int linha) {
         total[size_t(k)] = comoNumero(celulas_[kLinhaTotal][size_t(k)]);
 
     const QString codigo = Codigo(linha);
+    // The row and the Total row are stored together or not at all: a Total that disagrees with
+    // the rows would be delivered as it stands.
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(ChaveDeclaracao::Atual(), kTabela)});
+    transacao.Guarda(tabela, Existentes(tabela, {codigo, Codigo(kLinhaTotal)}));
     bool recarrega = true;
     if (Localiza(tabela, codigo)) {
         if (vazia) {
@@ -137,11 +150,16 @@ void EstoqueDeclaracao::Grava(velmor::Velmor& tabela, int linha) {
         tabela.MoveFirst();
         recarrega = true;
     }
+    transacao.Confirma();
     if (recarrega) Carrega(tabela);
 }
 
 void EstoqueDeclaracao::Zera(velmor::Velmor& tabela) {
     const QString zero = QStringLiteral("0");
+    std::vector<QString> codigos;
+    for (int j = 0; j < kLinhas; ++j) codigos.push_back(Codigo(j));
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(ChaveDeclaracao::Atual(), kTabela)});
+    transacao.Guarda(tabela, Existentes(tabela, codigos));
     for (int j = 0; j < kLinhas; ++j) {
         const QString codigo = Codigo(j);
         const bool achou = Localiza(tabela, codigo);
@@ -149,6 +167,7 @@ void EstoqueDeclaracao::Zera(velmor::Velmor& tabela) {
         GravaValores(tabela, {zero, zero, zero, zero});
         if (!achou) tabela.MoveFirst();
     }
+    transacao.Confirma();
     Carrega(tabela);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "Velmor.h"
 #include "core/Amount.h"
@@ -44,17 +46,21 @@ class EstoqueDeclaracao {
     void AtualizaTotais(int linha, int coluna, const QString& digitado);
 
     // Writes a nature row (0 to 6) as held: its record appended, rewritten or, when its three
-    // value cells are blank, deleted; then the Total record. Every field is checked before the
-    // first write: a non-number throws AmountError, a text wider than its field throws
-    // ValorForaDoLimite, and the table is then unchanged.
+    // value cells are blank, deleted; then the Total record; both in one save, whole or absent.
+    // Every field is checked before the first write: a non-number throws AmountError, a text wider
+    // than its field throws ValorForaDoLimite, and the table is then unchanged.
     void Grava(velmor::Velmor& tabela, int linha);
 
-    // The stock's eight records hold "0" in every value field; the rows are read again.
+    // The stock's eight records hold "0" in every value field, in one save; the rows are read
+    // again.
     void Zera(velmor::Velmor& tabela);
 
   private:
     using Linha = std::array<QString, kColunas>;
     bool Localiza(velmor::Velmor& tabela, const QString& codigo) const;
+    // The record numbers of the codes' records that exist.
+    std::vector<int32_t> Existentes(velmor::Velmor& tabela,
+                                    const std::vector<QString>& codigos) const;
     // Appends the record of a code (reported to the self-check first), key fields set.
     void Acrescenta(velmor::Velmor& tabela, const QString& codigo) const;
     static void GravaValores(velmor::Velmor& tabela, const Linha& valores);

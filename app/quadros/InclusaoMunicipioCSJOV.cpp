@@ -3,6 +3,7 @@
 #include "MunicipiosCSJOV.h"
 #include "core/Amount.h"
 #include "core/ChecagemValor.h"
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/platform/Texto.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CamposTabela.h"
@@ -69,8 +70,11 @@ ResultadoInclusao ConfirmaInclusao(velmor::Velmor& anexo, const ChaveDeclaracao&
     if (saida && !MunicipioLivre(anexo, chave, QStringLiteral("S"), codigo))
         return {kJaCadastradoSaidas, FocoInclusao::Lista};
 
+    // The two sides of a municipality are stored together or not at all.
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(chave, "jov_anexo")});
     if (entrada) InsereDados(anexo, chave, QStringLiteral("E"), codigo, pedido.entradas);
     if (saida) InsereDados(anexo, chave, QStringLiteral("S"), codigo, pedido.saidas);
+    transacao.Confirma();
     ResultadoInclusao feito;
     feito.entrada = entrada;
     feito.saida = saida;

@@ -7,6 +7,7 @@
 #include "core/tables/CamposTabela.h"
 #include "declaration/LinhaQuadro13.h"
 #include "deductible/DetalheQuadro13.h"
+#include "support/GravacaoInterrompida.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -153,6 +154,44 @@ TEST_F(DetalheQuadro13, AnEntriesRowKeepsItsPurchasesAndItsTotalIncludesThem) {
     const TotaisDetalhe totais = TotalizaDetalhes(Chave(), kModoDigitacao, TipoLado::Entradas);
     EXPECT_EQ(totais.remessa.text(), "1,5");
     EXPECT_EQ(totais.outras.text(), "2");
+}
+
+// A second store killed before each of its writes in turn, then started again: the detail and
+// the side row are the first store's or the second's, never a mix; the side row's remittance and
+// other-operations values are the totals of the detail stored either way.
+TEST_F(DetalheQuadro13, AKillAnywhereInAStoreLeavesTheOldDetailOrTheNewWithItsTotals) {
+    ItensDetalhe caixas = Caixas(11);
+    caixas[2].outras = "100";
+    caixas[3] = {"1", "2", "3"};
+    ASSERT_TRUE(GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kEstadoSaidas, caixas));
+    const auto detalheAntes = Brutos(kDig);
+    const auto linhasAntes = Brutos(kLinhas);
+    caixas[2].outras = "250";
+    caixas[3] = {};
+    caixas[6].isentas = "7";
+    const int mortes = test::VarreGravacao(
+        [&] { GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kEstadoSaidas, caixas); },
+        [&](bool concluida) {
+            if (concluida) {
+                const ItensDetalhe gravados =
+                    CarregaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, "0");
+                EXPECT_EQ(gravados[2].outras, "250,00");
+                EXPECT_EQ(gravados[3].base, "");
+                EXPECT_EQ(gravados[6].isentas, "7,00");
+            } else {
+                EXPECT_EQ(Brutos(kDig), detalheAntes);
+                EXPECT_EQ(Brutos(kLinhas), linhasAntes);
+            }
+            velmor::Velmor cursor;
+            TabelaAberta linhas(cursor, Caminho(kLinhas));
+            const LinhaQuadro13 linha = LeLinha(*linhas, Chave(), TipoLado::Saidas);
+            const TotaisDetalhe totais =
+                TotalizaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas);
+            EXPECT_EQ(Amount::orZero(linha[CampoLinha::Remessa]), totais.remessa);
+            EXPECT_EQ(Amount::orZero(linha[CampoLinha::Outras]), totais.outras);
+            EXPECT_EQ(Amount::orZero(linha[CampoLinha::Total]), totais.remessa + totais.outras);
+        });
+    EXPECT_GE(mortes, 30);
 }
 
 TEST_F(DetalheQuadro13, ATotalTooLongForItsFieldIsRefusedWithNothingWritten) {

@@ -7,6 +7,7 @@
 #include "core/zip/GravaZip.h"
 #include "import/ImportacaoMarcadas.h"
 #include "import/ListaJOVs.h"
+#include "support/GravacaoInterrompida.h"
 
 namespace jov::test {
 namespace {
@@ -228,6 +229,44 @@ TEST_F(ImportacaoMarcadasTest, AFailureWhileStoringLeavesEveryTableAsItWas) {
     EXPECT_EQ(tabelas,
               (std::vector<std::string>{"jov_entrada_sinief", "jov_entrada_sinief", "jov_apuracao",
                                         "jov_anexo", "jov_detalhe_val_dedutiveis", "jov"}));
+}
+
+// A replacement killed before each of its writes in turn, then started again: the register holds
+// one live record per declaration, and every table the old declaration or the new one, whole,
+// never both.
+TEST_F(ImportacaoMarcadasTest, AKillAnywhereInAReplacementLeavesTheOldDeclarationOrTheNewWhole) {
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    std::map<std::string, std::vector<Valores>> nova;
+    {
+        TempAppHome outra;  // the same replacement, never interrupted
+        QDir().mkpath(outra.File("tabelas_genericas"));
+        velmor::Velmor cursor;
+        BasVelmor::CriaTabelasGenericas(cursor);
+        DeclaracaoGuardada();
+        ASSERT_EQ(Importa(arquivo, {0}).fim, Fim::Concluida);
+        nova = Tudo({kInscA});
+    }
+    DeclaracaoGuardada();
+    const auto antiga = Tudo({kInscA});
+    ASSERT_NE(nova, antiga);
+    const auto linhas = Lista(arquivo, {0});
+    const int mortes = VarreGravacao(
+        [&] { ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas); },
+        [&](bool concluida) {
+            const auto agora = Tudo({kInscA});
+            EXPECT_EQ(agora, concluida ? nova : antiga);
+            // A record cut short has empty fields: it counts under the key it shows.
+            const auto campo = [](const Valores& r, const char* nome) {
+                const auto it = r.find(nome);
+                return it == r.end() ? std::string() : it->second;
+            };
+            std::map<std::string, int> vivos;
+            for (const Valores& r : agora.at("jov"))
+                ++vivos[campo(r, "num_inscricao_estad") + " " + campo(r, "dtr_referencia_jov") +
+                        " " + campo(r, "sts_consolidada_jov")];
+            for (const auto& [chave, n] : vivos) EXPECT_EQ(n, 1) << chave;
+        });
+    EXPECT_GT(mortes, 50);
 }
 
 TEST_F(ImportacaoMarcadasTest, EachDeclarationStandsOrFailsAloneAndFailuresAreListed) {

@@ -10,6 +10,7 @@
 #include "entries_exits/DeclaracaoTeste.h"
 #include "quadros/InclusaoMunicipioCSJOV.h"
 #include "quadros/MunicipiosCSJOV.h"
+#include "support/GravacaoInterrompida.h"
 
 namespace jov::test {
 namespace {
@@ -143,6 +144,25 @@ TEST_F(InclusaoCSJOV, ConfirmCases) {
             << caso.nome;
         EXPECT_EQ(Registros("jov_anexo"), antes + caso.acrescentados) << caso.nome;
     }
+}
+
+// An inclusion of both sides killed before each of its writes in turn, then started again: the
+// municipality is there on both sides or on neither.
+TEST_F(InclusaoCSJOV, AKillAnywhereLeavesBothSidesOrNeither) {
+    const QStringList antes = Registros("jov_anexo");
+    const int mortes = VarreGravacao(
+        [] {
+            velmor::Velmor anexo;
+            anexo.StartDb(CaminhoMotor(Caminho("jov_anexo")));
+            csjov::ConfirmaInclusao(anexo, ChaveDeclaracao::Atual(),
+                                    {QStringLiteral("Gama"), {"", "", "3"}, {"9999999999,99"}});
+        },
+        [&](bool concluida) {
+            const QStringList incluidos = {"E|123456789|3|||300",
+                                           "S|123456789|||9999999999,99|300"};
+            EXPECT_EQ(Registros("jov_anexo"), concluida ? antes + incluidos : antes);
+        });
+    EXPECT_GE(mortes, 10);
 }
 
 TEST(MunicipiosCSJOV, TheListLeavesOutTheMunicipalitiesNewIn2001BeforeThatYear) {

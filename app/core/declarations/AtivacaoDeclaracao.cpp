@@ -91,11 +91,12 @@ void AbreDeclaracao(MenusDeclaracao& principal, velmor::Velmor& vlmSelecao,
     principal.EstadoDeclaracaoAberta();
 }
 
-void AplicaMudanca(MenusDeclaracao& principal, const DadosQuadro01& dados) {
+void AplicaMudanca(MenusDeclaracao& principal, const DadosQuadro01& dados,
+                   TransacaoGravacao& transacao) {
     const ChaveDeclaracao chave = ChaveDeclaracao::Atual();
     const bool estoque = Quadro12Devido(dados.Referencia(), dados.motivo == Motivo::Baixa,
                                         dados.motivo == Motivo::MudancaCondicao);
-    if (!estoque) LimpaEstoque(principal.vlmMDI(), chave);
+    if (!estoque) LimpaEstoque(principal.vlmMDI(), chave, transacao);
     principal.HabilitaEstoque(estoque);
     if (dados.comMovimento) {
         Atual().MovimentoAtual = QStringLiteral("S");
@@ -103,8 +104,8 @@ void AplicaMudanca(MenusDeclaracao& principal, const DadosQuadro01& dados) {
         if (dados.obrigacao == QLatin1Char('N')) principal.HabilitaCSJOV(false);
     } else {
         Atual().MovimentoAtual = QStringLiteral("N");
-        ExcluiMovimentoJOV(principal.vlmMDI(), chave);
-        LimpaMovimento(principal.vlmMDI(), chave);
+        ExcluiMovimentoJOV(principal.vlmMDI(), chave, transacao);
+        LimpaMovimento(principal.vlmMDI(), chave, transacao);
         principal.HabilitaMenusJOV(false);
     }
 }

@@ -8,6 +8,7 @@
 #include "MenusDeclaracao.h"
 #include "RegistroJOV.h"
 #include "Velmor.h"
+#include "core/gravacao/TransacaoGravacao.h"
 
 namespace jov {
 
@@ -31,7 +32,8 @@ void AbreDeclaracao(MenusDeclaracao& principal, velmor::Velmor& vlmSelecao,
                     const QString& modo);
 
 // A change confirmed in Quadro 01 for the working declaration: Quadro 12 by the new motive,
-// the menus by the movement, and the data that no longer apply removed.
-void AplicaMudanca(MenusDeclaracao& principal, const DadosQuadro01& dados);
+// the menus by the movement, and the data that no longer apply removed within the change's save.
+void AplicaMudanca(MenusDeclaracao& principal, const DadosQuadro01& dados,
+                   TransacaoGravacao& transacao);
 
 }  // namespace jov

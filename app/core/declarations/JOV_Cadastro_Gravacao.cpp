@@ -214,14 +214,19 @@ void JOV_Cadastro::Confirma() {
         if (!registro::Procura(*vlmCadJov_, d.InscricaoNoveDigitos(), d.Referencia(),
                                d.Consolidada()))
             return;
+        const ChaveDeclaracao chave{d.InscricaoNoveDigitos(), d.Referencia(), d.Consolidada()};
+        // The record and the data the change makes obsolete go together or not at all.
+        TransacaoGravacao transacao(TabelasDaDeclaracao(chave));
+        transacao.Guarda(*vlmCadJov_);
         AlteraJOV(*vlmCadJov_, d);
         // Only a declaration that ends without the obligation loses its schedule.
         if (mudancaObrigacao_ && d.obrigacao == QLatin1Char('N'))
-            LimpaCSJOV(*vlmtemp_, {d.InscricaoNoveDigitos(), d.Referencia(), d.Consolidada()});
+            LimpaCSJOV(*vlmtemp_, chave, transacao);
+        if (modo_ == 1) AplicaMudanca(principal_, d, transacao);
+        transacao.Confirma();
         mudancaObrigacao_ = false;
     }
     Botoes(false);
-    if (modo_ == 1) AplicaMudanca(principal_, Dados());
     txtRazao->setFocus();
 }
 

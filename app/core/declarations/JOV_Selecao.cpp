@@ -309,11 +309,8 @@ void JOV_Selecao::Confirma() {
             QStringLiteral(" Deseja Continuar?")))
         return;
     const CursorEspera espera;
-    const ChaveDeclaracao chave = ChaveDeclaracao::Atual();
-    LimpaTabelasQuadros(*vlmGeral_, chave);
-    if (atual.ModoAtual == kModoDigitacao) LimpaTabelasDigitacao(*vlmGeral_, chave);
-    LimpaTabelasImportacao(*vlmGeral_, chave);
-    LimpaJOV(*vlmSelecao_, chave);
+    ExcluiDeclaracao(*vlmGeral_, *vlmSelecao_, ChaveDeclaracao::Atual(),
+                     atual.ModoAtual == kModoDigitacao);
     Recomeca();
 }
 

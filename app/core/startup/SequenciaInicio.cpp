@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "BasSelfCheck.h"
+#include "GravacaoInterrompida.h"
 #include "VelmorError.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
@@ -37,6 +38,7 @@ SequenciaInicio::Resultado SequenciaInicio::Executa(const std::function<void(int
         if (aoConcluir) aoConcluir(n);
     };
     try {
+        DesfazGravacaoInterrompida();
         BasSelfCheck::IniciarTabelaControle(controle_);
         passo(1);
         BasSelfCheck::ChecarTabelasSistema();

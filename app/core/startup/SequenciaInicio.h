@@ -1,7 +1,8 @@
 #pragma once
-// The start-up sequence that the splash window JOV_Splash runs: the self-check of the control
-// file and of the table files, the maintenance of the tables whose counters call for it, and
-// the loading of the UF and municipality lists. Tests run it directly.
+// The start-up sequence that the splash window JOV_Splash runs: the undo of a save a crash cut
+// short, the self-check of the control file and of the table files, the maintenance of the tables
+// whose counters call for it, and the loading of the UF and municipality lists. Tests run it
+// directly.
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "core/declarations/RemocaoDados.h"
 #include "core/platform/MessageService.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "support/GravacaoInterrompida.h"
 #include "support/TempAppHome.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int kTodas = 3;  // each table holds three rows of the declaration rem
 // One routine and the rows it removes from each table (absent: none).
 struct Rotina {
     const char* nome;
-    std::function<void(velmor::Velmor&, const ChaveDeclaracao&)> executa;
+    std::function<void(velmor::Velmor&, const ChaveDeclaracao&, TransacaoGravacao&)> executa;
     std::map<std::string, int> removidas;
     bool contaRemocoes;
 };
@@ -113,7 +114,9 @@ TEST_F(RemocaoDados, EachRoutineRemovesTheRowsOfItsMatrixAndReportsEachRemoval) 
         TempAppHome casa;
         PreparaDezembro();
         velmor::Velmor cursor;
-        rotina.executa(cursor, chave);
+        TransacaoGravacao transacao(TabelasDaDeclaracao(chave));
+        rotina.executa(cursor, chave, transacao);
+        transacao.Confirma();
         EXPECT_FALSE(cursor.DBOpen) << "the cursor is left closed";
         for (const std::string& t : kTabelas) {
             SCOPED_TRACE(t);
@@ -131,7 +134,9 @@ TEST_F(RemocaoDados, EachRoutineRemovesTheRowsOfItsMatrixAndReportsEachRemoval) 
 
 TEST_F(RemocaoDados, WithoutMovementQuadro21KeepsItsRowWithTheSixPurchasesEmptied) {
     velmor::Velmor cursor;
-    LimpaMovimento(cursor, chave);
+    TransacaoGravacao transacao(TabelasDaDeclaracao(chave));
+    LimpaMovimento(cursor, chave, transacao);
+    transacao.Confirma();
     velmor::Velmor t;
     t.StartDb(CaminhoMotor(Tabela(kInscricao, "jov_informacoes_comp")));
     ASSERT_EQ(t.RecordCount(), 6);
@@ -150,10 +155,12 @@ TEST_F(RemocaoDados, WithoutMovementQuadro21KeepsItsRowWithTheSixPurchasesEmptie
 
 TEST_F(RemocaoDados, RemovingTwiceFindsNothingTheSecondTime) {
     velmor::Velmor cursor;
-    ExcluiMovimentoJOV(cursor, chave);
-    LimpaMovimento(cursor, chave);
-    ExcluiMovimentoJOV(cursor, chave);
-    LimpaMovimento(cursor, chave);
+    for (int vez = 0; vez < 2; ++vez) {
+        TransacaoGravacao transacao(TabelasDaDeclaracao(chave));
+        ExcluiMovimentoJOV(cursor, chave, transacao);
+        LimpaMovimento(cursor, chave, transacao);
+        transacao.Confirma();
+    }
     EXPECT_EQ(Contadores(kInscricao, "jov_apuracao").second, kTodas);
     EXPECT_EQ(Linhas(kInscricao, "jov_apuracao", "199712", "N"), 2);
 }
@@ -163,7 +170,9 @@ TEST_F(RemocaoDados, LimpaJOVFlagsOnlyTheChosenRegisterRecordAndHasTheControlFil
     velmor::Velmor registro;
     registro.StartDb(CaminhoMotor(registro::Caminho()));
     EXPECT_FALSE(BasSelfCheck::RecriarControle());
-    LimpaJOV(registro, chave);
+    TransacaoGravacao transacao(TabelasDaDeclaracao(chave));
+    LimpaJOV(registro, chave, transacao);
+    transacao.Confirma();
     registro.StopDb();
     EXPECT_TRUE(BasSelfCheck::RecriarControle());
     velmor::Velmor leitura;
@@ -173,6 +182,38 @@ TEST_F(RemocaoDados, LimpaJOVFlagsOnlyTheChosenRegisterRecordAndHasTheControlFil
     leitura.StopDb();
     // The registration's folder stays.
     EXPECT_TRUE(QFileInfo(Tabela(kInscricao, "jov_anexo")).isFile());
+}
+
+// Deleting a declaration killed before each of its writes in turn, then started again: the
+// declaration is there whole, register record and rows, or gone whole.
+TEST_F(RemocaoDados, AKillAnywhereInADeletionLeavesTheDeclarationWholeOrGone) {
+    GravaRegistro({{kInscricao, "199712", "N"}, {kInscricao, "199712", "S"}});
+    std::map<std::string, int> removidas;
+    for (const Rotina& r : Matriz())
+        if (std::string_view(r.nome).starts_with("LimpaTabelas"))
+            for (const auto& [tabela, n] : r.removidas) removidas[tabela] = n;
+    const int mortes = VarreGravacao(
+        [&] {
+            velmor::Velmor geral;
+            velmor::Velmor selecao;
+            selecao.StartDb(CaminhoMotor(registro::Caminho()));
+            ExcluiDeclaracao(geral, selecao, chave, true);
+        },
+        [&](bool concluida) {
+            for (const std::string& t : kTabelas) {
+                SCOPED_TRACE(t);
+                EXPECT_EQ(Linhas(kInscricao, t, "199712", "S"),
+                          concluida ? kTodas - removidas[t] : kTodas);
+                EXPECT_EQ(Linhas(kInscricao, t, "199712", "N"), 2);
+                EXPECT_EQ(Linhas(kInscricao, t, "199711", "N"), 1);
+            }
+            velmor::Velmor leitura;
+            leitura.StartDb(CaminhoMotor(registro::Caminho()));
+            EXPECT_EQ(registro::Procura(leitura, chave.inscricao, "199712", "S"), !concluida);
+            EXPECT_TRUE(registro::Procura(leitura, chave.inscricao, "199712", "N"));
+            leitura.StopDb();
+        });
+    EXPECT_GT(mortes, 30);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <QFrame>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
 
 #include "PrincipalFalso.h"
 #include "core/TabelasTeste.h"
+#include "core/declarations/RegistroJOV.h"
+#include "core/gravacao/ArquivoDiario.h"
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
 #include "core/startup/BasSelfCheck.h"
@@ -15,6 +19,7 @@
 #include "core/startup/SequenciaInicio.h"
 #include "core/tables/ListasReferencia.h"
 #include "shell/JOV_mdi.h"
+#include "support/GravacaoInterrompida.h"
 #include "support/TempAppHome.h"
 
 namespace jov {
@@ -220,6 +225,54 @@ TEST_F(Inicio, ADamagedRegisterAfterACrashStillReachesTheRestrictedMainWindow) {
         << mensagens.Texts().join("\n").toStdString();
     EXPECT_TRUE(JOV_mdi::Instance().Estado().Habilitado(EstadoMenus::Item::Restaurar));
     JOV_mdi::Descarta();
+}
+
+// The register a crash left with a record appended by a save that never ended.
+void RegistroComGravacaoInterrompida() {
+    test::CriaRegistro({"123456789"});
+    BasVelmor::CriaPastaInscricao("123456789");
+    velmor::Velmor cursor;
+    BasVelmor::CriaTabelasInscricao(cursor, "123456789");
+    ASSERT_EQ(
+        test::GravaAte(1000,
+                       [] {
+                           const QString registro = registro::Caminho();
+                           TransacaoGravacao transacao({{registro, "jov"}});
+                           test::Acrescenta(registro, {{{{"num_inscricao_estad", "987654321"}}}});
+                           raise(SIGKILL);
+                       }),
+        test::FimDaGravacao::Interrompida);
+}
+
+TEST_F(Inicio, ASaveACrashCutShortIsUndoneBeforeTheSelfCheckReadsTheTables) {
+    RegistroComGravacaoInterrompida();
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{QStringLiteral("A última gravação foi interrompida antes de terminar e "
+                                         "foi desfeita: os dados estão como estavam antes dela.")});
+    // The control file was made from the register as it was before the save: the registration
+    // the save added, which has no folder, is not there to restrict the main window.
+    EXPECT_FALSE(restrito);
+    for (const auto& e : BasSelfCheck::ControleTabelas())
+        EXPECT_EQ(e.caminho.find("987654321"), std::string::npos) << e.caminho;
+    EXPECT_EQ(Campo(registro::Caminho(), "num_inscricao_estad"),
+              std::vector<std::string>{"123456789"});
+    EXPECT_FALSE(QFile::exists(gravacao::CaminhoDiario()));
+}
+
+TEST_F(Inicio, AnUndoThatFailsEndsTheProgramAndKeepsTheJournalForTheNextStart) {
+    RegistroComGravacaoInterrompida();
+    // The register cannot be written back: a folder stands where the table was.
+    const QString registro = registro::Caminho();
+    ASSERT_TRUE(QFile::remove(registro));
+    ASSERT_TRUE(QDir().mkdir(registro));
+    EXPECT_EQ(Executa(), Resultado::Encerrar);
+    EXPECT_TRUE(passos.empty()) << "nothing else ran";
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_TRUE(mensagens.Texts().front().startsWith(
+        QStringLiteral("ERRO: A última gravação foi interrompida e não pôde ser desfeita.")))
+        << mensagens.Texts().front().toStdString();
+    EXPECT_TRUE(QFile::exists(gravacao::CaminhoDiario()));
 }
 
 TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {

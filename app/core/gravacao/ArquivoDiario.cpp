@@ -1,0 +1,129 @@
+#include "ArquivoDiario.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "VelmorError.h"
+#include "core/platform/AppFolder.h"
+#include "core/tables/CaminhoMotor.h"
+
+namespace jov::gravacao {
+namespace {
+
+struct stat Estado(int fd, const QString& caminho) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) FalhaArquivo(caminho, errno);
+    return st;
+}
+
+}  // namespace
+
+QString CaminhoDiario() {
+    return AppFolder::Resolve(QStringLiteral("gravacao.jnl"));
+}
+
+GravacaoPorDesfazer::GravacaoPorDesfazer()
+    : std::runtime_error(
+          "Uma gravação interrompida ainda não foi desfeita. Feche o programa e abra-o "
+          "novamente.") {}
+
+void FalhaArquivo(const QString& caminho, int e) {
+    try {
+        velmor::ThrowSystemError(e);
+    } catch (const velmor::VelmorError& falha) {
+        throw velmor::VelmorError(falha.Number,
+                                  falha.Description + " [" + CaminhoMotor(caminho) + "]");
+    }
+}
+
+Descritor::Descritor(const QString& caminho, int flags, bool faltaPermitida) : caminho_(caminho) {
+    do {
+        fd_ = open(CaminhoMotor(caminho).c_str(), flags | O_CLOEXEC, 0600);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0 && !(faltaPermitida && errno == ENOENT)) FalhaArquivo(caminho, errno);
+}
+
+Descritor::~Descritor() {
+    Fecha();
+}
+
+Descritor::Descritor(Descritor&& outro) noexcept
+    : fd_(std::exchange(outro.fd_, -1)), caminho_(std::move(outro.caminho_)) {}
+
+Descritor& Descritor::operator=(Descritor&& outro) noexcept {
+    if (this != &outro) {
+        Fecha();
+        fd_ = std::exchange(outro.fd_, -1);
+        caminho_ = std::move(outro.caminho_);
+    }
+    return *this;
+}
+
+uint64_t Descritor::Tamanho() const {
+    return static_cast<uint64_t>(Estado(fd_, caminho_).st_size);
+}
+
+std::pair<dev_t, ino_t> Descritor::Identidade() const {
+    const struct stat st = Estado(fd_, caminho_);
+    return {st.st_dev, st.st_ino};
+}
+
+void Descritor::LeEm(uint64_t posicao, std::string& bytes) const {
+    size_t lidos = 0;
+    while (lidos < bytes.size()) {
+        const ssize_t n = pread(fd_, bytes.data() + lidos, bytes.size() - lidos,
+                                static_cast<off_t>(posicao + lidos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) FalhaArquivo(caminho_, errno);
+        if (n == 0) FalhaArquivo(caminho_, EIO);  // shorter than it was a moment ago
+        lidos += size_t(n);
+    }
+}
+
+void Descritor::EscreveEm(uint64_t posicao, std::string_view bytes) const {
+    size_t feitos = 0;
+    while (feitos < bytes.size()) {
+        const ssize_t n = pwrite(fd_, bytes.data() + feitos, bytes.size() - feitos,
+                                 static_cast<off_t>(posicao + feitos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) FalhaArquivo(caminho_, n < 0 ? errno : ENOSPC);
+        feitos += size_t(n);
+    }
+}
+
+void Descritor::Escreve(std::string_view bytes) const {
+    size_t feitos = 0;
+    while (feitos < bytes.size()) {
+        const ssize_t n = write(fd_, bytes.data() + feitos, bytes.size() - feitos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) FalhaArquivo(caminho_, n < 0 ? errno : ENOSPC);
+        feitos += size_t(n);
+    }
+}
+
+void Descritor::Corta(uint64_t tamanho) const {
+    if (ftruncate(fd_, static_cast<off_t>(tamanho)) != 0) FalhaArquivo(caminho_, errno);
+}
+
+void Descritor::Sincroniza() const {
+    if (fsync(fd_) != 0) FalhaArquivo(caminho_, errno);
+}
+
+void Descritor::Fecha() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+
+void RemoveArquivo(const QString& caminho) {
+    if (unlink(CaminhoMotor(caminho).c_str()) != 0 && errno != ENOENT) FalhaArquivo(caminho, errno);
+}
+
+void SincronizaPasta(const QString& pasta) {
+    Descritor(pasta, O_RDONLY | O_DIRECTORY).Sincroniza();
+}
+
+}  // namespace jov::gravacao

@@ -1,0 +1,69 @@
+#pragma once
+// The file work of the journal of a save that writes several records: where the journal lies,
+// an open file that closes itself, and the writes and flushes that either complete or throw the
+// engine's error for the failure, naming the file.
+
+#include <sys/types.h>
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace jov::gravacao {
+
+// The journal in the application folder. Its name is its own: the start-up's removal of the
+// program's temporary files must not take it.
+QString CaminhoDiario();
+
+// A save cannot begin while the journal of an earlier one is still there: its undo failed, and
+// the start-up must set the tables right first.
+class GravacaoPorDesfazer : public std::runtime_error {
+  public:
+    GravacaoPorDesfazer();
+};
+
+// Throws the engine's error for errno e, its description followed by the file's path.
+[[noreturn]] void FalhaArquivo(const QString& caminho, int e);
+
+// An open file descriptor, closed at the end of the object.
+class Descritor {
+  public:
+    Descritor() = default;
+    // Opens the file; throws FalhaArquivo, except for a missing file when faltaPermitida, which
+    // leaves the object without a file.
+    Descritor(const QString& caminho, int flags, bool faltaPermitida = false);
+    ~Descritor();
+    Descritor(Descritor&& outro) noexcept;
+    Descritor& operator=(Descritor&& outro) noexcept;
+    Descritor(const Descritor&) = delete;
+    Descritor& operator=(const Descritor&) = delete;
+
+    bool Aberto() const { return fd_ >= 0; }
+    const QString& Caminho() const { return caminho_; }
+
+    uint64_t Tamanho() const;
+    // What tells the file apart from any other: its device and inode.
+    std::pair<dev_t, ino_t> Identidade() const;
+    void LeEm(uint64_t posicao, std::string& bytes) const;  // exactly bytes.size() bytes
+    void EscreveEm(uint64_t posicao, std::string_view bytes) const;
+    void Escreve(std::string_view bytes) const;  // at the file's offset
+    void Corta(uint64_t tamanho) const;
+    // The file's data on the disk (and its length with it).
+    void Sincroniza() const;
+    void Fecha();
+
+  private:
+    int fd_ = -1;
+    QString caminho_;
+};
+
+// Removes a file; one already gone is no failure.
+void RemoveArquivo(const QString& caminho);
+
+// Makes a file's creation or removal in the folder survive a power cut.
+void SincronizaPasta(const QString& pasta);
+
+}  // namespace jov::gravacao

@@ -1,0 +1,12 @@
+#pragma once
+// The start-up step that sets the tables right after a crash in the middle of a save, before
+// the self-check or anything else reads them.
+
+namespace jov {
+
+// Undoes the save the journal names and tells the user it was undone. When the undo fails it
+// says so and throws BasSelfCheck::EncerraPrograma: the program must not go on with tables
+// that may be half written; the journal stays for the next start.
+void DesfazGravacaoInterrompida();
+
+}  // namespace jov

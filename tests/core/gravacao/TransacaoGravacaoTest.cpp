@@ -1,0 +1,187 @@
+// A save through TransacaoGravacao against what a crash or a failure in its middle leaves: the
+// start-up's undo gives back the tables' old bytes exactly, an exception undoes the save at once,
+// a confirmed save stays.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/TabelasTeste.h"
+#include "core/gravacao/ArquivoDiario.h"
+#include "core/gravacao/DesfazGravacaoPendente.h"
+#include "core/gravacao/TransacaoGravacao.h"
+#include "core/tables/CamposTabela.h"
+#include "core/tables/PercorreRegistros.h"
+#include "support/GravacaoInterrompida.h"
+#include "support/TempAppHome.h"
+
+namespace jov::test {
+namespace {
+
+class TransacaoGravacaoTest : public ::testing::Test {
+  protected:
+    TransacaoGravacaoTest() {
+        QDir().mkpath(home_.File("tabelas_genericas"));
+        CriaRegistro({"111111111", "222222222", "-333333333", "444444444"});
+        Acrescenta(Pessoas(), {{{{"num_cpf_resp_jov", "12345678909"}}}});
+    }
+
+    static QString Registro() { return AppFolder::Resolve("Tabelas_genericas\\jov.vlm"); }
+    static QString Pessoas() {
+        return AppFolder::Resolve("Tabelas_genericas\\responsavel_declaracao.vlm");
+    }
+    static std::vector<TabelaGravada> Tabelas() {
+        return {{Registro(), "jov"}, {Pessoas(), "responsavel_declaracao"}};
+    }
+    static std::vector<std::string> Bytes() { return {LeBytes(Registro()), LeBytes(Pessoas())}; }
+
+    // The registration numbers of the register's live records.
+    static QStringList Vivos() {
+        velmor::Velmor t;
+        t.StartDb(CaminhoMotor(Registro()));
+        QStringList vivos;
+        BasVelmor::PercorreVivos(t, [&] { vivos << LeCampo(t, "num_inscricao_estad"); });
+        t.StopDb();
+        return vivos;
+    }
+
+    // A save of every kind of write: a field rewritten, a record flagged, a record appended in
+    // each table, the appended one filled in.
+    static void Grava(TransacaoGravacao& transacao) {
+        velmor::Velmor registro;
+        registro.StartDb(CaminhoMotor(Registro()));
+        registro.Record(0);
+        transacao.Guarda(registro);
+        GravaCampo(registro, "num_inscricao_estad", "999999999");
+        transacao.Guarda(registro, {1, 2});  // 2 is flagged already: kept all the same
+        registro.Record(1);
+        registro.Delete();
+        registro.AddNew();
+        GravaCampo(registro, "num_inscricao_estad", "555555555");
+        transacao.Guarda(registro);  // appended by this save: nothing to keep
+        GravaCampo(registro, "dtr_referencia_jov", "201202");
+        registro.StopDb();
+        velmor::Velmor pessoas;
+        pessoas.StartDb(CaminhoMotor(Pessoas()));
+        pessoas.AddNew();
+        GravaCampo(pessoas, "num_cpf_resp_jov", "11144477735");
+        pessoas.StopDb();
+    }
+
+    TempAppHome home_;
+};
+
+TEST_F(TransacaoGravacaoTest, ACrashBeforeTheConfirmIsUndoneAtTheStartToTheOldBytes) {
+    const auto antes = Bytes();
+    EXPECT_EQ(GravaAte(1000,
+                       [] {
+                           TransacaoGravacao transacao(Tabelas());
+                           Grava(transacao);
+                           raise(SIGKILL);
+                       }),
+              FimDaGravacao::Interrompida);
+    ASSERT_NE(Bytes(), antes);
+    ASSERT_TRUE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    const std::string diario = LeBytes(gravacao::CaminhoDiario());
+
+    EXPECT_TRUE(DesfazGravacaoPendente());
+    EXPECT_EQ(Bytes(), antes);
+    EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    EXPECT_FALSE(DesfazGravacaoPendente()) << "nothing is left to undo";
+
+    // A crash during the undo itself: the next start undoes it again, to the same bytes.
+    GravaBytes(gravacao::CaminhoDiario(), diario);
+    EXPECT_TRUE(DesfazGravacaoPendente());
+    EXPECT_EQ(Bytes(), antes);
+}
+
+TEST_F(TransacaoGravacaoTest, AJournalCutShortBeforeItsRecordsChangedLeavesTheTablesAlone) {
+    const auto antes = Bytes();
+    // Killed after the record was kept, before it was written: the tables are as they were.
+    EXPECT_EQ(GravaAte(1000,
+                       [] {
+                           TransacaoGravacao transacao(Tabelas());
+                           velmor::Velmor registro;
+                           registro.StartDb(CaminhoMotor(Registro()));
+                           transacao.Guarda(registro, {0, 1});
+                           raise(SIGKILL);
+                       }),
+              FimDaGravacao::Interrompida);
+    const std::string diario = LeBytes(gravacao::CaminhoDiario());
+    for (size_t n = 0; n <= diario.size(); ++n) {
+        SCOPED_TRACE(n);
+        GravaBytes(gravacao::CaminhoDiario(), diario.substr(0, n));
+        DesfazGravacaoPendente();
+        EXPECT_EQ(Bytes(), antes);
+        EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    }
+}
+
+TEST_F(TransacaoGravacaoTest, AnExceptionUndoesTheSaveAtOnceFlaggingWhatItAppended) {
+    const auto antes = Bytes();
+    const QStringList vivos = Vivos();
+    EXPECT_THROW(
+        {
+            TransacaoGravacao transacao(Tabelas());
+            Grava(transacao);
+            throw std::runtime_error("falha no meio");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    EXPECT_EQ(Vivos(), vivos);
+    // The old records are back byte for byte; the appended ones stay, flagged, for the
+    // compaction: a control of the program may have the table open, so none is cut short.
+    const auto depois = Bytes();
+    for (size_t i = 0; i < antes.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GT(depois[i].size(), antes[i].size());
+        EXPECT_EQ(depois[i].substr(0, antes[i].size()), antes[i]);
+    }
+    velmor::Velmor pessoas;
+    pessoas.StartDb(CaminhoMotor(Pessoas()));
+    pessoas.MoveLast();
+    EXPECT_TRUE(pessoas.Deleted);
+    pessoas.StopDb();
+    EXPECT_FALSE(DesfazGravacaoPendente());
+}
+
+TEST_F(TransacaoGravacaoTest, AConfirmedSaveStaysAndLeavesNoJournal) {
+    {
+        TransacaoGravacao transacao(Tabelas());
+        Grava(transacao);
+        transacao.Confirma();
+    }
+    const auto depois = Bytes();
+    EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    EXPECT_EQ(Vivos(), (QStringList{"999999999", "444444444", "555555555"}));
+    EXPECT_FALSE(DesfazGravacaoPendente());
+    EXPECT_EQ(Bytes(), depois);
+}
+
+TEST_F(TransacaoGravacaoTest, NoSaveBeginsWhileAnInterruptedOneWaitsForItsUndo) {
+    EXPECT_EQ(GravaAte(1000,
+                       [] {
+                           TransacaoGravacao transacao(Tabelas());
+                           raise(SIGKILL);
+                       }),
+              FimDaGravacao::Interrompida);
+    const std::string diario = LeBytes(gravacao::CaminhoDiario());
+    EXPECT_THROW(TransacaoGravacao{Tabelas()}, gravacao::GravacaoPorDesfazer);
+    EXPECT_EQ(LeBytes(gravacao::CaminhoDiario()), diario) << "the waiting journal is kept";
+}
+
+TEST_F(TransacaoGravacaoTest, ATableThatDoesNotExistIsLeftOutAndAnotherIsRefused) {
+    TransacaoGravacao transacao(
+        {{Registro(), "jov"}, {AppFolder::Resolve("Tabelas_genericas\\nenhuma.vlm"), "nenhuma"}});
+    velmor::Velmor pessoas;
+    pessoas.StartDb(CaminhoMotor(Pessoas()));
+    EXPECT_THROW(transacao.Guarda(pessoas), std::logic_error);
+    pessoas.StopDb();
+    transacao.Confirma();
+}
+
+}  // namespace
+}  // namespace jov::test
