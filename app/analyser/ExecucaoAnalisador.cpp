@@ -34,15 +34,19 @@ void Mostra(MsgIcon icone, const QString& texto, const QString& titulo = Message
 
 void MostraLog() {
     Compartilhado().PastaDocumento = AppFolder::Doc() + QLatin1Char('/');
-    JOV_Documento::MostraDocumento(QStringLiteral("ErroAnalisador"), true);
+    JOV_Documento::MostraDocumento(QStringLiteral("ErroAnalisador"), true,
+                                   FormaDocumento::LinhasFixas);
 }
 
-// What the user is told of a failure that no message of the run names.
-void FalhaGeral(CursorEspera& espera) {
-    const QString falha = MensagemDaFalha(std::current_exception());
+// What the user is told of a failure that no message of the run names, with its reason.
+void FalhaGeral(CursorEspera& espera, const QString& motivo) {
     espera.Restaura();
     Mostra(MsgIcon::Critical, QStringLiteral("Analisador - Erro desconhecido.\n") + Contato() +
-                                  QLatin1Char('\n') + falha);
+                                  QLatin1Char('\n') + motivo);
+}
+
+void FalhaGeral(CursorEspera& espera) {
+    FalhaGeral(espera, MensagemDaFalha(std::current_exception()));
 }
 
 }  // namespace
@@ -94,6 +98,9 @@ bool ExecutaAnalisador(const QString& arquivo) {
     }
     try {
         GeraArquivoEntrega(arquivo, pastaArquivo);
+    } catch (const FalhaLinha& e) {
+        FalhaGeral(espera, QString::fromLatin1(e.what()));
+        return false;
     } catch (const ErroReconstrucao& e) {
         espera.Restaura();
         Mostra(e.texto() == entrega::kFalhaGravacao ? MsgIcon::Critical : MsgIcon::Information,

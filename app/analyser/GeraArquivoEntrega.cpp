@@ -94,9 +94,7 @@ class Reconstrucao {
     const std::optional<entrega::ControleGeracao>& Controle() const { return controle_; }
 
   private:
-    [[noreturn]] static void Falha(int64_t numero) {
-        throw ErroReconstrucao(kFalhaEntrega + QStringLiteral("\nLinha: %1").arg(numero));
-    }
+    [[noreturn]] static void Falha(int64_t numero) { throw FalhaLinha(numero); }
 
     void Registro(std::string colunas, int64_t numero) {
         if (colunas.size() > entrega::kColunasRegistro) Falha(numero);

@@ -6,7 +6,9 @@
 // folder of the analysed file, where they appear only when both are complete.
 
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace jov::analisador {
 
@@ -23,10 +25,25 @@ class ErroReconstrucao : public std::runtime_error {
     QString texto_;
 };
 
-// caminho: the analysed plain file; pastaArquivo: its folder. Throws ErroReconstrucao: a line
-// longer than 120 columns (kFalhaEntrega and its number), a file without trailer or a packing
-// failure (kFalhaEntrega), the input folder not writable (the delivery writer's disk message).
-// Errors of the settings or of the login registers reach the caller.
+// A fault of the rebuild at one line of the analysed file that the analysis let through: a
+// record wider than 120 columns once cleaned (with the additions of records 00 and 01), a
+// login the record cannot hold, a line control code or control number that cannot be made. It
+// is a run-time fault of the analyser, not a packing failure: the user is told of an unknown
+// error, with the line as its reason.
+class FalhaLinha : public std::runtime_error {
+  public:
+    explicit FalhaLinha(int64_t linha)
+        : std::runtime_error("Linha: " + std::to_string(linha)), linha_(linha) {}
+    int64_t linha() const { return linha_; }
+
+  private:
+    int64_t linha_;
+};
+
+// caminho: the analysed plain file; pastaArquivo: its folder. Throws FalhaLinha, or
+// ErroReconstrucao: a file without trailer or a packing failure (kFalhaEntrega), the input
+// folder not writable (the delivery writer's disk message). Errors of the settings or of the
+// login registers reach the caller.
 void GeraArquivoEntrega(const QString& caminho, const QString& pastaArquivo);
 
 }  // namespace jov::analisador

@@ -39,10 +39,6 @@ bool CRCZero(const QString& crc) {
     return true;
 }
 
-bool TeclaCPF(const QString& atual, QChar c) {
-    return c >= u'0' && c <= u'9' && atual.size() <= 10;
-}
-
 std::optional<Falha> CamposObrigatorios(const DadosResponsavel& d, const QString& cepGenerico) {
     if (d.cpf.isEmpty()) return Aviso("Favor informar o número do CPF do responsável.", "cmbCPF");
     if (Vazio(d.nome)) return Aviso("Favor informar o nome do responsável.", "txtNome");

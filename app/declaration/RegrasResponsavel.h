@@ -22,9 +22,6 @@ QString CEPGenericoCapital();
 // A CRC of 0: the person is not an accountant, and needs no council UF, type or classification.
 bool CRCZero(const QString& crc);
 
-// The CPF box takes digits only, and none once it holds 11 characters.
-bool TeclaCPF(const QString& atual, QChar c);
-
 // What the window holds when it is saved. A choice not made is an empty text.
 struct DadosResponsavel {
     QString cpf;  // as the box shows it

@@ -12,6 +12,7 @@
 
 #include "BotaoFigura.h"
 #include "JanelaConsistencia.h"
+#include "core/janelas/CabecalhoDeclaracao.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
 #include "core/tables/DeclaracaoAtual.h"
@@ -177,20 +178,14 @@ void JOV_ValoresFiscais::Monta() {
 }
 
 bool JOV_ValoresFiscais::Carrega() {
+    PreencheCabecalho({txtEmpresa_, txtPeriodo_, txtModo_, lblConsolidada_});
     const DeclaracaoAtual& atual = Atual();
-    txtEmpresa_->setText(atual.InscricaoAtual + QStringLiteral(" - ") + atual.RazaoSocialAtual);
-    txtPeriodo_->setText(atual.ReferenciaAtual.mid(4, 2) + QLatin1Char('/') +
-                         atual.ReferenciaAtual.left(4));
-    txtModo_->setText(atual.ModoAtual);
     const bool digitacao = atual.ModoAtual == kModoDigitacao;
     if (digitacao)
         MessageService::Show(
             {MessageService::kProgramTitle, MsgIcon::Information, kAvisoDigitacao, MsgButtons::Ok});
     for (size_t i = 0; i < kCamposDigitados.size(); ++i) caixas_[i]->setEnabled(!digitacao);
     if (!CarregaValores()) return false;
-    lblConsolidada_->setText(atual.ConsolidadaAtual.toUpper() == QStringLiteral("S")
-                                 ? QStringLiteral("Consolidada")
-                                 : QStringLiteral("Mensal"));
     DefinePendente(false);
     return true;
 }

@@ -73,8 +73,7 @@ pendencias::ResultadoVerificacao VerificaNoProgresso() {
 
 void MostraLogNoVisualizador(const QString& pasta) {
     Compartilhado().PastaDocumento = pasta;
-    JOV_Documento& visualizador = JOV_Documento::Instancia();
-    if (visualizador.CarregaDocumento(kLogErrosEntrega)) visualizador.exec();
+    JOV_Documento::MostraDocumento(kLogErrosEntrega, true, FormaDocumento::LinhasFixas);
     Compartilhado().PastaDocumento = AppFolder::Doc();
 }
 

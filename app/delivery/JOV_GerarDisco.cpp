@@ -50,15 +50,7 @@ JOV_GerarDisco::JOV_GerarDisco(QWidget* parent)
     escolhas->setColumnStretch(3, 1);
 
     auto* fraArquivo = new QGroupBox(QStringLiteral("Diretório para geração da Declaração "), this);
-    lbl_Arquivo = new QLabel(fraArquivo);
-    lbl_Arquivo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lbl_Arquivo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    cmd_Arquivo = new QPushButton(QStringLiteral("..."), fraArquivo);
-    cmd_Arquivo->setToolTip(QStringLiteral("Selecionar Pasta dos Arquivos"));
-    cmd_Arquivo->setFixedWidth(28);
-    auto* linhaArquivo = new QHBoxLayout(fraArquivo);
-    linhaArquivo->addWidget(lbl_Arquivo, 1);
-    linhaArquivo->addWidget(cmd_Arquivo);
+    LinhaPasta(fraArquivo, lbl_Arquivo, cmd_Arquivo);
 
     tdgGerarDisco = new UnboundGrid(
         {{QStringLiteral("Inscrição"), QStringLiteral("num_inscricao"), false, true},

@@ -34,7 +34,7 @@ void JOV_ReciboInternet::Confirmar() {
     if (!entrega::ConfirmaRecibo(ArquivoEscolhido())) return;
     espera.Restaura();
     Compartilhado().PastaDocumento = AppFolder::Doc() + QLatin1Char('/');
-    JOV_Documento::MostraDocumento(entrega::kNomeRecibo, true, true);
+    JOV_Documento::MostraDocumento(entrega::kNomeRecibo, true, FormaDocumento::Relatorio);
 }
 
 }  // namespace jov

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "VelmorError.h"
 #include "core/grid/UnboundGrid.h"
 #include "core/grid/UnboundGridModel.h"
+#include "core/janelas/CabecalhoDeclaracao.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Texto.h"
@@ -46,14 +47,8 @@ bool JanelaOperacoes::Carrega() {
     m_localAtual.clear();
     m_indiceLocalAtual = -1;
 
-    const QString& referencia = atual.ReferenciaAtual;
-    m_txtPeriodo->setText(referencia.mid(4, 2) + QLatin1Char('/') + referencia.left(4));
-    m_txtEmpresa->setText(atual.InscricaoAtual + QStringLiteral(" - ") + atual.RazaoSocialAtual);
     atual.ConsolidadaAtual = atual.ConsolidadaAtual.toUpper();
-    m_lblConsolidada->setText(atual.ConsolidadaAtual == QStringLiteral("S")
-                                  ? QStringLiteral("Consolidada")
-                                  : QStringLiteral("Mensal"));
-    m_txtModo->setText(atual.ModoAtual);
+    PreencheCabecalho({m_txtEmpresa, m_txtPeriodo, m_txtModo, m_lblConsolidada});
     aplicaModo();
 
     try {

@@ -77,6 +77,7 @@ void JanelaOperacoes::montaTela() {
     m_txtPeriodo->setFixedWidth(70);
     m_txtPeriodo->setAlignment(Qt::AlignCenter);
     m_txtEmpresa = caixaSomenteLeitura(m_fraInfoJOV);
+    m_txtEmpresa->setObjectName(QStringLiteral("txtEmpresa"));
     m_txtModo = caixaSomenteLeitura(m_fraInfoJOV);
     m_txtModo->setFixedWidth(90);
     m_txtModo->setAlignment(Qt::AlignCenter);

@@ -6,8 +6,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/grid/UnboundGrid.h"
 #include "core/janelas/EscolhaDeclaracao.h"
@@ -94,11 +97,12 @@ JanelaImportacao::JanelaImportacao(const LadoImportacao& lado, QWidget* parent)
         QStringLiteral("Marca todas as JOVs listadas abaixo para que estas entrem no disco"),
         tdgJOV, cmdMarcar, cmdDesmarcar, this);
     tdgJOV->verticalHeader()->setVisible(false);
-    tdgJOV->setColumnWidth(0, 76);
-    tdgJOV->setColumnWidth(1, 150);
-    tdgJOV->setColumnWidth(2, 58);
-    tdgJOV->setColumnWidth(3, 62);
-    tdgJOV->horizontalHeader()->setStretchLastSection(true);
+    // The short columns take what their captions and values need; the company's name, the
+    // longest text of a row, takes all the room they leave.
+    QHeaderView* colunas = tdgJOV->horizontalHeader();
+    colunas->setStretchLastSection(false);
+    colunas->setSectionResizeMode(QHeaderView::ResizeToContents);
+    colunas->setSectionResizeMode(1, QHeaderView::Stretch);
     GridHandlers handlers;
     handlers.rowCount = [this] { return TotalJOVs(); };
     handlers.cellValue = [this](int row, int column) { return ValorCelula(row, column); };
@@ -154,12 +158,28 @@ void JanelaImportacao::Dimensiona(Altura altura) {
                        : altura == Altura::Abertura ? kAlturaAbertura
                                                     : kAlturaCancelada;
     fraJOVs->setVisible(altura == Altura::Lista);
+    // Wider than designed only when the list's names need it, and never wider than the screen.
+    int largura = std::max(kLargura, minimumSizeHint().width());
+    if (const QScreen* tela = screen())
+        largura = std::min(largura, std::max(kLargura, tela->availableGeometry().width()));
     if (AparenciaDe(lado_).redimensionavel) {
         setMinimumSize(0, 0);
-        resize(kLargura, pixels);
+        resize(largura, pixels);
     } else {
-        setFixedSize(kLargura, pixels);
+        setFixedSize(largura, pixels);
     }
+}
+
+void JanelaImportacao::AjustaGradeAosNomes() {
+    // Every column whole, the company's name the longest of them: the grid asks for that much
+    // room, and the window gives it (Dimensiona).
+    const QAbstractItemView* grade = tdgJOV;
+    int colunas = 0;
+    for (int c = 0; c < tdgJOV->model()->columnCount(); ++c)
+        colunas +=
+            std::max(tdgJOV->horizontalHeader()->sectionSizeHint(c), grade->sizeHintForColumn(c));
+    tdgJOV->setMinimumWidth(colunas + tdgJOV->verticalScrollBar()->sizeHint().width() +
+                            2 * tdgJOV->frameWidth());
 }
 
 QString JanelaImportacao::ValorCelula(int linha, int coluna) const {
@@ -221,9 +241,12 @@ void JanelaImportacao::cmdConfirmar_Click() {
         Mostra(MsgIcon::Warning, MessageService::kTitle, texto);
     }
     tdgJOV->reload();
+    AjustaGradeAosNomes();
+    Dimensiona(Altura::Lista);
 }
 
 void JanelaImportacao::cmdCancelar_Click() {
+    tdgJOV->setMinimumWidth(0);
     Dimensiona(Altura::Cancelada);
     cmdMarcar->setEnabled(false);
     cmdImportarDados->setEnabled(false);

@@ -71,6 +71,7 @@ class JanelaImportacao : public QDialog {
     // the list is cancelled.
     enum class Altura { Abertura, Lista, Cancelada };
     void Dimensiona(Altura altura);
+    void AjustaGradeAosNomes();
     // Every mark to `valor`, and the buttons of the mark buttons.
     void MarcaTodas(int valor);
     QString ValorCelula(int linha, int coluna) const;

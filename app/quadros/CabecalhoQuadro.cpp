@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/janelas/CabecalhoDeclaracao.h"
 #include "core/tables/DeclaracaoAtual.h"
 
 namespace jov {
@@ -20,7 +21,8 @@ QLineEdit* Caixa(const char* nome, QWidget* pai) {
 
 }  // namespace
 
-CabecalhoQuadro::CabecalhoQuadro(QWidget* parent) : QGroupBox(parent) {
+CabecalhoQuadro::CabecalhoQuadro(QWidget* parent, const QString& rotuloEmpresa)
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("fraSelecao"));
     // The header names the declaration the window works on; it is never edited.
     setEnabled(false);
@@ -37,7 +39,7 @@ CabecalhoQuadro::CabecalhoQuadro(QWidget* parent) : QGroupBox(parent) {
     auto* grade = new QGridLayout(this);
     grade->setContentsMargins(6, 4, 6, 4);
     grade->setVerticalSpacing(2);
-    grade->addWidget(new QLabel(QStringLiteral("Inscrição / Razão Social:"), this), 0, 0);
+    grade->addWidget(new QLabel(rotuloEmpresa, this), 0, 0);
     grade->addWidget(new QLabel(QStringLiteral("Mês/Ano Referência:"), this), 0, 1);
     grade->addWidget(new QLabel(QStringLiteral("Modo de Preenchimento:"), this), 0, 2);
     grade->addWidget(txtEmpresa_, 1, 0);
@@ -50,13 +52,7 @@ CabecalhoQuadro::CabecalhoQuadro(QWidget* parent) : QGroupBox(parent) {
 void CabecalhoQuadro::Preenche() {
     DeclaracaoAtual& atual = Atual();
     atual.ConsolidadaAtual = atual.ConsolidadaAtual.toUpper();
-    txtEmpresa_->setText(atual.InscricaoAtual + QStringLiteral(" - ") + atual.RazaoSocialAtual);
-    txtPeriodo_->setText(atual.ReferenciaAtual.mid(4, 2) + QLatin1Char('/') +
-                         atual.ReferenciaAtual.left(4));
-    txtModo_->setText(atual.ModoAtual);
-    lblConsolidada_->setText(atual.ConsolidadaAtual == QLatin1String("S")
-                                 ? QStringLiteral("Consolidada")
-                                 : QStringLiteral("Mensal"));
+    PreencheCabecalho({txtEmpresa_, txtPeriodo_, txtModo_, lblConsolidada_});
 }
 
 QVBoxLayout* ColunaQuadro(QWidget* janela) {

@@ -10,10 +10,15 @@ class QVBoxLayout;
 
 namespace jov {
 
+// The caption over the registration and company in the quadro windows; the supplementary
+// schedule's own header writes it without blanks around the slash.
+inline const QString kRotuloEmpresa = QStringLiteral("Inscrição / Razão Social:");
+inline const QString kRotuloEmpresaCSJOV = QStringLiteral("Inscrição/Razão Social:");
+
 class CabecalhoQuadro : public QGroupBox {
     Q_OBJECT
   public:
-    explicit CabecalhoQuadro(QWidget* parent);
+    explicit CabecalhoQuadro(QWidget* parent, const QString& rotuloEmpresa = kRotuloEmpresa);
 
     // Fills the header from the working declaration; its consolidated flag is upper-cased in
     // place first, as every quadro window relies on it.

@@ -84,7 +84,7 @@ void JOV_CSJOV::MontaTela() {
     cmdNovo_ = botoes_->Acrescenta("cmdNovo", "Novo.ico", "Novo", "Inserir novo município");
     cmdExcluir_ = botoes_->Acrescenta("cmdExcluir", "Exclui.ico", "Excluir", "Excluir município");
     principal->addWidget(botoes_);
-    cabecalho_ = new CabecalhoQuadro(this);
+    cabecalho_ = new CabecalhoQuadro(this, kRotuloEmpresaCSJOV);
     principal->addWidget(cabecalho_);
     for (auto& g : lados_) principal->addWidget(MontaLado(*g), 1);
 

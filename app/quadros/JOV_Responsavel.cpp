@@ -17,6 +17,7 @@
 #include "core/Validadores.h"
 #include "core/declarations/CampoFiltrado.h"
 #include "core/declarations/EngoleClique.h"
+#include "core/declarations/FiltroCPF.h"
 #include "core/platform/CursorEspera.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
@@ -56,33 +57,6 @@ void Esvazia(QComboBox* lista) {
 }
 
 }  // namespace
-
-// The CPF box's filter. What the user types or pastes keeps its digits; a text the list or the
-// window sets (a CPF formatted) passes whole, as the box must show it.
-class FiltroCPF : public QValidator {
-  public:
-    explicit FiltroCPF(QComboBox* lista)
-        : QValidator(lista), lista_(lista), digitos_(TeclaCPF, 14, nullptr) {}
-
-    State validate(QString& input, int& pos) const override {
-        if (input == proprio_ || lista_->findText(input, Qt::MatchExactly) >= 0) {
-            digitos_.Aceita(input);
-            return Acceptable;
-        }
-        return digitos_.validate(input, pos);
-    }
-
-    // The text the window is about to set.
-    void Aceita(const QString& texto) {
-        proprio_ = texto;
-        digitos_.Aceita(texto);
-    }
-
-  private:
-    QComboBox* lista_;
-    FiltroDigitacao digitos_;
-    QString proprio_;
-};
 
 JOV_Responsavel::JOV_Responsavel(QWidget* parent)
     : QWidget(parent), vlmResp_(std::make_unique<velmor::Velmor>()) {

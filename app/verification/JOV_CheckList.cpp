@@ -170,7 +170,7 @@ void JOV_CheckList::MostraLog(const QString& nome, const QByteArray& conteudo) {
     TelaAberta = true;
     // The logs are in the documents folder whatever folder the viewer showed last.
     Compartilhado().PastaDocumento = AppFolder::Doc();
-    JOV_Documento::MostraDocumento(nome, true);
+    JOV_Documento::MostraDocumento(nome, true, FormaDocumento::LinhasFixas);
 }
 
 }  // namespace jov

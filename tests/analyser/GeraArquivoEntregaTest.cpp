@@ -128,27 +128,33 @@ TEST_F(Reconstrucao, ReplacesEarlierFilesOfAnyLetterCase) {
 }
 
 TEST_F(Reconstrucao, FailuresLeaveTheInputFolderUnchanged) {
+    // A line that cannot be made a record is a fault at that line; a file without trailer is
+    // not packed.
     struct Caso {
         const char* nome;
         std::vector<std::string> linhas;
-        QString mensagem;
+        int64_t linhaDaFalha;  // 0: no fault at a line
     };
     const std::vector<Caso> casos = {
         {"line over 120 columns",
          {Tipo00(), Tipo01(), Poe(Prefixo("16"), 120, "XY"), Trailer(1)},
-         analisador::kFalhaEntrega + QStringLiteral("\nLinha: 3")},
+         3},
         {"record 01 too long with its password",
          {Tipo00(), Poe(Tipo01(), 110, "X"), Trailer(1)},
-         analisador::kFalhaEntrega + QStringLiteral("\nLinha: 2")},
-        {"no trailer", {Tipo00(), Tipo01()}, analisador::kFalhaEntrega},
+         2},
+        {"no trailer", {Tipo00(), Tipo01()}, 0},
     };
     for (const Caso& c : casos) {
         const QString entrada = Arquivo(c.linhas);
         try {
             GeraArquivoEntrega(entrada, Pasta());
             ADD_FAILURE() << c.nome;
+        } catch (const analisador::FalhaLinha& e) {
+            EXPECT_EQ(e.linha(), c.linhaDaFalha) << c.nome;
+            EXPECT_STREQ(e.what(), ("Linha: " + std::to_string(c.linhaDaFalha)).c_str());
         } catch (const ErroReconstrucao& e) {
-            EXPECT_EQ(e.texto(), c.mensagem) << c.nome;
+            EXPECT_EQ(c.linhaDaFalha, 0) << c.nome;
+            EXPECT_EQ(e.texto(), analisador::kFalhaEntrega) << c.nome;
         }
         EXPECT_EQ(NaPasta(), QStringList{"ajov.txt"}) << c.nome;
         EXPECT_FALSE(QFileInfo::exists(home.File("doc/jov_zt.env"))) << c.nome;

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -34,12 +35,14 @@ class JanelaAnalisador : public AnalisadorTeste {
         AnswerNextModal<JOV_Documento>([this](JOV_Documento* d) {
             documento = d->NomeDocumento();
             paginas = d->Paginas().join(QString());
+            linhasFixas = d->Text1->lineWrapMode() == QPlainTextEdit::NoWrap;
             d->close();
         });
     }
 
     JOV_Analisador janela;
     QString documento, paginas;
+    bool linhasFixas = false;
 };
 
 TEST_F(JanelaAnalisador, PickAcceptsBothNamesInAnyCase) {
@@ -100,6 +103,7 @@ TEST_F(JanelaAnalisador, FaultsShowTheLogInTheViewer) {
     FechaVisualizador();
     EXPECT_TRUE(Confirma());
     EXPECT_EQ(documento, QStringLiteral("ErroAnalisador"));
+    EXPECT_TRUE(linhasFixas) << "the log's lines are cut at 120 columns already";
     EXPECT_TRUE(paginas.contains(QStringLiteral("Linha: 3   Tipo de registro inválido.")))
         << paginas.toStdString();
     EXPECT_TRUE(mensagens.Texts().isEmpty());
@@ -134,13 +138,35 @@ TEST_F(JanelaAnalisador, ValidTextIsRebuiltAndPacked) {
               (QStringList{"ajov.txt", "jov.DAT", "jov_zt.env"}));
 }
 
-TEST_F(JanelaAnalisador, RebuildFailureIsShownAndTheWindowStays) {
-    // The analysis passes (the trailer line is the last); the rebuild refuses a long line.
-    Escolhe(Arquivo(Declaracao({Poe(Prefixo("17"), 121, "X")})));
-    EXPECT_FALSE(Confirma());
-    EXPECT_EQ(mensagens.Texts(),
-              QStringList{QStringLiteral("Não Gerou o arquivo de entrega com sucesso.\nLinha: 3")});
-    EXPECT_EQ(QDir(home.File("entrada")).entryList(QDir::Files), QStringList{"ajov.txt"});
+TEST_F(JanelaAnalisador, ALineTheRebuildCannotHoldIsAnUnknownErrorAtThatLine) {
+    // Other software may leave its line control codes on (132 columns): the analysis reads the
+    // first 120 and passes, the rebuild cannot make such a line a record. So too a record that
+    // the analysis lets through at 121 columns.
+    std::vector<std::string> comCodigos = Declaracao({});
+    for (std::string& linha : comCodigos) {
+        linha.resize(120, ' ');
+        linha += "123456789012";
+    }
+    const struct {
+        const char* nome;
+        std::vector<std::string> linhas;
+        const char* linha;
+    } casos[] = {{"line codes left on", comCodigos, "1"},
+                 {"a record of 121 columns", Declaracao({Poe(Prefixo("17"), 121, "X")}), "3"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mensagens.Clear();
+        Escolhe(Arquivo(c.linhas));
+        EXPECT_FALSE(Confirma());
+        ASSERT_EQ(mensagens.Requests().size(), 1u);
+        EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(mensagens.Requests()[0].title, QStringLiteral("JOV"));
+        EXPECT_EQ(mensagens.Texts()[0],
+                  QStringLiteral("Analisador - Erro desconhecido.\nContate a Fazenda de Zanti.\n"
+                                 "Linha: ") +
+                      QLatin1String(c.linha));
+        EXPECT_EQ(QDir(home.File("entrada")).entryList(QDir::Files), QStringList{"ajov.txt"});
+    }
 }
 
 TEST_F(JanelaAnalisador, UnexpectedFailureShowsTheGeneralMessageAndTheLogSoFar) {

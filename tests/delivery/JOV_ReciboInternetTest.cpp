@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "ReciboTeste.h"
 #include "core/documento/JOV_Documento.h"
+#include "core/janelas/RotuloCaminho.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "delivery/ConfirmacaoRecibo.h"
 #include "delivery/JOV_ReciboInternet.h"
@@ -72,6 +74,20 @@ TEST_F(JanelaRecibo, ControlsAndThePickKeptBetweenClicks) {
     EXPECT_EQ(dialogo.nameFilters(), QStringList{QStringLiteral("Text (*.rec)")});
     EXPECT_EQ(dialogo.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(QDir(dialogo.directory()).absolutePath(), QDir(home.File("")).absolutePath());
+}
+
+TEST_F(JanelaRecibo, ALongPathShowsThePickedFileWhole) {
+    const QString caminho =
+        QStringLiteral("/home/contador/Documentos/Entregas/D2026-12-14_19-55-36/resposta.rec");
+    Escolhe(caminho);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    auto* rotulo = qobject_cast<RotuloCaminho*>(janela.lbl_Arquivo);
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), caminho);
+    EXPECT_TRUE(rotulo->TextoVisivel().endsWith(QStringLiteral("/resposta.rec")))
+        << rotulo->TextoVisivel().toStdString();
+    EXPECT_TRUE(rotulo->TextoVisivel().startsWith(QStringLiteral("/home/")));
 }
 
 TEST_F(JanelaRecibo, AConfirmationThatPassesShowsTheReceiptInTheMonospacedViewer) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 
 #include "ImportacaoTeste.h"
 #include "core/grid/UnboundGrid.h"
+#include "core/janelas/RotuloCaminho.h"
 #include "core/zip/GravaZip.h"
 #include "import/JanelaImportacao.h"
 #include "shell/JOV_mdi.h"
@@ -192,6 +194,33 @@ TEST_F(JanelaImportacaoTest, TheListStepShowsTheDeclarationsAndOffersTheImport) 
                 << linha << "," << coluna;
     EXPECT_EQ(LeArquivo(pasta_.filePath("ErroImportacao.txt")), "")
         << "the log is made anew beside the picked file";
+}
+
+TEST_F(JanelaImportacaoTest, TheListShowsThePickedFileAndTheCompanyNamesWhole) {
+    JOV_ImportarDados janela;
+    const QString razao = QStringLiteral("COMERCIO DE PECAS ZETA LTDA");
+    ASSERT_TRUE(QDir().mkpath(pasta_.filePath("Entregas/D2026-12-14_19-55-36")));
+    const QString arquivo = GravaArquivo(
+        pasta_.filePath("Entregas/D2026-12-14_19-55-36/ajov.txt"),
+        Texto({Cabecalho(), Registro01(kInscA, "2012", "03", razao.toStdString()), Trailer()}));
+    Lista(janela, arquivo);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    ASSERT_EQ(Celula(janela, 0, 1), razao);
+
+    auto* rotulo = qobject_cast<RotuloCaminho*>(janela.lbl_Arquivo);
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), arquivo);
+    EXPECT_TRUE(rotulo->TextoVisivel().endsWith(QStringLiteral("/ajov.txt")))
+        << rotulo->TextoVisivel().toStdString();
+
+    // The name's column takes the room the short columns leave, enough for a name like this.
+    const int nome = janela.tdgJOV->fontMetrics().horizontalAdvance(razao);
+    EXPECT_GE(janela.tdgJOV->columnWidth(1), nome + 6)
+        << janela.tdgJOV->columnWidth(1) << " " << nome;
+    int colunas = 0;
+    for (int c = 0; c < 5; ++c) colunas += janela.tdgJOV->columnWidth(c);
+    EXPECT_LE(colunas, janela.tdgJOV->viewport()->width()) << "no column out of sight";
 }
 
 TEST_F(JanelaImportacaoTest, TheListStepSaysWhenThePickedFileIsGone) {

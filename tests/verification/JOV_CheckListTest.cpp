@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +43,8 @@ class JanelaPendencias : public DeclaracaoComErros {
         auto legenda = std::make_shared<QString>();
         AnswerNextModal<JOV_Documento>([legenda](JOV_Documento* viewer) {
             *legenda = viewer->windowTitle();
+            // The logs are cut at 120 columns by their writer: no second wrap.
+            EXPECT_EQ(viewer->Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
             viewer->close();
         });
         botao->click();

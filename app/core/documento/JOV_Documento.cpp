@@ -4,9 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "JOV_SelecionaImpressao.h"
 #include "PaginasDocumento.h"
@@ -100,10 +104,26 @@ JOV_Documento::JOV_Documento(QWidget* parent)
 
 void JOV_Documento::FonteMono() {
     Text1->setFont(FonteDocumento(true));
-    // A report's columns are laid out by the character: a wrapped line would put a figure
-    // under the wrong heading, so a line wider than the box scrolls instead.
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     mono_ = true;
+    LinhasFixas();
+}
+
+void JOV_Documento::LinhasFixas() {
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    linhasFixas_ = true;
+}
+
+void JOV_Documento::AjustaLargura() {
+    const int linha = LarguraMaiorLinha(paginas_, Text1->fontMetrics());
+    // The text box's frame, its document margins and its vertical bar; the window's margins.
+    const int texto = linha + 2 * Text1->frameWidth() +
+                      2 * int(std::ceil(Text1->document()->documentMargin())) +
+                      Text1->verticalScrollBar()->sizeHint().width() + 2;
+    const QMargins margens = layout()->contentsMargins();
+    int largura = std::max(kTamanho.width(), texto + margens.left() + margens.right());
+    if (const QScreen* tela = screen())
+        largura = std::min(largura, std::max(kTamanho.width(), tela->availableGeometry().width()));
+    setFixedSize(largura, kTamanho.height());
 }
 
 bool JOV_Documento::CarregaDocumento(const QString& sDoc) {
@@ -139,15 +159,17 @@ bool JOV_Documento::CarregaDocumento(const QString& sDoc) {
     }
     setWindowTitle(TituloDocumento(sDoc, documento->titulo));
     paginas_ = documento->paginas;
+    if (linhasFixas_) AjustaLargura();
     navegacao_.Reinicia(paginas_.size());
     MostraPagina();
     MostraBotoes(navegacao_.BotoesVisiveis(), true);
     return true;
 }
 
-void JOV_Documento::MostraDocumento(const QString& sDoc, bool modal, bool mono) {
+void JOV_Documento::MostraDocumento(const QString& sDoc, bool modal, FormaDocumento forma) {
     JOV_Documento& janela = Instancia();
-    if (mono) janela.FonteMono();
+    if (forma == FormaDocumento::Relatorio) janela.FonteMono();
+    if (forma == FormaDocumento::LinhasFixas) janela.LinhasFixas();
     if (!janela.CarregaDocumento(sDoc)) return;
     if (modal)
         janela.exec();

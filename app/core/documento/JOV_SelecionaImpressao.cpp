@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/janelas/JanelasDoSistema.h"
 
@@ -30,7 +31,8 @@ JOV_SelecionaImpressao::JOV_SelecionaImpressao(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(opcoes);
     layout->addLayout(botoes);
-    setFixedSize(sizeHint());
+    // The window is small; its caption must not be cut in the title bar.
+    setFixedSize(std::max(sizeHint().width(), LarguraParaTitulo(this)), sizeHint().height());
 
     connect(cmdConfirmar, &QToolButton::clicked, this, [this] {
         escolha_ = optTodoDocumento->isChecked() ? TodoDocumento : PaginaAtual;

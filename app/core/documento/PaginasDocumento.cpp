@@ -1,5 +1,8 @@
 #include "PaginasDocumento.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "core/platform/Settings.h"
 #include "core/platform/Texto.h"
 
@@ -55,6 +58,14 @@ QStringList LinhasDoTexto(const QByteArray& bytes) {
     for (QString& linha : linhas)
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
     return linhas;
+}
+
+int LarguraMaiorLinha(const QStringList& paginas, const QFontMetrics& medida) {
+    int maior = 0;
+    for (const QString& pagina : paginas)
+        for (const QStringView linha : QStringView(pagina).split(u"\r\n"))
+            maior = std::max(maior, medida.horizontalAdvance(linha.toString()));
+    return maior;
 }
 
 QString TituloDocumento(const QString& sDoc, const QString& titulo) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+class QFontMetrics;
+
 namespace jov {
 
 // A page of more than this many characters is not begun on again: the next line starts a new
@@ -37,6 +39,9 @@ std::optional<PaginasDocumento> PaginaDocumento(const QString& sDoc, const QStri
 
 // The lines of a Windows-1252 text; lines end with CR LF or LF.
 QStringList LinhasDoTexto(const QByteArray& bytes);
+
+// The width, in pixels of that font, of the widest line of the pages.
+int LarguraMaiorLinha(const QStringList& paginas, const QFontMetrics& medida);
 
 // The caption of the viewer for a loaded document: its title, or the configured heading for the
 // document "Portaria".

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QVBoxLayout>
 
+#include "RotuloCaminho.h"
 #include "core/platform/AppFolder.h"
 
 namespace jov {
@@ -44,15 +46,21 @@ QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& s
 }
 
 void LinhaPasta(QWidget* moldura, QLabel*& rotulo, QPushButton*& botao) {
-    rotulo = new QLabel(moldura);
-    rotulo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rotulo = new RotuloCaminho(moldura);
     botao = new QPushButton(QStringLiteral("..."), moldura);
     botao->setToolTip(QStringLiteral("Selecionar Pasta dos Arquivos"));
     botao->setFixedWidth(28);
     auto* linha = new QHBoxLayout(moldura);
     linha->addWidget(rotulo, 1);
     linha->addWidget(botao);
+}
+
+int LarguraParaTitulo(const QWidget* janela) {
+    // The title bar's icon, its buttons and its margins.
+    constexpr int kMolduraTitulo = 112;
+    QFont negrito = janela->font();
+    negrito.setBold(true);
+    return QFontMetrics(negrito).horizontalAdvance(janela->windowTitle()) + kMolduraTitulo;
 }
 
 QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,

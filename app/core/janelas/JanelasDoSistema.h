@@ -27,14 +27,18 @@ QToolButton* BotaoComIcone(QWidget* parent, const QIcon& icone, const QString& s
 QToolButton* BotaoDeFigura(const QString& icone, const QString& semIcone, const QString& dica,
                            QWidget* pai);
 
-// The folder row of the dialogs that work on a folder: a sunken label showing the path and the
-// "..." button that opens the folder picker, laid out inside the frame.
+// The file or folder row of the dialogs that work on one: a sunken label showing the path (a
+// RotuloCaminho) and the "..." button that opens the picker, laid out inside the frame.
 void LinhaPasta(QWidget* moldura, QLabel*& rotulo, QPushButton*& botao);
 
 // The frame of a list of declarations marked in a grid: a bold caption, "Marcar Todos" (with its
 // tip) and "Desmarcar Todos" above the grid, the buttons and the grid in the normal font.
 QGroupBox* MolduraMarcacao(const QString& legenda, const QString& dicaMarcar, QWidget* grade,
                            QPushButton*& marcar, QPushButton*& desmarcar, QWidget* pai);
+
+// The width a small dialog needs for its caption to show whole in the title bar: the caption in
+// a bold face (as window managers draw it) and room for the bar's icon and buttons.
+int LarguraParaTitulo(const QWidget* janela);
 
 // A picture of the Icones folder by its file name ("Sair.ico"); a null icon when missing.
 QIcon IconeDoSistema(const QString& arquivo);

@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "RegrasLogin.h"
 #include "core/Validadores.h"
+#include "core/declarations/FiltroCPF.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Texto.h"
@@ -58,9 +58,10 @@ JOV_cadastra_login_contador::JOV_cadastra_login_contador(QWidget* parent)
     for (int i = 1; i <= 3; ++i) cmbClass_->addItem(Classificacao(QString::number(i)), i);
     cmbSit_->setCurrentIndex(-1);
     cmbClass_->setCurrentIndex(-1);
-    // 11 digits typed, or "999.999.999-99" once the box was left.
-    cmbCPF_->lineEdit()->setMaxLength(14);
-    cmbCPF_->lineEdit()->installEventFilter(this);
+    // 11 digits typed or pasted, or "999.999.999-99" once the box was left. The filter sits in
+    // the box's text itself: the combo box hands its keys straight to it, past any event filter.
+    filtroCPF_ = new FiltroCPF(cmbCPF_);
+    cmbCPF_->setValidator(filtroCPF_);
     QFont negrito = txt_login()->font();
     negrito.setBold(true);
     txt_login()->setFont(negrito);
@@ -207,7 +208,7 @@ void JOV_cadastra_login_contador::cmbCPF_LostFocus() {
     if (texto.isEmpty()) return;
     if (texto.size() < 4 || texto[3] != u'.') {
         texto = login::CPF_Formatado(texto);
-        cmbCPF_->setEditText(texto);
+        DefineCPF(texto);
     }
     if (!BasGeral::ValidaCPF(login::CPF_Desformatado(texto))) {
         MessageService::Show(
@@ -216,17 +217,9 @@ void JOV_cadastra_login_contador::cmbCPF_LostFocus() {
     }
 }
 
-bool JOV_cadastra_login_contador::eventFilter(QObject* objeto, QEvent* evento) {
-    // Only digits reach the CPF box, at most 11 of them; Backspace always passes.
-    if (objeto == cmbCPF_->lineEdit() && evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_Backspace) return false;
-        const QString texto = tecla->text();
-        if (texto.isEmpty() || !texto[0].isPrint()) return false;  // moves, Tab, shortcuts
-        const bool digito = texto.size() == 1 && texto[0] >= u'0' && texto[0] <= u'9';
-        return !digito || cmbCPF_->currentText().size() > 10;
-    }
-    return JanelaLogin::eventFilter(objeto, evento);
+void JOV_cadastra_login_contador::DefineCPF(const QString& texto) {
+    filtroCPF_->Aceita(texto);
+    cmbCPF_->setEditText(texto);
 }
 
 void JOV_cadastra_login_contador::cmb_nome_Click() {
@@ -244,7 +237,7 @@ void JOV_cadastra_login_contador::cmb_nome_Click() {
         cmbUF_->setCurrentIndex(cmbUF_->findText(FromCp1252(valores[0])));
         cmbSit_->setEditText(FromCp1252(valores[1]));
         cmbClass_->setEditText(Classificacao(FromCp1252(valores[2])));
-        cmbCPF_->setEditText(login::CPF_Formatado(FromCp1252(valores[3])));
+        DefineCPF(login::CPF_Formatado(FromCp1252(valores[3])));
         txt_login()->setText(FromCp1252(valores[4]));
         txt_senha()->setText(FromCp1252(valores[5]));
         txt_confirme_senha()->setText(FromCp1252(valores[5]));
@@ -294,7 +287,7 @@ void JOV_cadastra_login_contador::limpar_tela() {
     cmb_nome_->setCurrentIndex(-1);
     cmb_nome_->setEditText(QString());
     cmbCPF_->setCurrentIndex(-1);
-    cmbCPF_->setEditText(QString());
+    DefineCPF(QString());
     LimpaDados();
     txtCRC_->setFocus();
 }

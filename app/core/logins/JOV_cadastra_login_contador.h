@@ -9,6 +9,8 @@ class QComboBox;
 
 namespace jov {
 
+class FiltroCPF;
+
 class JOV_cadastra_login_contador : public login::JanelaLogin {
     Q_OBJECT
   public:
@@ -39,7 +41,6 @@ class JOV_cadastra_login_contador : public login::JanelaLogin {
     QString ChaveExclusao() const override;
     std::vector<std::string> ValoresChave() const override;
     TextosExclusao Exclusao() const override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void PreencheComboNome();
@@ -48,6 +49,8 @@ class JOV_cadastra_login_contador : public login::JanelaLogin {
     void txtCRC_Change();
     void HabilitaDados(bool habilitado);
     void LimpaDados();
+    // Sets the CPF box's text as the window's own, past the typing filter.
+    void DefineCPF(const QString& texto);
 
     QLineEdit* txtCRC_;
     QComboBox* cmbUF_;
@@ -55,6 +58,7 @@ class JOV_cadastra_login_contador : public login::JanelaLogin {
     QComboBox* cmbClass_;
     QComboBox* cmb_nome_;
     QComboBox* cmbCPF_;
+    FiltroCPF* filtroCPF_;
 };
 
 }  // namespace jov

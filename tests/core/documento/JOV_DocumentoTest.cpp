@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -201,6 +202,49 @@ TEST_F(ViewerTest, AReportLineWiderThanTheBoxStaysOneLineAndTextWraps) {
     texto.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&texto));
     EXPECT_GT(texto.Text1->document()->findBlockByNumber(1).layout()->lineCount(), 1);
+}
+
+TEST_F(ViewerTest, AReportOpensWideEnoughForItsLongestLineAndALogKeepsItsLines) {
+    // The delivery receipt's widest lines are 109 columns.
+    const QString recibo = QString(67, QLatin1Char('.')) + QStringLiteral(":  ") +
+                           QStringLiteral("1.250,00").rightJustified(19) +
+                           QStringLiteral("420,00").rightJustified(20);
+    ASSERT_EQ(recibo.size(), 109);
+    Escreve("recibo", {"Recibo Internet", "curta", recibo});
+    JOV_Documento& viewer = JOV_Documento::Instancia();
+    viewer.FonteMono();
+    ASSERT_TRUE(viewer.CarregaDocumento("recibo"));
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(viewer.Text1->horizontalScrollBar()->maximum(), 0) << viewer.width();
+    EXPECT_LE(viewer.width(), viewer.screen()->availableGeometry().width());
+    delete &viewer;
+
+    // A log cut at 120 columns by its writer, in the reading font: each line stays one line,
+    // wider than the box or not, and the viewer is no wider than the screen.
+    const QString entrada = QStringLiteral(
+        "Linha: 12   Registro Tipo 13 - O valor das Entradas do Quadro 13 difere do total das "
+        "operacoes informadas nas linhas do");
+    Escreve("ErroAnalisador", {"Erros do Analisador", entrada, QStringLiteral("no Quadro 10.")});
+    JOV_Documento& log = JOV_Documento::Instancia();
+    log.LinhasFixas();
+    ASSERT_TRUE(log.CarregaDocumento("ErroAnalisador"));
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    const QTextBlock linha = log.Text1->document()->findBlockByNumber(1);
+    ASSERT_EQ(linha.text(), entrada);
+    EXPECT_EQ(linha.layout()->lineCount(), 1);
+    EXPECT_FALSE(log.Mono());
+    EXPECT_LE(log.width(), log.screen()->availableGeometry().width());
+}
+
+TEST_F(ViewerTest, ThePrintChoiceShowsItsWholeCaption) {
+    JOV_SelecionaImpressao escolha(nullptr);
+    ASSERT_EQ(escolha.windowTitle(), QStringLiteral("Seleciona Modo de Impressão"));
+    QFont negrito = escolha.font();
+    negrito.setBold(true);
+    // The caption in the title bar's bold face, beside the bar's icon and its margins.
+    EXPECT_GE(escolha.width(), QFontMetrics(negrito).horizontalAdvance(escolha.windowTitle()) + 64);
 }
 
 TEST_F(ViewerTest, PrintsTheCurrentPageOrTheWholeDocumentOnSheets) {

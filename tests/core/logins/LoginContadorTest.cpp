@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "LoginTeste.h"
 #include "core/logins/JOV_cadastra_login_contador.h"
@@ -261,6 +264,31 @@ TEST_F(LoginContador, CaixaDoCpfSoAceitaOnzeDigitos) {
     ASSERT_EQ(mensagens.Requests().size(), 1u);
     EXPECT_EQ(mensagens.Requests()[0].text, u"Número do CPF está inválido."_qs);
     EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Warning);
+}
+
+TEST_F(LoginContador, CaixaDoCpfRecusaLetrasDigitadasOuColadas) {
+    // The keys go to the combo box, as the user's do; it hands them to its text box.
+    auto w = Abre(JanelaLogin::kCadastrar);
+    QComboBox* cpf = w->cmbCPF();
+    cpf->setFocus();
+    QTest::keyClicks(cpf, QStringLiteral("abc-x 1"));
+    EXPECT_EQ(cpf->currentText(), u"1"_qs);
+    QTest::keyClicks(cpf, QStringLiteral("Mar.ia .Sil-va"));
+    EXPECT_EQ(cpf->currentText(), u"1"_qs);
+    QTest::keyClicks(cpf, QStringLiteral("2345678909 9"));
+    EXPECT_EQ(cpf->currentText(), u"12345678909"_qs) << "a twelfth digit is dropped";
+    QTest::keyClick(cpf, Qt::Key_Backspace);
+    EXPECT_EQ(cpf->currentText(), u"1234567890"_qs);
+
+    // A paste keeps the digits, as many as the box still takes.
+    QTest::keyClick(cpf, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cpf, Qt::Key_Delete);
+    QApplication::clipboard()->setText(u"Maria: 529.982.247-25, fone 3333"_qs);
+    QTest::keyClick(cpf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cpf->currentText(), u"52998224725"_qs);
+    w->cmbCPF_LostFocus();
+    EXPECT_EQ(cpf->currentText(), u"529.982.247-25"_qs);
+    EXPECT_TRUE(mensagens.Requests().empty()) << mensagens.Texts().join('\n').toStdString();
 }
 
 TEST_F(LoginContador, EscolhaNaListaDeNomes) {
