@@ -124,9 +124,12 @@ void SharedTableFile::MapAtLeast(uint64_t length) {
     mapped_ = size;
     // Entering the file's pages into the map at once costs a fraction of taking a fault
     // for each group of them as a walk or a search first reaches it. Only a hint: on a
-    // kernel without it, the pages are faulted in as they are reached.
-    const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
-    (void)hinted;
+    // kernel without it, the pages are faulted in as they are reached. A table of one
+    // page takes its one fault without the call.
+    if (PageRound(length) > PageRound(1)) {
+        const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
+        (void)hinted;
+    }
 }
 
 void SharedTableFile::Grow(uint64_t length) {
@@ -261,8 +264,12 @@ std::shared_ptr<SharedTableFile> SharedTableFile::Open(const std::string& path) 
         }
         fresh->MapAtLeast(fresh->length_);
         // The mark read is the file's own only if no rewrite had replaced the file by
-        // then: one that did is followed to the new file.
-        if (length >= sizeof(uint32_t) && fresh->Replaced()) continue;
+        // then: a rewrite marks a file only once it is unlinked, and one replaced is
+        // followed to the new file.
+        if (length >= sizeof(uint32_t)) {
+            fresh->stamp_ = fresh->Marker();
+            if (fstat(fd, &st) != 0 || st.st_nlink == 0) continue;
+        }
         std::lock_guard guard(files.lock);
         files.open[key] = fresh;
         return fresh;
