@@ -1,12 +1,13 @@
 // engine_bench: the table-file engine against SQLite doing the same work in the same
 // process, on a declaration-like table of 13 text fields (196 bytes a record), at 10k
 // and 100k records. SQLite runs with equal durability (no journal, no fsync, one
-// transaction per operation). Both sides must give the same results; the program
-// prints, per operation, both times (for reads the best of three runs) and their ratio,
-// then the worst ratio of the reads and of the writes at each size, and fails when
-// results differ. The tables go to a folder on the local disk (the program's own folder
-// unless one is given): a memory file system would hide what system calls and the page
-// cache cost.
+// transaction per operation). The walks read fields both through Field (a Variant, a new
+// string for each text) and FieldView (a view of the record's bytes). Both sides must give
+// the same results; the program prints, per operation, both times (for reads the best of
+// seven runs) and their ratio, the ratios of the walks, then the worst ratio of the reads
+// and of the writes at each size, and fails when results differ. The tables go to a
+// folder on the local disk (the program's own folder unless one is given): a memory file
+// system would hide what system calls and the page cache cost.
 
 #include <linux/magic.h>
 #include <sqlite3.h>
@@ -68,7 +69,7 @@ double Millis(const std::function<void()>& work) {
 // A read changes nothing: the best of a few runs, so that a busy machine weighs less.
 double BestMillis(const std::function<void()>& work) {
     double best = Millis(work);
-    for (int run = 1; run < 3; ++run) best = std::min(best, Millis(work));
+    for (int run = 1; run < 7; ++run) best = std::min(best, Millis(work));
     return best;
 }
 
@@ -239,14 +240,23 @@ class EngineSide {
         v_.StopDb();
     }
 
-    uint64_t Walk(const std::vector<int>& fields) {
+    // Reads each field as a Variant holding a new string (Field), or as a view of the
+    // record's bytes (FieldView), which this walk uses before the next move.
+    enum class Read { Copy, View };
+
+    uint64_t Walk(const std::vector<int>& fields, Read read = Read::Copy) {
         v_.StartDb(path_);
         uint64_t h = 14695981039346656037ull;
         v_.MoveFirst();
         const int32_t count = v_.RecordCount();
         for (int32_t i = 0; i < count; ++i) {
-            if (!v_.Deleted)
-                for (int f : fields) h = Mix(h, std::get<std::string>(v_.Field(kColumns[f].name)));
+            if (!v_.Deleted) {
+                if (read == Read::View)
+                    for (int f : fields) h = Mix(h, v_.FieldView(kColumns[f].name));
+                else
+                    for (int f : fields)
+                        h = Mix(h, std::get<std::string>(v_.Field(kColumns[f].name)));
+            }
             if (!v_.EOF_) v_.MoveNext();
         }
         v_.StopDb();
@@ -315,12 +325,21 @@ std::vector<Row> Run(size_t n, const std::filesystem::path& folder) {
 
     out.push_back({"append " + count + " records field by field", Kind::Write,
                    Millis([&] { engine.Append(values); }), Millis([&] { sqlite.Append(rows); })});
-    for (const auto& [label, fields] : {std::pair<std::string, const std::vector<int>*>{
-                                            "walk all records reading 3 fields", &kThree},
-                                        {"walk all records reading every field", &kEvery}}) {
+    using Read = EngineSide::Read;
+    struct WalkCase {
+        std::string label;
+        const std::vector<int>* fields;
+        Read read;
+    };
+    for (const auto& [label, fields, read] :
+         {WalkCase{"walk reading 3 fields (Field)", &kThree, Read::Copy},
+          WalkCase{"walk reading every field (Field)", &kEvery, Read::Copy},
+          WalkCase{"walk reading 3 fields (FieldView)", &kThree, Read::View},
+          WalkCase{"walk reading every field (FieldView)", &kEvery, Read::View}}) {
         uint64_t he = 0, hs = 0;
-        out.push_back({label, Kind::Read, BestMillis([&] { he = engine.Walk(*fields); }),
-                       BestMillis([&] { hs = sqlite.Walk(*fields); })});
+        out.push_back({label, Kind::Read,
+                       BestMillis([&, f = fields, r = read] { he = engine.Walk(*f, r); }),
+                       BestMillis([&, f = fields] { hs = sqlite.Walk(*f); })});
         Check(he == hs, label);
     }
 
@@ -387,6 +406,12 @@ int main(int argc, char** argv) {
                 if (!w || r.engine / r.sqlite > w->engine / w->sqlite) w = &r;
             }
         }
+        std::printf("\nwalks against SQLite, Field and FieldView\n");
+        for (const auto& [n, rows] : results)
+            for (const auto& r : rows)
+                if (r.operation.rfind("walk", 0) == 0)
+                    std::printf("%6zu records, %-40s %8.2f\n", n, r.operation.c_str(),
+                                r.engine / r.sqlite);
         std::printf("\nworst ratio of each kind\n");
         for (const auto& [n, kinds] : worst)
             for (const auto& [kind, r] : kinds)

@@ -29,11 +29,6 @@ void StoreText(unsigned char* at, int16_t width, std::string_view text) {
 
 }  // namespace
 
-std::string_view ReadText(const unsigned char* at, int16_t width) {
-    return TrimSpaces(
-        std::string_view(reinterpret_cast<const char*>(at), std::max<int16_t>(width, 0)));
-}
-
 Variant ReadField(const unsigned char* at, int16_t typeCode, int16_t width) {
     namespace t = format::type;
     switch (typeCode) {

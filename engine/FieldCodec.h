@@ -14,9 +14,6 @@ namespace velmor {
 
 Variant ReadField(const unsigned char* at, int16_t typeCode, int16_t width);
 
-// The stored text of a text field, blanks stripped: no copy, a view of the bytes.
-std::string_view ReadText(const unsigned char* at, int16_t width);
-
 // Converts first and writes only when the conversion succeeded; a failed conversion
 // leaves the bytes as they were.
 void StoreField(unsigned char* at, int16_t typeCode, int16_t width, const Variant& value);
@@ -41,6 +38,12 @@ inline std::string_view TrimSpaces(std::string_view s) {
     }
     while (end != begin && end[-1] == ' ') --end;
     return {begin, static_cast<size_t>(end - begin)};
+}
+
+// The stored text of a text field, blanks stripped: no copy, a view of the bytes.
+inline std::string_view ReadText(const unsigned char* at, int16_t width) {
+    return TrimSpaces(std::string_view(reinterpret_cast<const char*>(at),
+                                       static_cast<size_t>(width > 0 ? width : 0)));
 }
 
 }  // namespace velmor

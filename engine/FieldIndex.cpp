@@ -18,21 +18,6 @@ uint32_t HashUpper(std::string_view name, const std::array<unsigned char, 256>& 
     return (h ^ (h >> 15)) * 2654435761u >> 8;
 }
 
-// Names are short: eight bytes at a time, inline, beats a call to memcmp.
-bool Same(std::string_view name, const char* other) {
-    const char* a = name.data();
-    size_t n = name.size();
-    for (; n >= 8; n -= 8, a += 8, other += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, other, 8);
-        if (x != y) return false;
-    }
-    for (; n > 0; --n)
-        if (*a++ != *other++) return false;
-    return true;
-}
-
 }  // namespace
 
 FieldIndex::FieldIndex(std::vector<std::string> spellings)
@@ -55,7 +40,7 @@ int FieldIndex::Find(std::string_view name) const {
         const Slot& slot = slots_[s];
         if (slot.field < 0) return -1;
         if (slot.size != name.size()) continue;
-        if (Same(name, slot.spelling) || Same(name, slot.key) ||
+        if (SameBytes(name, slot.spelling) || SameBytes(name, slot.key) ||
             cp1252::UpperEquals(name, {slot.key, slot.size}))
             return slot.field;
     }

@@ -6,11 +6,28 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velmor {
+
+// Whether other begins with the bytes of name. Names are short: eight bytes at a time,
+// inline, beats a call to memcmp.
+inline bool SameBytes(std::string_view name, const char* other) {
+    const char* a = name.data();
+    size_t n = name.size();
+    for (; n >= 8; n -= 8, a += 8, other += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, other, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n)
+        if (*a++ != *other++) return false;
+    return true;
+}
 
 class FieldIndex {
   public:
@@ -23,6 +40,17 @@ class FieldIndex {
     int Find(std::string_view name) const;
 
     bool IsOf(const std::vector<std::string>& spellings) const { return spellings == spellings_; }
+
+    // Whether name is the field's name spelled as the table or its key spell it: checks a
+    // guess for less than a lookup costs. field must be a position of the index.
+    bool Spells(size_t field, std::string_view name) const {
+        const std::string& spelling = spellings_[field];
+        const std::string& key = keys_[field];
+        return name.size() == spelling.size() &&
+               (SameBytes(name, spelling.data()) || SameBytes(name, key.data()));
+    }
+
+    size_t Size() const { return spellings_.size(); }
 
   private:
     // One slot of the open-addressed table; a slot without a field has field -1.

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 
+#include "TableLocks.h"
 #include "VelmorError.h"
 
 namespace velmor {
@@ -43,22 +45,12 @@ uint64_t LastBoundary(uint64_t offset, uint64_t first, size_t size) {
 // it before writing anywhere but at the very end, so no two of them pick one place.
 class AppendLock {
   public:
-    explicit AppendLock(int fd) : fd_(fd) { Set(F_WRLCK, true); }
-    ~AppendLock() { Set(F_UNLCK, false); }
+    explicit AppendLock(int fd) : fd_(fd) { tablelock::LockEnd(fd_); }
+    ~AppendLock() { tablelock::UnlockEnd(fd_); }
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
   private:
-    void Set(short type, bool wait) const {
-        struct flock range {};
-        range.l_type = type;
-        range.l_whence = SEEK_SET;  // start 0 and length 0: the whole file
-        int rc;
-        do {
-            rc = fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0 && wait) ThrowSystemError(errno);
-    }
     int fd_;
 };
 
@@ -107,11 +99,14 @@ auto& SharedTableFile::Registry() {
     return files;
 }
 
-SharedTableFile::SharedTableFile(int fd, Key key, uint64_t length, pid_t owner)
-    : fd_(fd), key_(key), length_(length), owner_(owner) {}
+SharedTableFile::SharedTableFile(int fd, Key key, uint64_t length, pid_t owner, std::string path)
+    : fd_(fd), key_(key), length_(length), owner_(owner), path_(std::move(path)) {}
 
 SharedTableFile::~SharedTableFile() {
     if (map_) munmap(map_, mapped_);
+    // A child process may hold the same open file: closing would not end the lock. A
+    // child's copy of its parent's file is not the one to let it go.
+    if (writers_ > 0 && owner_ == getpid()) tablelock::UnlockForWriting(fd_);
     close(fd_);
     auto& files = Registry();
     std::lock_guard guard(files.lock);
@@ -129,9 +124,12 @@ void SharedTableFile::MapAtLeast(uint64_t length) {
     mapped_ = size;
     // Entering the file's pages into the map at once costs a fraction of taking a fault
     // for each group of them as a walk or a search first reaches it. Only a hint: on a
-    // kernel without it, the pages are faulted in as they are reached.
-    const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
-    (void)hinted;
+    // kernel without it, the pages are faulted in as they are reached. A table of one
+    // page takes its one fault without the call.
+    if (PageRound(length) > PageRound(1)) {
+        const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
+        (void)hinted;
+    }
 }
 
 void SharedTableFile::Grow(uint64_t length) {
@@ -145,6 +143,46 @@ void SharedTableFile::Refresh() {
     const off_t end = lseek(fd_, 0, SEEK_END);
     if (end < 0) ThrowSystemError(errno);
     Grow(static_cast<uint64_t>(end));
+}
+
+bool SharedTableFile::Replaced() {
+    struct stat st {};
+    const bool same = stat(path_.c_str(), &st) == 0 && Key{st.st_dev, st.st_ino} == key_;
+    replaced_ = !same;
+    if (same) stamp_ = Marker();
+    return replaced_;
+}
+
+void SharedTableFile::Keep() {
+    replaced_ = false;
+    stamp_ = Marker();
+}
+
+void SharedTableFile::MarkReplaced() {
+    struct stat st {};
+    if (fstat(fd_, &st) != 0 || st.st_nlink != 0 || length_ < sizeof(uint32_t)) return;
+    __atomic_store_n(reinterpret_cast<uint32_t*>(map_), ~Marker(), __ATOMIC_RELAXED);
+    replaced_ = true;
+}
+
+void SharedTableFile::BeginWrite() {
+    if (writers_ == 0) tablelock::LockForWriting(fd_);
+    ++writers_;
+}
+
+void SharedTableFile::EndWrite() {
+    if (writers_ > 0 && --writers_ == 0) tablelock::UnlockForWriting(fd_);
+}
+
+void SharedTableFile::BeginRewrite() {
+    // The lock belongs to the open file, which the controls of this process share: a
+    // writer of this process would be let through.
+    if (writers_ > 0) throw VelmorError(err::PathFileAccess);
+    tablelock::LockForRewrite(fd_);
+}
+
+void SharedTableFile::EndRewrite() {
+    tablelock::UnlockForRewrite(fd_);
 }
 
 uint64_t SharedTableFile::AppendRecord(uint64_t first, const void* data, size_t size) {
@@ -188,41 +226,54 @@ uint64_t SharedTableFile::AppendRecord(uint64_t first, const void* data, size_t 
 }
 
 std::shared_ptr<SharedTableFile> SharedTableFile::Open(const std::string& path) {
-    int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) ThrowSystemError(errno);
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        throw VelmorError(err::PathFileAccess);
-    }
-    const Key key{st.st_dev, st.st_ino};
-    const auto length = static_cast<uint64_t>(st.st_size);
-    const pid_t self = getpid();
-    std::shared_ptr<SharedTableFile> fresh(new SharedTableFile(fd, key, length, self));
-    std::shared_ptr<SharedTableFile> dropped;  // closed only once the registry is free again
-    auto& files = Registry();
-    {
-        std::lock_guard guard(files.lock);
-        if (auto existing = files.open[key].lock()) {
-            const auto kept = std::find(files.kept.begin(), files.kept.end(), existing);
-            // A child process must not share its parent's file offset, which appends rely
-            // on; a kept file that another program cut short is mapped afresh.
-            if (existing->owner_ == self &&
-                (kept == files.kept.end() || length >= existing->length_)) {
-                if (kept != files.kept.end()) files.kept.erase(kept);
-                existing->Grow(length);
-                return existing;
-            }
-            if (kept != files.kept.end()) {
-                dropped = std::move(*kept);
-                files.kept.erase(kept);
+    std::error_code ec;
+    std::string absolute = std::filesystem::absolute(path, ec).string();
+    if (ec) absolute = path;
+    for (;;) {
+        int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) ThrowSystemError(errno);
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            close(fd);
+            throw VelmorError(err::PathFileAccess);
+        }
+        const Key key{st.st_dev, st.st_ino};
+        const auto length = static_cast<uint64_t>(st.st_size);
+        const pid_t self = getpid();
+        std::shared_ptr<SharedTableFile> fresh(
+            new SharedTableFile(fd, key, length, self, absolute));
+        std::shared_ptr<SharedTableFile> dropped;  // closed only once the registry is free again
+        auto& files = Registry();
+        {
+            std::lock_guard guard(files.lock);
+            if (auto existing = files.open[key].lock()) {
+                const auto kept = std::find(files.kept.begin(), files.kept.end(), existing);
+                // A child process must not share its parent's file offset, which appends
+                // rely on; a kept file that another program cut short is mapped afresh.
+                if (existing->owner_ == self &&
+                    (kept == files.kept.end() || length >= existing->length_)) {
+                    if (kept != files.kept.end()) files.kept.erase(kept);
+                    existing->Grow(length);
+                    return existing;
+                }
+                if (kept != files.kept.end()) {
+                    dropped = std::move(*kept);
+                    files.kept.erase(kept);
+                }
             }
         }
+        fresh->MapAtLeast(fresh->length_);
+        // The mark read is the file's own only if no rewrite had replaced the file by
+        // then: a rewrite marks a file only once it is unlinked, and one replaced is
+        // followed to the new file.
+        if (length >= sizeof(uint32_t)) {
+            fresh->stamp_ = fresh->Marker();
+            if (fstat(fd, &st) != 0 || st.st_nlink == 0) continue;
+        }
+        std::lock_guard guard(files.lock);
+        files.open[key] = fresh;
+        return fresh;
     }
-    fresh->MapAtLeast(fresh->length_);
-    std::lock_guard guard(files.lock);
-    files.open[key] = fresh;
-    return fresh;
 }
 
 void SharedTableFile::Release(std::shared_ptr<SharedTableFile> file) {
@@ -263,7 +314,9 @@ bool SharedTableFile::IsOpen(const std::string& path) {
     auto it = files.open.find(Key{st.st_dev, st.st_ino});
     if (it == files.open.end()) return false;
     const auto file = it->second.lock();
-    return file && std::find(files.kept.begin(), files.kept.end(), file) == files.kept.end();
+    // A child process's copy of its parent's controls is no control of its own.
+    return file && file->owner_ == getpid() &&
+           std::find(files.kept.begin(), files.kept.end(), file) == files.kept.end();
 }
 
 }  // namespace velmor

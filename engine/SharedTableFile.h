@@ -8,6 +8,14 @@
 // map. The file length is kept here and updated by every append of any control, so it is
 // never stale within the process; records another program appended are seen once the
 // length is asked of the file system again (Refresh), and appends never overwrite them.
+//
+// Another program may replace the table (a sort or compact renames a new file over it).
+// Writers and rewrites take the table's locks (TableLocks.h): a rewrite holds them
+// exclusively from before it reads the table until its new file is in place, and every
+// writer holds them shared around its writes, then checks that the path still names the
+// file it has open. A rewrite marks the file it replaced by changing its reserved integer
+// (in the unlinked old file only), so readers notice the replacement with one look at
+// the map rather than a system call per move.
 
 #include <sys/types.h>
 
@@ -27,6 +35,9 @@ class SharedTableFile {
     ~SharedTableFile();
 
     uint64_t Length() const { return length_; }
+
+    // The path the file was opened by, made absolute: the name a rewrite replaces.
+    const std::string& Path() const { return path_; }
 
     // Asks the file system for the length again: another program may have appended.
     void Refresh();
@@ -49,6 +60,31 @@ class SharedTableFile {
         if (!names_ || !names_->IsOf(spellings)) names_ = std::make_unique<FieldIndex>(spellings);
     }
 
+    // True when the file may have been replaced since it was opened: a rewrite marked it,
+    // or a writer found it replaced. Costs one load from the map.
+    bool MayBeReplaced() const { return replaced_ || Marker() != stamp_; }
+
+    // Asks the file system whether the path names another file now (or none). When it
+    // still names this one, a changed reserved integer is taken as the file's own.
+    bool Replaced();
+
+    // Takes the file as it is: it stays in use although its path names another file.
+    void Keep();
+
+    // Called by a rewrite once the new table is in place, before the lock is let go:
+    // every program that has this file mapped sees the mark. A file still reachable
+    // by another name is not marked: its bytes are someone's table.
+    void MarkReplaced();
+
+    // The writers' lock, shared with every control of the process that writes and with
+    // the writers of other programs; the first taker locks the file, the last lets go.
+    void BeginWrite();
+    void EndWrite();
+
+    // The rewrite's lock: no writer of any program holds the writers' lock meanwhile.
+    void BeginRewrite();
+    void EndRewrite();
+
     // Opens an existing regular file for reading and writing; never creates one.
     static std::shared_ptr<SharedTableFile> Open(const std::string& path);
 
@@ -60,7 +96,8 @@ class SharedTableFile {
     // Lets go of the file at path if it is only kept, before it is deleted.
     static void Forget(const std::string& path);
 
-    // True when some control of this process has the file at path open.
+    // True when some control of this process (not of a parent it was forked from) has the
+    // file at path open.
     static bool IsOpen(const std::string& path);
 
   private:
@@ -69,7 +106,10 @@ class SharedTableFile {
         ino_t inode;
         auto operator<=>(const Key&) const = default;
     };
-    SharedTableFile(int fd, Key key, uint64_t length, pid_t owner);
+    SharedTableFile(int fd, Key key, uint64_t length, pid_t owner, std::string path);
+    uint32_t Marker() const {
+        return __atomic_load_n(reinterpret_cast<const uint32_t*>(map_), __ATOMIC_RELAXED);
+    }
     void MapAtLeast(uint64_t length);
     void Grow(uint64_t length);
     static auto& Registry();
@@ -81,6 +121,10 @@ class SharedTableFile {
     unsigned char* map_ = nullptr;
     size_t mapped_ = 0;
     std::unique_ptr<FieldIndex> names_;
+    std::string path_;
+    uint32_t stamp_ = 0;     // the reserved integer as this process last took it
+    bool replaced_ = false;  // a writer of this process found the path naming another file
+    int writers_ = 0;        // controls of this process holding the writers' lock
 };
 
 }  // namespace velmor

@@ -7,6 +7,7 @@
 //   EOF                      -> EOF_        (EOF is a macro of the C library)
 //   Fieldtype::Fieldtype     -> Fieldtype_  (a member may not share its class's name)
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,6 +102,13 @@ class Velmor {
     int32_t RecordCount() const;
     Variant Field(std::string_view Name) const;
     void Field(std::string_view Name, const Variant& value);
+    // A text field's value as Field reads it (surrounding blanks dropped), without a copy:
+    // a view of the record's bytes in the shared map of the file. It stays valid until
+    // the next call that moves, writes, appends or closes, on this control or on any
+    // other control of the process that has the same table open (an append may map the
+    // file afresh). Keep what outlives that as a string. A field of another type fails
+    // with 13; other failures as Field.
+    std::string_view FieldView(std::string_view Name) const;
     void AddNew();
     void Delete();
 
@@ -116,7 +124,16 @@ class Velmor {
     int16_t SearchFieldCount() const;
 
     // Sorting and compacting: the table is rewritten without its flagged records and left
-    // closed on this control.
+    // closed on this control. A table that would come out byte for byte the same (no
+    // flagged record, no partial record at its end, its records already in the order the
+    // sort gives) is left as it is, file and all; the result is True all the same.
+    //
+    // Another program may write the table meanwhile: the rewrite waits until no writer is
+    // on a record it wrote, and writers wait for the rewrite. A control of another program
+    // whose table was replaced follows it at its next move: the cursor keeps its record
+    // number, clamped to the records of the new table, and the move is applied to that
+    // number without failing. A write to a record chosen before the replacement fails with
+    // 62 (its record number now names another record); an append goes to the new table.
     int16_t SortDB(std::string_view DbName, std::string_view FieldName);
     int16_t CompactDB(std::string_view DbName);
     void SetProgressBar(const int32_t& Left, const int32_t& Top, const std::string& Text,
@@ -127,6 +144,12 @@ class Velmor {
 
   private:
     void RequireOpen() const;
+    bool LeaveRecord();
+    bool Follow();
+    void LandOn(int64_t record);
+    void BeginWrite(bool onCurrentRecord);
+    void EndWrite();
+    bool HeldLong() const;
     int64_t Count() const;
     bool RecordExists(int64_t index) const;
     bool HasCurrent() const;
@@ -152,6 +175,9 @@ class Velmor {
     int32_t recordLength_ = 0;
 
     std::shared_ptr<SharedTableFile> file_;
+    bool writing_ = false;  // holds the writers' lock since writeSince_
+    std::chrono::steady_clock::time_point writeSince_;
+    bool recordVoid_ = false;        // the current record was chosen in a table since replaced
     uint64_t first_ = 0;             // where record 0 starts: the header's length
     int64_t current_ = 0;            // the current record; Count() when there is none
     std::string blankRecord_;        // what AddNew appends: a live status byte and blanks

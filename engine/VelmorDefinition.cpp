@@ -26,24 +26,6 @@ void Velmor::AppendField(velmor::Fieldtype field) {
     fields_.push_back(std::move(field));
 }
 
-const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
-    // An open table's names are indexed; a table being defined has a few names so far.
-    if (file_ && DBOpen) {
-        const int i = file_->Names().Find(name);
-        return i >= 0 && static_cast<size_t>(i) < fields_.size() ? &fields_[static_cast<size_t>(i)]
-                                                                 : nullptr;
-    }
-    const size_t n = fields_.size();
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (lookupHint_ + k) % n;
-        if (cp1252::UpperEquals(name, fieldKeys_[i])) {
-            lookupHint_ = i + 1 < n ? i + 1 : 0;
-            return &fields_[i];
-        }
-    }
-    return nullptr;
-}
-
 void Velmor::StartCreate() {
     if (DBOpen) throw VelmorError(err::FileAlreadyOpen);
     ClearFields();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Cp1252.h"
 #include "FieldCodec.h"
@@ -46,6 +47,28 @@ class ProgressCount {
     ProgressDisplay* window_;
 };
 
+// Held by a rewrite: writers of every program wait, and it waits for theirs.
+class ExclusiveLock {
+  public:
+    explicit ExclusiveLock(std::shared_ptr<SharedTableFile> file) : file_(std::move(file)) {
+        file_->BeginRewrite();
+    }
+    ~ExclusiveLock() { file_->EndRewrite(); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+  private:
+    std::shared_ptr<SharedTableFile> file_;
+};
+
+// True when the order keeps every one of the count records where it is.
+bool IsEveryRecordInFileOrder(const std::vector<int32_t>& order, int64_t count) {
+    if (static_cast<int64_t>(order.size()) != count) return false;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != static_cast<int32_t>(i)) return false;
+    return true;
+}
+
 double StepFor(int64_t records, int passes) {
     if (records == 0) throw VelmorError(err::DivisionByZero);
     return 100.0 / static_cast<double>(records) / passes;
@@ -78,34 +101,38 @@ int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
         // Another control would go on writing into the replaced file: its writes would be lost.
         if (SharedTableFile::IsOpen(path)) throw VelmorError(err::PathFileAccess);
         StartDb(path);
+        // Taken before anything is read and let go only once the new table is in place:
+        // every record another program wrote before is read, and none is written after.
+        std::optional<ExclusiveLock> lock;
+        for (;;) {
+            lock.emplace(file_);
+            if (!file_->Replaced()) break;
+            // Replaced while the lock was awaited: the new table is the one to rewrite.
+            lock.reset();
+            StopDb();
+            StartDb(path);
+        }
+        file_->Refresh();
         const velmor::Fieldtype* key = nullptr;
         if (keyField) {
             key = &Lookup(*keyField);
             const int width = format::FixedWidth(key->Fieldtype_);
             if (width == 0) throw VelmorError(err::InvalidCall, "The sort field holds no value.");
         }
-        ReplacementFile replacement(path);
-        replacement.Write(file_->Bytes(), first_);
         MoveFirst();
         if (ShowProgress) window = LoadProgressWindow(ProgressLeft, ProgressTop, Message);
 
         const int64_t count = Count();
-        int64_t lastWritten = -1;
-        const auto copy = [&](int64_t record) {
-            replacement.Write(RecordAt(record), static_cast<size_t>(recordLength_));
-            lastWritten = record;
-        };
+        ProgressCount progress(StepFor(count, key ? 2 : 1), ProgressChange, window.get());
         const auto live = [&](int64_t record) { return RecordAt(record)[0] != format::kFlagged; };
-
+        std::vector<int32_t> order;  // the records the new table holds, in its order
         if (!key) {
-            ProgressCount progress(StepFor(count, 1), ProgressChange, window.get());
             for (int64_t r = 0; r < count; ++r) {
                 progress.Step(true);
-                if (live(r)) copy(r);
+                if (live(r)) order.push_back(static_cast<int32_t>(r));
             }
         } else if (key->Fieldtype_ == format::type::Text) {
             // Ascending by the key text with letter case ignored; equal keys keep file order.
-            ProgressCount progress(StepFor(count, 2), ProgressChange, window.get());
             std::vector<std::pair<std::string, int32_t>> items;
             for (int64_t r = 0; r < count; ++r) {
                 progress.Step(true);
@@ -116,14 +143,9 @@ int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
             }
             std::stable_sort(items.begin(), items.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& item : items) {
-                if (window) progress.Step(false);
-                copy(item.second);
-            }
+            for (const auto& item : items) order.push_back(item.second);
         } else {
-            ProgressCount progress(StepFor(count, 2), ProgressChange, window.get());
             std::vector<long double> keys;
-            std::vector<int32_t> records;
             for (int64_t r = 0; r < count; ++r) {
                 if (window) progress.Step(false);
                 if (!live(r)) continue;
@@ -131,23 +153,36 @@ int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
                     NumberOf(ReadField(RecordAt(r) + key->Offset, key->Fieldtype_, key->Length));
                 if (key->Fieldtype_ == format::type::Date) k = std::trunc(k);  // the day alone
                 keys.push_back(k);
-                records.push_back(static_cast<int32_t>(r));
+                order.push_back(static_cast<int32_t>(r));
             }
             if (window) window->SetMessage("Sorting Values");
-            SelectionSortOrder(keys, records);
+            SelectionSortOrder(keys, order);
             if (window) window->SetMessage(Message);
-            for (int32_t r : records) {
-                if (window) progress.Step(false);
-                copy(r);
-            }
+        }
+
+        // A table that would come out byte for byte as it is stays as it is: rewriting it
+        // would cost a flush and a rename, and every other program would have to follow.
+        const bool whole = file_->Length() == first_ + static_cast<uint64_t>(count) * recordLength_;
+        std::optional<ReplacementFile> replacement;
+        if (!whole || !IsEveryRecordInFileOrder(order, count)) {
+            replacement.emplace(path);
+            replacement->Write(file_->Bytes(), first_);
+        }
+        for (int32_t r : order) {
+            if (key && window) progress.Step(false);
+            if (replacement) replacement->Write(RecordAt(r), static_cast<size_t>(recordLength_));
         }
         // The flags stay as a walk over the records with MoveNext leaves them and, for a
         // sort, as visiting the kept records in key order with Record then leaves them:
         // closing the table keeps them for the caller to read.
         current_ = count - 1;
         SetMoveFlags();
-        if (key && lastWritten >= 0) Record(static_cast<int32_t>(lastWritten));
-        replacement.Commit();
+        if (key && !order.empty()) Record(order.back());
+        if (replacement) {
+            replacement->Commit();
+            file_->MarkReplaced();
+        }
+        lock.reset();
         StopDb();
         return True;
     } catch (...) {

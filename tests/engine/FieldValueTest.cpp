@@ -51,6 +51,35 @@ TEST_F(FieldValue, TextIsCutToTheWidthThenTrimmed) {
     EXPECT_EQ(StoredText(), "    ");
 }
 
+// The view a walk reads without a copy gives the same text as Field, whatever blanks the
+// stored bytes hold, another program's included; it is refused where Field is.
+TEST_F(FieldValue, AViewOfATextFieldReadsAsFieldDoes) {
+    const std::string stored[] = {"ab  ", "abcd", "    ", "a b ", "\xe7\xe3o ", "  ab", " a  "};
+    const std::string path = PathOf("t.vlm");
+    const size_t at = 6 + 54 * 12 + 1;  // txt in record 0
+    for (const std::string& bytes : stored) {
+        v.StopDb();
+        std::string file = ReadBytes(path);
+        file.replace(at, 4, bytes);
+        WriteBytes(path, file);
+        v.StartDb(path);
+        v.MoveFirst();
+        EXPECT_EQ(std::string(v.FieldView(" TXT ")), std::get<std::string>(v.Field("txt")))
+            << bytes;
+    }
+    v.Field("wide", std::string("value read by view"));
+    EXPECT_EQ(v.FieldView("wide"), "value read by view");
+
+    EXPECT_VELMOR_ERROR(v.FieldView("i"), 13);
+    EXPECT_VELMOR_ERROR(v.FieldView("none"), 13);
+    EXPECT_VELMOR_ERROR(v.FieldView("tx"), 93);
+    v.MoveFirst();
+    v.Delete();
+    EXPECT_EQ(v.FieldView("txt"), std::get<std::string>(v.Field("txt")));  // flagged or not
+    v.StopDb();
+    EXPECT_VELMOR_ERROR(v.FieldView("txt"), 52);
+}
+
 TEST_F(FieldValue, NullIsRefusedByTextFieldsAndNothingIsWritten) {
     v.Field("txt", std::string("keep"));
     EXPECT_VELMOR_ERROR(v.Field("txt", velmor::Null{}), 94);

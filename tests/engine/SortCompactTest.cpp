@@ -2,6 +2,7 @@
 // is never lost, not even when the process dies half-way.
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +179,91 @@ TEST_F(SortCompact, FlagsStayAsTheWalkOverTheRecordsLeftThem) {
     }
 }
 
+// A table whose rewrite would give back its own bytes is left as it is, file and all;
+// any other comes out as the rules make it: the header, then the live records in the
+// new order, and nothing of a partial record at the end.
+TEST_F(SortCompact, ATableThatWouldComeOutTheSameIsNotReplaced) {
+    struct Case {
+        const char* what;
+        const char* sortField;  // nullptr: compact
+        std::vector<std::pair<std::string, int>> records;
+        std::vector<int> flagged;
+        std::string partial;     // bytes of a record cut short, after the last one
+        std::vector<int> order;  // the records of the new table, by their old number
+    };
+    const Case cases[] = {
+        {"compact, nothing flagged", nullptr, {{"b", 1}, {"a", 2}, {"c", 3}}, {}, "", {0, 1, 2}},
+        {"compact, a record flagged", nullptr, {{"a", 1}, {"b", 2}, {"c", 3}}, {1}, "", {0, 2}},
+        {"compact, a partial record at the end", nullptr, {{"a", 1}, {"b", 2}}, {}, "Pab", {0, 1}},
+        {"text key in order, equal keys in any case",
+         "k",
+         {{"a", 3}, {"A", 1}, {"b", 2}, {"b", 0}},
+         {},
+         "",
+         {0, 1, 2, 3}},
+        {"text key out of order", "k", {{"b", 1}, {"a", 2}, {"c", 3}}, {}, "", {1, 0, 2}},
+        {"text key in order, the last record flagged",
+         "k",
+         {{"a", 1}, {"b", 2}, {"c", 3}},
+         {2},
+         "",
+         {0, 1}},
+        {"text key in order, a partial record at the end",
+         "k",
+         {{"a", 1}, {"b", 2}},
+         {},
+         "P",
+         {0, 1}},
+        {"integer key in order, equal keys",
+         "n",
+         {{"x", 1}, {"y", 2}, {"z", 2}, {"w", 5}},
+         {},
+         "",
+         {0, 1, 2, 3}},
+        {"integer key out of order",
+         "n",
+         {{"x", 3}, {"y", 1}, {"z", 3}, {"w", 2}},
+         {},
+         "",
+         {1, 3, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Velmor v;
+        const std::string path = MakeTable(v, "t.vlm", {{"k", 0, 3}, {"n", 1}});
+        for (const auto& [k, n] : c.records) {
+            v.AddNew();
+            v.Field("k", k);
+            v.Field("n", n);
+        }
+        for (int r : c.flagged) {
+            v.Record(r);
+            v.Delete();
+        }
+        v.StopDb();
+        if (!c.partial.empty()) std::ofstream(path, std::ios::binary | std::ios::app) << c.partial;
+        const std::string before = ReadBytes(path);
+        const size_t header = 6 + 54 * 4, length = 6;
+        std::string expected = before.substr(0, header);
+        for (int r : c.order) expected += before.substr(header + r * length, length);
+        struct stat was {};
+        ASSERT_EQ(stat(path.c_str(), &was), 0);
+
+        EXPECT_EQ(c.sortField ? v.SortDB(path, c.sortField) : v.CompactDB(path), True);
+        EXPECT_EQ(ReadBytes(path), expected);
+        struct stat now {};
+        ASSERT_EQ(stat(path.c_str(), &now), 0);
+        // Left alone: the same file, not written to since.
+        const bool untouched = now.st_ino == was.st_ino &&
+                               now.st_mtim.tv_nsec == was.st_mtim.tv_nsec &&
+                               now.st_mtim.tv_sec == was.st_mtim.tv_sec;
+        EXPECT_EQ(untouched, expected == before);
+        EXPECT_EQ(FilesInFolder(), 1u);
+        EXPECT_EQ(v.DBOpen, False);
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(SortCompact, ProgressEvents) {
     Velmor v;
     const std::string four = MakeKeyTable(v, {"d", "c", "b", "a"});
@@ -250,6 +336,7 @@ TEST_F(SortCompact, AFailedWriteKeepsTheOldTableWholeAndLeavesNoTemporaryFile) {
         v.AddNew();
         v.Field("k", std::to_string(i % 7));
     }
+    v.Delete();  // so that the compact too has a new table to write
     v.StopDb();
     const std::string before = ReadBytes(path);
     {
