@@ -18,10 +18,11 @@ std::string Maiusculo(std::string_view texto) {
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return s;
 }
-// The CS-JOV status is accepted in either case by record 01 and the CS-JOV blocks, so every
-// rule takes it that way too.
+// Record 01 and the CS-JOV blocks accept the CS-JOV status in either case, but the rules that
+// span the declaration take only an upper-case "S" or "N": a lower-case status takes part in
+// none of them.
 bool CSJOV(const E& e, const char* valor) {
-    return Maiusculo(e.statusCSJOV) == valor;
+    return Aparado(e.statusCSJOV) == valor;
 }
 bool Transporte(const E& e, const char* valor) {
     return Aparado(e.statusAtivTransporte) == valor;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/gravacao/TransacaoGravacao.h"
+#include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
@@ -50,7 +51,8 @@ void Conta(TotaisDetalhe& totais, TipoLado lado, const QString& codLocal, const 
 }
 
 // The totals over the side's stored lines; with a substitution, the first line of each item
-// of its locality counts with the new values and an item without a line counts as appended.
+// of its locality counts with the new values, its further lines (which the store removes) not
+// at all, and an item without a line counts as appended.
 TotaisDetalhe Soma(velmor::Velmor& detalhe, const ChaveDeclaracao& chave,
                    const TabelaDetalhe& tabela, TipoLado lado, const Substituicao* novo = nullptr) {
     TotaisDetalhe totais;
@@ -64,15 +66,17 @@ TotaisDetalhe Soma(velmor::Velmor& detalhe, const ChaveDeclaracao& chave,
         Gravados gravados;
         for (size_t c = 0; c < kCamposValor.size(); ++c)
             gravados[c] = LeCampo(detalhe, kCamposValor[c]);
+        bool removido = false;
         if (novo && local == novo->codigo) {
             for (size_t i = 0; i < novo->itens.size(); ++i)
-                if (!substituido[i] && item == QString::number(i + 1)) {
+                if (item == QString::number(i + 1)) {
+                    removido = substituido[i];
                     substituido[i] = true;
                     gravados = novo->itens[i];
                     break;
                 }
         }
-        Conta(totais, lado, local, item, SomaItem(gravados));
+        if (!removido) Conta(totais, lado, local, item, SomaItem(gravados));
     }
     for (size_t i = 0; i < substituido.size(); ++i)
         if (!substituido[i])
@@ -153,15 +157,28 @@ ItensDetalhe CarregaDetalhes(const ChaveDeclaracao& chave, const QString& modo, 
     const Campos campos = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_entrada_saida",
                            tabela->campoLocal};
     const Valores valores = chave.valores({CodigoLado(lado), codLocalidade});
+    // An imported file may give an item in several lines: the boxes show their sum, a column
+    // blank in every line stays blank.
+    std::vector<std::array<std::optional<Amount>, 3>> somas(itens.size());
     for (bool achou = Localiza(*detalhe, campos, valores); achou;
          achou = BasVelmor::SuperFindNext(*detalhe, campos, valores)) {
         const QString item = LeCampo(*detalhe, "cod_tipo_detalhe_linha");
-        for (size_t i = 0; i < itens.size(); ++i)
-            if (item == QString::number(i + 1))
-                itens[i] = {Mostra(LeCampo(*detalhe, "val_base_calculo")),
-                            Mostra(LeCampo(*detalhe, "val_isentas_ntribut")),
-                            Mostra(LeCampo(*detalhe, "val_outras"))};
+        for (size_t i = 0; i < itens.size(); ++i) {
+            if (item != QString::number(i + 1)) continue;
+            size_t c = 0;
+            for (const char* campo : {"val_base_calculo", "val_isentas_ntribut", "val_outras"}) {
+                const QString gravado = LeCampo(*detalhe, campo);
+                std::optional<Amount>& soma = somas[i][c++];
+                if (!gravado.trimmed().isEmpty())
+                    soma = soma.value_or(Amount()) + Amount::orZero(gravado);
+            }
+        }
     }
+    const auto mostra = [](const std::optional<Amount>& soma) {
+        return soma ? soma->display() : QString();
+    };
+    for (size_t i = 0; i < itens.size(); ++i)
+        itens[i] = {mostra(somas[i][0]), mostra(somas[i][1]), mostra(somas[i][2])};
     return itens;
 }
 
@@ -208,6 +225,7 @@ bool GravaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado l
 
     const Campos campos = {"dtr_referencia_jov", "sts_consolidada_jov", "cod_entrada_saida",
                            tabela->campoLocal, "cod_tipo_detalhe_linha"};
+    const std::string contador = chave.contador(tabela->tabela);
     const auto valoresItem = [&](size_t i) {
         return chave.valores({CodigoLado(lado), codigo, QString::number(i + 1)});
     };
@@ -215,13 +233,21 @@ bool GravaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado l
     TransacaoGravacao transacao(TabelasDoDetalhe(chave, &*tabela));
     std::vector<int32_t> gravados;
     for (size_t i = 0; i < n; ++i)
-        if (Localiza(*detalhe, campos, valoresItem(i))) gravados.push_back(detalhe->Record());
+        for (bool achou = Localiza(*detalhe, campos, valoresItem(i)); achou;
+             achou = BasVelmor::SuperFindNext(*detalhe, campos, valoresItem(i)))
+            gravados.push_back(detalhe->Record());
     transacao.Guarda(*detalhe, gravados);
     GuardaLinha(*linhas, chave, lado, transacao);
     for (size_t i = 0; i < n; ++i) {
-        LocalizaOuAcrescenta(*detalhe, campos, valoresItem(i), chave.contador(tabela->tabela));
+        const Valores item = valoresItem(i);
+        const bool acrescentado = LocalizaOuAcrescenta(*detalhe, campos, item, contador);
         for (size_t c = 0; c < kCamposValor.size(); ++c)
             GravaCampo(*detalhe, kCamposValor[c], novo.itens[i][c]);
+        // The boxes showed the item's records summed: it is one record from now on.
+        while (!acrescentado && BasVelmor::SuperFindNext(*detalhe, campos, item)) {
+            BasSelfCheck::MarcaCompact(contador);
+            detalhe->Delete();
+        }
     }
     GravaLinha(*linhas, chave, lado, plano.valores, plano.novaLinha);
     transacao.Confirma();

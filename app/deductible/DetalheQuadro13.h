@@ -25,8 +25,8 @@ struct ValoresItem {
 using ItensDetalhe = std::vector<ValoresItem>;
 
 // The boxes of a detail window (ItensDaJanela of the side) filled from the locality's stored
-// items, "#,##0.00" or empty. Item codes outside the window's are passed over; of two lines of
-// one item the later one shows. Throws AmountError for a stored amount that is not a number.
+// items, "#,##0.00" or empty. Item codes outside the window's are passed over; several lines of
+// one item show as their sum. Throws AmountError for a stored amount that is not a number.
 ItensDetalhe CarregaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado,
                              const QString& codLocalidade);
 
@@ -46,8 +46,9 @@ TotaisDetalhe TotalizaDetalhes(const ChaveDeclaracao& chave, const QString& modo
 void GravaTotaisDedutiveis(const ChaveDeclaracao& chave, TipoLado lado,
                            const TotaisDetalhe& totais);
 
-// The confirm's store: the locality of the combo text gets one record per item (items beyond
-// the locality's layout are not read), in the detail table of the mode; then the side's row
+// The confirm's store: the locality of the combo text gets one record per item, its further
+// records removed (items beyond the locality's layout are not read), in the detail table of
+// the mode; then the side's row
 // gets the totals over every locality. False, and nothing opened, for an unknown mode or an
 // empty locality. Throws AmountError for a box or stored amount that is not a number and
 // ValorForaDoLimite for a value that would not fit, in both cases before anything is written.

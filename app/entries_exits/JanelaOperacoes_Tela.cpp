@@ -102,7 +102,11 @@ void JanelaOperacoes::montaTela() {
     // Room on the right for the Quadro 13 buttons beside their rows.
     movimento->setContentsMargins(6, 4, 8 + LigacoesQuadro13::kLargura, 6);
     movimento->setSpacing(2);
+    auto* lblLocal = new QLabel(QStringLiteral("Origem:"), m_fraGridMovimento);
+    lblLocal->setObjectName(QStringLiteral("lblLocal"));
+    lblLocal->setBuddy(m_cmbLocal);
     auto* linhaLocal = new QHBoxLayout;
+    linhaLocal->addWidget(lblLocal);
     linhaLocal->addWidget(m_cmbLocal);
     linhaLocal->addStretch(1);
     movimento->addLayout(linhaLocal);

@@ -48,6 +48,7 @@ LigacoesQuadro13::LigacoesQuadro13(JanelaOperacoes& janela, QWidget* pai)
     const auto cria = [&](const char* nome, Botao botao) {
         auto* b = new QPushButton(QStringLiteral("..."), pai);
         b->setObjectName(QLatin1String(nome));
+        b->setToolTip(QStringLiteral("Clique aqui para ver e/ou alterar o Quadro 13"));
         b->setAutoDefault(false);
         // The grid keeps the focus: the click stores the row being typed through the grid's
         // own commit, its checks included.

@@ -26,9 +26,59 @@ void Define(CamposLidos& campos, std::string_view nome, std::string valor) {
 }
 
 std::optional<int> TipoRegistro(std::string_view linha) {
-    const std::string tipo = Apara(Colunas(linha, 1, 2));
-    if (tipo.empty() || !BasGeral::ChecaNumerico(tipo)) return std::nullopt;
-    return std::stoi(tipo);
+    const auto digito = [&](size_t i) {
+        return i < linha.size() && linha[i] >= '0' && linha[i] <= '9';
+    };
+    if (!digito(0) || !digito(1)) return std::nullopt;
+    return (linha[0] - '0') * 10 + (linha[1] - '0');
+}
+
+int UltimaColunaLida(const LadoImportacao& lado, int tipo) {
+    // The last field that the loader takes of each record type it stores.
+    static constexpr std::pair<int, const char*> kUltimos[] = {
+        {1, "sts_consolidada_jov"},
+        {8, "val_substrib_outros"},
+        {9, "val_subst_tributaria"},
+        {10, "val_outras"},
+        {11, "val_outras"},
+        {12, "val_total"},
+        {13, "val_total"},
+        {14, "val_saldo_cred_anter"},
+        {15, "val_difer_aliquota"},
+        {16, "val_diferimento"},
+        {17, "val_compra_uso_12"},
+        {18, "val_cred_terceiros"},
+        {19, "val_cred_reducao_base_div"},
+        {20, "val_cred_transferido_div"},
+        {21, "sig_unid_federacao"},
+        {22, "cod_municipio"},
+        {30, "val_outras_anexo"},
+        {31, "val_outras_anexo"},
+    };
+    const char* campo = tipo >= 40 && tipo <= 92 ? "val_outras" : nullptr;
+    for (const auto& [t, nome] : kUltimos)
+        if (t == tipo) campo = nome;
+    if (campo == nullptr) return 0;
+    const std::string codigo = {char('0' + tipo / 10), char('0' + tipo % 10)};
+    const entrega::CampoLeiaute c = lado.Campo(codigo, campo);
+    return c.coluna + c.largura - 1;
+}
+
+std::optional<QString> LinhaIncompleta(const LadoImportacao& lado, std::string_view linha) {
+    const std::optional<int> tipo = TipoRegistro(linha);
+    if (!tipo) return std::nullopt;
+    const int ultima = UltimaColunaLida(lado, *tipo);
+    if (linha.size() >= size_t(ultima)) return std::nullopt;
+    return QStringLiteral(
+               "Registro Tipo %1 incompleto: a linha tem %2 colunas e a importação lê "
+               "até a coluna %3.")
+        .arg(FromCp1252(std::string(linha.substr(0, 2))))
+        .arg(linha.size())
+        .arg(ultima);
+}
+
+QString TextoSemTrailer() {
+    return QStringLiteral("Arquivo incompleto: a última linha não é o registro tipo 99.");
 }
 
 namespace {
@@ -112,6 +162,8 @@ constexpr FaixaDetalhe kFaixas[] = {
 CarregaDeclaracao::CarregaDeclaracao(const LadoImportacao& lado, std::string_view registro01,
                                      int64_t numero, const std::string& cpf)
     : lado_(lado), numero_(numero) {
+    if (const std::optional<QString> incompleta = LinhaIncompleta(lado, registro01))
+        throw RecusaDeclaracao(numero, *incompleta);
     const Campos c(lado, registro01, "01", numero);
     d_.linha01 = numero;
     const std::string inscricao = lado.Inscricao(registro01);
@@ -170,6 +222,9 @@ void CarregaDeclaracao::Linha(std::string_view bruta, int64_t numero) {
         throw RecusaDeclaracao(numero, QStringLiteral("Registro Tipo %1 - tipo de registro "
                                                       "inválido.")
                                            .arg(FromCp1252(colunas)));
+    // A line cut short would store its missing amounts as 0.
+    if (const std::optional<QString> incompleta = LinhaIncompleta(lado_, linha))
+        throw RecusaDeclaracao(numero, *incompleta);
     const int t = *tipo;
     const bool tratado = (t >= 8 && t <= 22) || t == 30 || t == 31 || (t >= 40 && t <= 92);
     if (!tratado) return;
@@ -305,19 +360,9 @@ void CarregaDeclaracao::Linha(std::string_view bruta, int64_t numero) {
     const FaixaDetalhe& faixa =
         *std::find_if(std::begin(kFaixas), std::end(kFaixas),
                       [&](const FaixaDetalhe& x) { return t >= x.primeiro && t <= x.ultimo; });
+    // Every detail line is a record of its own, also a second one of the same item: the
+    // readers of the detail take the item as the sum of its records.
     const std::string item = std::to_string(t - faixa.primeiro + 1);
-    // One item kept twice would be shown once by the detail windows and summed twice by the
-    // totals.
-    const std::string chave = std::string(faixa.lado) + faixa.origem + "/" + item;
-    for (const auto& [outra, linhaOutra] : itens_)
-        if (outra == chave)
-            throw RecusaDeclaracao(numero,
-                                   QStringLiteral("Registro Tipo %1 - detalhamento repetido nas "
-                                                  "linhas %2 e %3.")
-                                       .arg(FromCp1252(colunas))
-                                       .arg(linhaOutra)
-                                       .arg(numero));
-    itens_.emplace_back(chave, numero);
     Define(f, "cod_entrada_saida", faixa.lado);
     Define(f, "cod_detalhe_linha", faixa.origem);
     Define(f, "cod_tipo_detalhe_linha", item);

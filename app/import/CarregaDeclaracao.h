@@ -32,12 +32,23 @@ class CarregaDeclaracao {
 
     const LadoImportacao& lado_;
     DeclaracaoLida d_;
-    std::string periodo_;                                 // columns 3-8 of the record 01
-    int64_t numero_ = 0;                                  // the line being read
-    std::vector<std::pair<std::string, int64_t>> itens_;  // detail items and their lines
+    std::string periodo_;  // columns 3-8 of the record 01
+    int64_t numero_ = 0;   // the line being read
 };
 
-// The record type of a line as a number; std::nullopt when it is none.
+// The record type of a line: columns 1 and 2 as a number when both are digits; std::nullopt
+// otherwise (" 9" is no record type of the layouts).
 std::optional<int> TipoRegistro(std::string_view linha);
+
+// The last column the loader reads of a line of that record type in a layout; 0 for a type
+// it reads nothing of.
+int UltimaColunaLida(const LadoImportacao& lado, int tipo);
+
+// Why a line cannot be taken whole: it ends before the last column read of its record type.
+// std::nullopt for a line that reaches it, or of a type the loader does not read.
+std::optional<QString> LinhaIncompleta(const LadoImportacao& lado, std::string_view linha);
+
+// A text whose last line is not the trailer was cut short: what follows the cut is missing.
+QString TextoSemTrailer();
 
 }  // namespace jov::importacao

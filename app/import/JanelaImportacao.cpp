@@ -285,6 +285,14 @@ void JanelaImportacao::cmdImportarDados_Click() {
     if (ultima_.gravadas > 0) emit Importou();
 }
 
+void ErroAberturaImportacao() {
+    // The text as the system has always shown it, its typo included.
+    MessageService::Show(
+        {MessageService::kProgramTitle, MsgIcon::Warning,
+         QStringLiteral("Erro Geral de Sistema! Contacte a ORVAN para orientaçãod e procedimento!"),
+         MsgButtons::Ok});
+}
+
 JOV_ImportarDados::JOV_ImportarDados(QWidget* parent)
     : JanelaImportacao(importacao::kImportacaoAtual, parent) {}
 

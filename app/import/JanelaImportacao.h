@@ -85,6 +85,21 @@ class JanelaImportacao : public QDialog {
     velmor::Velmor vlmImportar_;
 };
 
+// Shows the system's general error: the one failure the import windows report of their own,
+// one while a window opens.
+void ErroAberturaImportacao();
+
+// Makes an import window with `cria`; a failure while it opens is reported and gives none.
+template <typename Cria>
+auto AbreJanelaImportacao(Cria&& cria) -> decltype(cria()) {
+    try {
+        return cria();
+    } catch (...) {
+        ErroAberturaImportacao();
+        return nullptr;
+    }
+}
+
 // "&Importar Dados": declaration files of the current layout.
 class JOV_ImportarDados : public JanelaImportacao {
     Q_OBJECT

@@ -54,12 +54,13 @@ DeclaracaoLida LeituraDeclaracoes::Carrega(const std::string& cpf) {
     while (ProximaLinha()) {
         if (Registro(linha_, "01")) {
             pendente_ = true;
-            break;
+            return carga.Conclui();
         }
-        if (Registro(linha_, "99")) break;
+        if (Registro(linha_, "99")) return carga.Conclui();
         carga.Linha(linha_, leitor_.Numero());
     }
-    return carga.Conclui();
+    // The text ends inside this declaration: it was cut, and its end is missing.
+    throw RecusaDeclaracao(leitor_.Numero(), TextoSemTrailer());
 }
 
 }  // namespace jov::importacao

@@ -35,7 +35,8 @@ class LeituraDeclaracoes {
     bool ProximaDeclaracao();
     const std::string& Registro01() const { return registro01_; }
 
-    // Reads the current declaration whole. Throws RecusaDeclaracao; the reading can go on with
+    // Reads the current declaration whole, up to the next record 01 or the trailer. Throws
+    // RecusaDeclaracao, also when the text ends first; the reading can go on with
     // ProximaDeclaracao either way.
     DeclaracaoLida Carrega(const std::string& cpf);
 

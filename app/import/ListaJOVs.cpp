@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "CarregaDeclaracao.h"
 #include "LogImportacao.h"
 #include "core/TextoNumerico.h"
 #include "core/Validadores.h"
@@ -37,7 +38,14 @@ class Leitura {
         r_.aprovado = false;
     }
 
-    void Examina(std::string_view linha) {
+    // A finding of one line, named by its number.
+    void RegistraLinha(int64_t numero, const QString& motivo) {
+        Registra(QStringLiteral("Linha %1 - ").arg(numero) + motivo);
+    }
+
+    void Examina(std::string_view linha, int64_t numero) {
+        if (const std::optional<QString> incompleta = LinhaIncompleta(lado_, linha))
+            RegistraLinha(numero, *incompleta);
         const std::string tipo = Colunas(linha, 1, 2);
         if (tipo == "99") return;
         const bool registro01 = tipo == "01";
@@ -107,8 +115,10 @@ void Le(const QString& arquivo, const LadoImportacao& lado, LogImportacao& log, 
     }
     r.aprovado = true;
     Leitura leitura(lado, log, r);
-    do leitura.Examina(linha);
+    do leitura.Examina(linha, leitor.Numero());
     while (leitor.Proxima(linha));
+    // Every line up to the end is read: a text cut short lacks its trailer.
+    if (Colunas(linha, 1, 2) != "99") leitura.RegistraLinha(leitor.Numero(), TextoSemTrailer());
 }
 
 }  // namespace

@@ -64,9 +64,11 @@ void MostraUnica(JOV_mdi& mdi, QPointer<Janela>& janela,
 // An import window, modally; a run that stored a declaration sets the menus at once.
 template <typename Janela>
 void MostraImportacao(JOV_mdi& mdi) {
-    Janela janela(&mdi);
-    QObject::connect(&janela, &JanelaImportacao::Importou, &mdi, &JOV_mdi::AposImportacao);
-    janela.exec();
+    const std::unique_ptr<Janela> janela =
+        AbreJanelaImportacao([&] { return std::make_unique<Janela>(&mdi); });
+    if (!janela) return;
+    QObject::connect(janela.get(), &JanelaImportacao::Importou, &mdi, &JOV_mdi::AposImportacao);
+    janela->exec();
 }
 
 }  // namespace

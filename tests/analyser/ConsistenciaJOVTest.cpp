@@ -93,7 +93,8 @@ std::vector<Caso> Casos() {
     const auto csjovS = std::vector<std::pair<size_t, std::string>>{{20, "S"}};
     const auto transporte = std::vector<std::pair<size_t, std::string>>{{85, "4921301"}};
     c.push_back({"R1", Bloco("10", "001", valor), {kR1}, csjovS});
-    c.push_back({"R1 with a lower-case s", Bloco("10", "001", valor), {kR1}, {{20, "s"}}});
+    // A lower-case status takes part in no CS-JOV rule: neither R1 nor, with records 30, R5.
+    c.push_back({"R1 with a lower-case s", Bloco("10", "001", valor), {}, {{20, "s"}}});
     c.push_back({"R2", Bloco("11", "001", valor), {kR2}, csjovS});
     c.push_back({"R3", Bloco("10", "001", valor), {kR1}, transporte});
     c.push_back({"R4", Bloco("11", "001", valor), {kR2}, transporte});
@@ -108,6 +109,12 @@ std::vector<Caso> Casos() {
                  {Q1("   Registro Tipo 30 - CS-JOV não deve ser informada. Existe informação "
                      "para entrada na CS-JOV.")},
                  {},
+                 {},
+                 {naoDeveria30}});
+    c.push_back({"R5 with a lower-case n",
+                 CSJOV("30") + kUF08 + Bloco("10", "101", kBranco),
+                 {},
+                 {{20, "n"}},
                  {},
                  {naoDeveria30}});
     c.push_back({"R6",

@@ -240,16 +240,53 @@ TEST_F(DetalheQuadro13, NoDetailLineGivesZeroTotals) {
                                         Lado_("E", {"", "", "", "", "0", "0", "0"})}));
 }
 
+TEST_F(DetalheQuadro13, AnItemImportedInSeveralRecordsShowsTheirSumAndIsStoredAsOne) {
+    Atual().ModoAtual = kModoImportacao;
+    const auto imp = [](std::string local, std::string item, std::string base,
+                        std::string isentas = "") {
+        return Linha("cod_detalhe_linha", "S", std::move(local), std::move(item), std::move(base),
+                     "", std::move(isentas));
+    };
+    // Item 1 of the home state in three records, item 3 (remessa) in one, item 1 of the other
+    // states in one.
+    Acrescenta(Caminho(kImp), {imp("0", "1", "5"), imp("0", "3", "1"), imp("0", "1", "7", "0,5"),
+                               imp("1", "1", "100"), imp("0", "1", "")});
+    const ItensDetalhe caixas = CarregaDetalhes(Chave(), kModoImportacao, TipoLado::Saidas, "0");
+    EXPECT_EQ(caixas[0].base, "12,00");
+    EXPECT_EQ(caixas[0].isentas, "0,50");
+    EXPECT_EQ(caixas[0].outras, "");
+    EXPECT_EQ(caixas[2].base, "1,00");
+
+    ASSERT_TRUE(GravaDetalhes(Chave(), kModoImportacao, TipoLado::Saidas, kEstadoSaidas, caixas));
+    std::vector<std::string> vivos;
+    for (const std::string& r : Brutos(kImp))
+        if (r[0] == '\0') vivos.push_back(r);
+    std::vector<std::string> esperado = {Detalhe("S", "0", "1", "12", "", "0,5"),
+                                         Detalhe("S", "0", "3", "1", "", ""),
+                                         Detalhe("S", "1", "1", "100", "", "")};
+    for (const char* item : {"2", "4", "5", "6", "7", "8", "9", "10", "11"})
+        esperado.push_back(Detalhe("S", "0", item, "", "", ""));
+    EXPECT_EQ(vivos, esperado);
+    EXPECT_EQ(Contadores(kImp), std::make_pair(9, 2));
+    // The totals count the item once, with the sum the window showed.
+    EXPECT_EQ(Brutos(kLinhas),
+              std::vector<std::string>{Lado_("S", {"0", "0", "0", "0", "1", "112,5", "113,5"})});
+    const ItensDetalhe depois = CarregaDetalhes(Chave(), kModoImportacao, TipoLado::Saidas, "0");
+    EXPECT_EQ(depois[0].base, "12,00");
+    EXPECT_EQ(depois[0].isentas, "0,50");
+}
+
 TEST_F(DetalheQuadro13, LoadingFillsTheBoxesOfTheLocalityByItemCode) {
     Acrescenta(Caminho(kDig), {Dig("S", "SP", "1", "1234,5", "", "0"),
                                Dig("S", "SP", "11", "", "9999999999,99"), Dig("S", "SP", "12", "7"),
-                               Dig("S", "SP", "1", "2"),  // the later line of an item shows
+                               Dig("S", "SP", "1", "2"),  // an item's lines show their sum
                                Dig("S", "RJ", "2", "3"), Dig("E", "SP", "3", "4"),
                                Linha("cod_localidade", "S", "SP", "4", "5", "", "", "201202")});
     const ItensDetalhe itens = CarregaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, "SP");
     ASSERT_EQ(itens.size(), 11u);
-    EXPECT_EQ(itens[0].base, "2,00");
-    EXPECT_EQ(itens[0].isentas, "");
+    EXPECT_EQ(itens[0].base, "1.236,50");
+    EXPECT_EQ(itens[0].isentas, "0,00") << "given in one line of the two";
+    EXPECT_EQ(itens[0].outras, "");
     EXPECT_EQ(itens[10].outras, "9.999.999.999,99");
     for (size_t i = 1; i < 10; ++i)
         EXPECT_TRUE(itens[i].base.isEmpty() && itens[i].outras.isEmpty()) << i;

@@ -84,6 +84,23 @@ void TotaisMostramTudo(QWidget& janela, UnboundGrid* grade, const std::vector<QL
     }
 }
 
+// The locality combo is captioned "Origem:" in both windows.
+void OrigemRotulaLocal(JanelaOperacoes& janela) {
+    const auto* rotulo = janela.findChild<QLabel*>(QStringLiteral("lblLocal"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Origem:"));
+    EXPECT_EQ(rotulo->buddy(), janela.cmbLocal());
+    EXPECT_TRUE(rotulo->isVisibleTo(&janela));
+}
+
+TEST_F(EntradasTest, TheLocalityComboIsCaptionedOrigem) {
+    OrigemRotulaLocal(*janela);
+}
+
+TEST_F(SaidasTest, TheLocalityComboIsCaptionedOrigem) {
+    OrigemRotulaLocal(*janela);
+}
+
 TEST_F(EntradasTest, NoCaptionNorValueIsCutOff) {
     ColunasMostramTudo(janela->gradeOperacoes(), "Comunicações/Transp./Energia Elétrica");
     ColunasMostramTudo(janela->gradeUF(), {});

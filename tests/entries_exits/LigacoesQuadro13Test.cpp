@@ -252,6 +252,9 @@ TEST_F(Entradas, TheButtonsFollowTheRowArrivedAt) {
     EXPECT_TRUE(Q13().cmdAtivo()->isVisible());
     EXPECT_TRUE(Q13().cmdMaterial()->isVisible());
     EXPECT_TRUE(Q13().cmdOutras()->isVisible());
+    for (const QPushButton* botao : {Q13().cmdAtivo(), Q13().cmdMaterial(), Q13().cmdOutras()})
+        EXPECT_EQ(botao->toolTip(), QStringLiteral("Clique aqui para ver e/ou alterar o Quadro 13"))
+            << botao->objectName().toStdString();
     // Each beside its row, whole within the grid's frame.
     UnboundGrid* grade = janela->gradeOperacoes();
     for (const auto& [botao, linha] :

@@ -430,6 +430,13 @@ TEST_F(CarregaDeclaracaoTest, ALineThatDoesNotReadRefusesItsDeclarationOnly) {
         {LL("12").em(18, "I").em(19, "9X"),
          "Registro Tipo 12 - código inválido nas colunas 19 a 20."},
         {"X1" + L("08").substr(2), "Registro Tipo X1 - tipo de registro inválido."},
+        // A type is its two digits: a blank or a byte outside ASCII (cleaned to a blank) in
+        // front of one is no type of the layouts.
+        {" 9" + L("08").substr(2), "Registro Tipo  9 - tipo de registro inválido."},
+        {"\xC9"
+         "8" +
+             L("08").substr(2),
+         "Registro Tipo  8 - tipo de registro inválido."},
         {Cabeca("08", "2012", "04", kInscA).em(18, "SP"),
          "Registro Tipo 08 - inscrição ou período diferente do registro tipo 01."},
         {LL("08", kInscB).em(18, "SP"),
@@ -447,12 +454,93 @@ TEST_F(CarregaDeclaracaoTest, ALineThatDoesNotReadRefusesItsDeclarationOnly) {
     }
 }
 
-TEST_F(CarregaDeclaracaoTest, TwoDetailLinesOfOneItemRefuseTheDeclaration) {
-    const auto lidas = Le({Cabecalho(), Registro01(kInscA), LL("41").em(18, V12("1")), LL("42"),
-                           LL("41").em(18, V12("2")), Trailer()});
-    ASSERT_EQ(lidas.size(), 1u);
-    EXPECT_FALSE(lidas[0].declaracao);
-    EXPECT_EQ(lidas[0].motivo, "Registro Tipo 41 - detalhamento repetido nas linhas 3 e 5.");
+TEST_F(CarregaDeclaracaoTest, TwoDetailLinesOfOneItemGiveTwoRecords) {
+    const DeclaracaoLida d = Uma({Cabecalho(), Registro01(kInscA), LL("41").em(18, V12("1")),
+                                  LL("42"), LL("41").em(18, V12("2")).em(42, V12("3")), Trailer()});
+    const Esperado item2 = {
+        {"cod_entrada_saida", "E"}, {"cod_detalhe_linha", "0"}, {"cod_tipo_detalhe_linha", "2"}};
+    auto com = [&](Esperado e, const std::string& base, const std::string& outras) {
+        e["val_base_calculo"] = base;
+        e["val_isentas_ntribut"] = "";
+        e["val_outras"] = outras;
+        return e;
+    };
+    EXPECT_EQ(DaTabela(d, "jov_detalhe_val_dedutiveis"),
+              (std::vector<Esperado>{com(item2, "0,01", ""),
+                                     com({{"cod_entrada_saida", "E"},
+                                          {"cod_detalhe_linha", "0"},
+                                          {"cod_tipo_detalhe_linha", "3"}},
+                                         "", ""),
+                                     com(item2, "0,02", "0,03")}));
+}
+
+// A full line of the type: the head, then the digit 1 in every column the layout has after it.
+std::string Cheia(const LadoImportacao& lado, const std::string& tipo) {
+    Linha l = lado.anterior ? Cabeca(tipo, "2012", "03", kInsc8) : LL(tipo);
+    const int primeira = lado.anterior ? 17 : 18;
+    return l.em(primeira, std::string(kLarguraRegistro - size_t(primeira) + 1, '1'));
+}
+
+TEST_F(CarregaDeclaracaoTest, ALineEndingBeforeTheLastColumnReadRefusesItsDeclaration) {
+    for (const LadoImportacao* lado : {&kImportacaoAtual, &kImportacaoAnterior}) {
+        const std::string registro01 =
+            lado->anterior ? std::string(Cabeca("01", "2012", "03", kInsc8).em(93, "N"))
+                           : Registro01(kInscA);
+        const std::string cabecalho = Cabecalho(lado->anterior ? "504W" : "512W");
+        // The text as it stands: the lines given, none blank-filled.
+        auto le = [&](const std::vector<std::string>& linhas) {
+            std::string texto;
+            for (const std::string& l : linhas) texto += l + "\r\n";
+            LeituraDeclaracoes leitura(GravaArquivo(pasta_.filePath("ajov.txt"), texto), *lado);
+            EXPECT_TRUE(leitura.ProximaDeclaracao());
+            return leitura.Carrega("");
+        };
+        auto recusa = [&](const std::vector<std::string>& linhas) {
+            try {
+                le(linhas);
+            } catch (const RecusaDeclaracao& e) {
+                return std::make_pair(e.linha(), e.motivo());
+            }
+            return std::make_pair(int64_t(0), QString());
+        };
+        auto tudo = [](const DeclaracaoLida& d) {
+            std::vector<std::pair<std::string, Esperado>> v;
+            for (const auto& r : d.registros) v.emplace_back(r.tabela, Mapa(r.campos));
+            for (const auto* p : {&d.responsavel21, &d.responsavel22})
+                v.emplace_back("responsavel", *p ? Mapa(**p) : Esperado{});
+            return v;
+        };
+
+        const int ultima01 = importacao::UltimaColunaLida(*lado, 1);
+        EXPECT_EQ(registro01.size(), size_t(ultima01));
+        EXPECT_EQ(
+            recusa({cabecalho, registro01.substr(0, size_t(ultima01) - 1), Trailer()}),
+            std::make_pair(int64_t(2), QStringLiteral("Registro Tipo 01 incompleto: a linha tem %1 "
+                                                      "colunas e a importação lê até a coluna %2.")
+                                           .arg(ultima01 - 1)
+                                           .arg(ultima01)));
+
+        for (const char* tipo : {"08", "09", "10", "11", "12", "13", "14", "15", "16", "17",
+                                 "18", "19", "20", "21", "22", "30", "31", "40", "64", "92"}) {
+            const std::string cheia = Cheia(*lado, tipo);
+            const int ultima = importacao::UltimaColunaLida(*lado, std::stoi(tipo));
+            const std::string rotulo = std::string(tipo) + (lado->anterior ? " anterior" : "");
+            ASSERT_GT(ultima, 17) << rotulo;
+            // Ending at the last column read, the line gives what the whole line gives.
+            EXPECT_EQ(tudo(le({cabecalho, registro01, cheia.substr(0, size_t(ultima)), Trailer()})),
+                      tudo(le({cabecalho, registro01, cheia, Trailer()})))
+                << rotulo;
+            EXPECT_EQ(
+                recusa({cabecalho, registro01, cheia.substr(0, size_t(ultima) - 1), Trailer()}),
+                std::make_pair(int64_t(3),
+                               QStringLiteral("Registro Tipo %1 incompleto: a linha tem %2 "
+                                              "colunas e a importação lê até a coluna %3.")
+                                   .arg(QString::fromLatin1(tipo))
+                                   .arg(ultima - 1)
+                                   .arg(ultima)))
+                << rotulo;
+        }
+    }
 }
 
 TEST_F(CarregaDeclaracaoTest, AKeyThatNamesNoDeclarationIsRefused) {
@@ -474,14 +562,15 @@ TEST_F(CarregaDeclaracaoTest, AKeyThatNamesNoDeclarationIsRefused) {
     }
 }
 
-TEST_F(CarregaDeclaracaoTest, EachDeclarationGetsItsOwnLinesAndTheLastLineCounts) {
-    // Two declarations of one registration, not one after the other, and a last line that is
-    // no trailer and has no line end.
+TEST_F(CarregaDeclaracaoTest, EachDeclarationGetsItsOwnLinesUpToATrailerWithoutLineEnd) {
+    // Two declarations of one registration, not one after the other, and a trailer without a
+    // line end.
     const std::string texto =
         Texto({Cabecalho(), Registro01(kInscA, "2012", "03"), LL("16").em(18, V12("1")),
                Registro01(kInscB), Cabeca("16", "2012", "03", kInscB).em(18, V12("2")),
-               Registro01(kInscA, "2012", "04", "A", "S")}) +
-        std::string(Cabeca("16", "2012", "04", kInscA).em(18, V12("3")));
+               Registro01(kInscA, "2012", "04", "A", "S"),
+               Cabeca("16", "2012", "04", kInscA).em(18, V12("3"))}) +
+        Trailer();
     LeituraDeclaracoes leitura(GravaArquivo(pasta_.filePath("ajov.txt"), texto), kImportacaoAtual);
     std::vector<DeclaracaoLida> lidas;
     while (leitura.ProximaDeclaracao()) lidas.push_back(leitura.Carrega(""));
@@ -496,6 +585,18 @@ TEST_F(CarregaDeclaracaoTest, EachDeclarationGetsItsOwnLinesAndTheLastLineCounts
     }
     EXPECT_EQ(lidas[2].consolidada, "S");
     EXPECT_EQ(*importacao::Valor(lidas[0].registro, "num_cpf_resp_jov"), "");
+}
+
+TEST_F(CarregaDeclaracaoTest, ATextEndingWithoutItsTrailerRefusesTheDeclarationItEndsIn) {
+    // Whole lines, the last one a record 16 with no line end: the text was cut after it.
+    const auto lidas =
+        Le({Cabecalho(), Registro01(kInscA), LL("16").em(18, V12("1")), Registro01(kInscB),
+            Cabeca("16", "2012", "03", kInscB).em(18, V12("2"))});
+    ASSERT_EQ(lidas.size(), 2u);
+    EXPECT_TRUE(lidas[0].declaracao) << "ended by the next record 01";
+    EXPECT_FALSE(lidas[1].declaracao);
+    EXPECT_EQ(lidas[1].linha, 5);
+    EXPECT_EQ(lidas[1].motivo, "Arquivo incompleto: a última linha não é o registro tipo 99.");
 }
 
 TEST_F(CarregaDeclaracaoTest, SkippedDeclarationsAndLinesOutsideAnyDeclaration) {

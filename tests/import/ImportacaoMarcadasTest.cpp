@@ -209,6 +209,43 @@ TEST_F(ImportacaoMarcadasTest, ReplacingAsksAndTakesEveryRowOfTheKeyOnly) {
     EXPECT_EQ(anexo[1].at("cod_municipio"), "3550");
 }
 
+TEST_F(ImportacaoMarcadasTest, ACutFileNeverReplacesTheStoredDeclaration) {
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    const std::string inteiro = LeArquivo(arquivo);
+    // Listed while whole, as the list step would have refused it afterwards.
+    const std::vector<LinhaLista> linhas = Lista(arquivo, {0});
+    ASSERT_EQ(ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas).fim, Fim::Concluida);
+    const auto antes = Tudo({kInscA});
+
+    // Line 5 is the record 14 of A, 122 bytes a line with its end.
+    const size_t linha5 = 4 * (kLarguraRegistro + 2);
+    std::string tipoInvalido = inteiro;
+    tipoInvalido.replace(linha5, 2, " 9");
+    const struct Caso {
+        std::string texto;
+        QString falha;
+    } casos[] = {
+        {inteiro.substr(0, linha5 + 40),
+         "Registro Tipo 14 incompleto: a linha tem 40 colunas e a importação lê até a "
+         "coluna 101."},
+        {inteiro.substr(0, linha5 + kLarguraRegistro + 2),
+         "Arquivo incompleto: a última linha não é o registro tipo 99."},
+        {tipoInvalido, "Registro Tipo  9 - tipo de registro inválido."},
+    };
+    for (const Caso& c : casos) {
+        mensagens_.Clear();
+        GravaArquivo(arquivo, c.texto);
+        const auto r = ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas);
+        const QString falha = QStringLiteral("JOV 012345663 03/2012, linha 5: ") + c.falha;
+        EXPECT_EQ(r.fim, Fim::ComFalhas) << c.falha.toStdString();
+        EXPECT_EQ(r.gravadas, 0);
+        EXPECT_EQ(mensagens_.Texts(),
+                  (QStringList{QStringLiteral("A JOV 012345663 já existe. Deseja atualizar?"),
+                               kFalhou + "\n\n" + falha}));
+        EXPECT_EQ(Tudo({kInscA}), antes) << "the stored declaration stays whole";
+    }
+}
+
 TEST_F(ImportacaoMarcadasTest, AFailureWhileStoringLeavesEveryTableAsItWas) {
     DeclaracaoGuardada();
     const QString arquivo = Arquivo(DuasDeclaracoes());

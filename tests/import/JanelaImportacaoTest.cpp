@@ -143,6 +143,24 @@ TEST_F(JanelaImportacaoTest, TheTwinsDifferOnlyInTheirLooksAndOpenWithTheListHid
     }
 }
 
+TEST_F(JanelaImportacaoTest, AWindowThatFailsToOpenShowsTheGeneralErrorAndNoWindow) {
+    const auto falha = AbreJanelaImportacao(
+        []() -> std::unique_ptr<JanelaImportacao> { throw std::runtime_error("falha ao abrir"); });
+    EXPECT_EQ(falha, nullptr);
+    ASSERT_EQ(mensagens_.Requests().size(), 1u);
+    const MessageRequest& m = mensagens_.Requests()[0];
+    EXPECT_EQ(m.text, QStringLiteral("Erro Geral de Sistema! Contacte a ORVAN para orientaçãod e "
+                                     "procedimento!"));
+    EXPECT_EQ(m.icon, MsgIcon::Warning);
+    EXPECT_EQ(m.title, MessageService::kProgramTitle);
+
+    mensagens_.Clear();
+    const auto janela = AbreJanelaImportacao([] { return std::make_unique<JOV_ImportarDados>(); });
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->objectName(), QLatin1String("JOV_ImportarDados"));
+    EXPECT_TRUE(mensagens_.Requests().empty());
+}
+
 TEST_F(JanelaImportacaoTest, ThePickTakesEitherNameInAnyCaseFromTheDialog) {
     JOV_ImportarDados janela;
     const QString maiusculas = GravaArquivo(pasta_.filePath("AJOV.TXT"), Texto(DuasDeclaracoes()));

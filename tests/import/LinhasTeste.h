@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,14 @@ inline std::string Trailer() {
     return Linha().em(1, "99").em(3, "    1");
 }
 
+// A record's columns without its line control code: the width a file's lines have.
+inline constexpr size_t kLarguraRegistro = 120;
+
+// The lines, each blank-filled to the record's width, as a file holds them.
 inline std::string Texto(const std::vector<std::string>& linhas, const char* fim = "\r\n") {
     std::string t;
-    for (const std::string& l : linhas) t += l + fim;
+    for (const std::string& l : linhas)
+        t += l + std::string(kLarguraRegistro - std::min(l.size(), kLarguraRegistro), ' ') + fim;
     return t;
 }
 

@@ -81,9 +81,50 @@ TEST_F(ListaJOVsTest, LogsEachFindingOnItsOwnLineAndGoesOnReading) {
                                 "Registro Tipo 01 - Inscrição inválida.\r\n"
                                 "Registro Tipo 01 - Inscrição inválida.\r\n"
                                 "JOV 012345663 repetida - Arquivo Inválido.\r\n"
-                                "Registro Tipo 10 - ano de referência inválido.\r\n"));
+                                "Registro Tipo 10 - ano de referência inválido.\r\n"
+                                "Linha 11 - Arquivo incompleto: a última linha não é o registro "
+                                "tipo 99.\r\n"));
     EXPECT_EQ(Log(), esperado);
     EXPECT_TRUE(mensagens_.Requests().empty()) << "the registration check shows no box";
+}
+
+TEST_F(ListaJOVsTest, ACutTextIsRefusedNamingTheLine) {
+    const QString semTrailer =
+        QStringLiteral("Arquivo incompleto: a última linha não é o registro tipo 99.");
+    for (const importacao::LadoImportacao* lado : {&kImportacaoAtual, &kImportacaoAnterior}) {
+        const std::string inscricao = lado->anterior ? kInsc8 : kInscA;
+        auto linha = [&](const char* tipo) { return Cabeca(tipo, "2012", "03", inscricao); };
+        const std::vector<std::string> linhas = {Cabecalho(lado->anterior ? "504W" : "512W"),
+                                                 linha("01").em(93, "N").em(94, "N"),
+                                                 linha("13").em(18, "E"), linha("16"), Trailer()};
+        const std::string inteiro = Texto(linhas);
+        const int ultima13 = lado->anterior ? 101 : 102;
+        const std::string incompleta13 =
+            ToCp1252(QStringLiteral("Linha 3 - Registro Tipo 13 incompleto: a linha tem 40 colunas "
+                                    "e a importação lê até a coluna %1.\r\n")
+                         .arg(ultima13));
+        const size_t largura = kLarguraRegistro + 2;  // with the line end
+        struct Caso {
+            std::string texto, log;
+        } casos[] = {
+            {inteiro, ""},
+            // Cut inside the record 13: the line is short and the trailer is gone.
+            {inteiro.substr(0, 2 * largura + 40),
+             incompleta13 + ToCp1252(QStringLiteral("Linha 3 - ") + semTrailer) + "\r\n"},
+            // Cut at the end of a line: every line whole, no trailer.
+            {inteiro.substr(0, 4 * largura),
+             ToCp1252(QStringLiteral("Linha 4 - ") + semTrailer) + "\r\n"},
+            // A short line inside a text that has its trailer.
+            {inteiro.substr(0, 2 * largura + 40) + "\r\n" + inteiro.substr(3 * largura),
+             incompleta13},
+        };
+        for (const Caso& c : casos) {
+            const auto r = LeListaJOVs(GravaArquivo(pasta_.filePath("ajov.txt"), c.texto), *lado);
+            EXPECT_EQ(r.aprovado, c.log.empty()) << c.log;
+            EXPECT_EQ(Log(), c.log);
+            EXPECT_EQ(r.linhas.size(), 1u) << "the declaration is still listed";
+        }
+    }
 }
 
 TEST_F(ListaJOVsTest, BoundsTheYearOfARecord01FromMarchOn) {

@@ -172,16 +172,21 @@ TEST_F(SecoesResumoTest, AnImportedDeclarationReadsTheImportedDetailByItsLineCod
                                               {{"cod_entrada_saida", "S"},
                                                {"cod_detalhe_linha", "5"},
                                                {"cod_tipo_detalhe_linha", "2"},
-                                               {"val_base_calculo", "3"}}});
+                                               {"val_base_calculo", "3"}},
+                                              {{"cod_entrada_saida", "S"},
+                                               {"cod_detalhe_linha", "1"},
+                                               {"cod_tipo_detalhe_linha", "2"},
+                                               {"val_base_calculo", "4"}}});
     const QStringList linhas = Secao(ResumoDetalheSaidas);
     // Code "1" and any code but "0" and "2" go to the other UFs; a 14-character figure after
-    // the 44-character label stands one blank after it (the abroad table has no such item).
+    // the 44-character label stands one blank after it (the abroad table has no such item);
+    // the two records of item 2 print as their sum.
     const QString rotulo = "bens para vendas fora do estabelecimento ...";
     EXPECT_EQ(Com(linhas, rotulo),
               (QStringList{rotulo + B(9) + "0,00" + B(16) + "0,00" + B(16) + "0,00",
                            rotulo + " 123.456.789,50" + B(16) + "0,00" + B(16) + "0,00"}));
     EXPECT_EQ(Com(linhas, "ICMS Art. 6")[1], "ICMS Art. 6º ao 9º do RICMS/Zt/97 ..." + B(16) +
-                                                 "3,00" + B(16) + "0,00" + B(16) + "0,00");
+                                                 "7,00" + B(16) + "0,00" + B(16) + "0,00");
 }
 
 TEST_F(SecoesResumoTest, QuadroValueSectionsWithoutTheirRecordAreFourLines) {

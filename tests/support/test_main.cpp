@@ -2,6 +2,19 @@
 
 #include <QApplication>
 
+#ifdef JOV_LSAN_SUPRESSOES
+// The sanitizer build's leak check takes its suppressions from that file: a leak inside a
+// library this project cannot mend.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" JOV_LSAN_SUPRESSOES;
+}
+// libzip is built without frame pointers: only the slow unwinder records an allocation's
+// stack up to the library's own function that a suppression names.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     // Window tests run without a display; a test run never blocks on a real dialog.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
