@@ -127,7 +127,9 @@ Amount Amount::orZero(QStringView text) {
 
 QString Amount::storedForm(QStringView typed) {
     if (typed.trimmed().isEmpty()) return {};
-    return orZero(typed).text();
+    // In cents, as the delivery file carries it: the stored lines, their totals and the file
+    // agree, and a total of accepted amounts always fits its field.
+    return orZero(typed).roundedToCents().text();
 }
 
 Amount::CellVerdict Amount::checkCell(QStringView typed) {
@@ -142,10 +144,8 @@ Amount::CellVerdict Amount::checkCell(QStringView typed) {
         case Reading::Number:
             break;
     }
-    // A value within the limit may still have a stored form too long for its
-    // field (many decimals); it is refused rather than cut.
-    if (p.value.exceedsLimit() || !p.value.fitsField()) return CellVerdict::OverLimit;
-    return CellVerdict::Ok;
+    // Within the limit, its stored form (in cents) always fits its field.
+    return p.value.exceedsLimit() ? CellVerdict::OverLimit : CellVerdict::Ok;
 }
 
 QString Amount::text() const {

@@ -46,7 +46,7 @@ class Amount {
     // What the cell check of a grid makes of a typed text.
     enum class CellVerdict {
         Blank,       // accepted: not given
-        Ok,          // accepted: a number within the limit whose stored form fits its field
+        Ok,          // accepted: a number within the limit (its stored form fits its field)
         NotANumber,  // refused with the window's invalid-value message
         OverLimit,   // refused with kLimitMessage
     };
@@ -61,8 +61,8 @@ class Amount {
     // The amount a text stands for in a sum: a blank text counts 0.
     // Throws AmountError when the text is not a number.
     static Amount orZero(QStringView text);
-    // The stored form of a typed text: empty when blank, else text() of its number.
-    // Throws AmountError when the text is not a number.
+    // The stored form of a typed text: empty when blank, else text() of its number rounded to
+    // cents (half to even). Throws AmountError when the text is not a number.
     static QString storedForm(QStringView typed);
     // The check a cell runs when it is left; see CellVerdict.
     static CellVerdict checkCell(QStringView typed);

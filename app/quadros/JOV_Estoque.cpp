@@ -124,6 +124,11 @@ QWidget* JOV_Estoque::MontaEstoque(GradeEstoque& g) {
         g.grade->refresh();
     };
     h.rowColChange = [this, &g](int row, int column, int, int) { MantemCursor(g, row, column); };
+    // Escape drops only the cell being typed; the buttons then show what is still pending.
+    h.escape = [this, &g] {
+        g.grade->revertEditor();
+        AtualizaBotoes();
+    };
     h.failure = [](const std::exception& e) { MessageService::Erro(QString::fromUtf8(e.what())); };
     g.grade->setHandlers(std::move(h));
     // The eight rows show whole, without scrolling.
@@ -257,6 +262,9 @@ void JOV_Estoque::Confirma() {
         if (!g->grade->commitRow()) return;
         g->grade->setFocus();
     }
+    // Nothing was left pending (or all of it is stored now): the buttons say so, and the window
+    // can be closed.
+    AtualizaBotoes();
 }
 
 void JOV_Estoque::Cancela() {

@@ -14,6 +14,7 @@
 
 #include "AreaFilhas.h"
 #include "JanelaAjuda.h"
+#include "MnemonicosFilhas.h"
 #include "VelmorError.h"
 #include "core/janelas/IconesBarra.h"
 #include "core/platform/AppFolder.h"
@@ -103,6 +104,7 @@ JOV_mdi::JOV_mdi()
     setObjectName(QStringLiteral("JOV_mdi"));
     setWindowIcon(IconePrograma());
     setCentralWidget(area_);
+    new MnemonicosFilhas(area_);
     CriaAcoes();
     CriaMenus();
     CriaBarras();

@@ -107,8 +107,9 @@ class JOV_mdi : public QMainWindow, public JanelaPrincipal {
     static constexpr int kContextoConteudo = 1;
     static constexpr int kContextoErros = 146;
 
-    // Starts the first calculator found in the folders; the system's message when none.
-    void AbreCalculadora(const QStringList& pastas);
+    // Starts the calculator found (a registered one, else one of the list, in the folders); the
+    // system's message when none is.
+    void AbreCalculadora(const QStringList& pastas, const QStringList& registradas = {});
 
   signals:
     // The user ended the program: the self-check control file has been closed down.

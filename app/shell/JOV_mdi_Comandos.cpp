@@ -265,11 +265,12 @@ void JOV_mdi::mnuDocInstrucaoJOV_Click() {
 }
 
 void JOV_mdi::mnuFerCalculadora_Click() {
-    AbreCalculadora(PastasCalculadora());
+    AbreCalculadora(PastasCalculadora(),
+                    CalculadorasRegistradas(PastasAplicacoes(), DesktopAtual()));
 }
 
-void JOV_mdi::AbreCalculadora(const QStringList& pastas) {
-    if (!IniciaCalculadora(pastas))
+void JOV_mdi::AbreCalculadora(const QStringList& pastas, const QStringList& registradas) {
+    if (!IniciaCalculadora(pastas, registradas))
         MessageService::Aviso(
             QStringLiteral("A Calculadora do Windows não foi encontrada.  Verifique se a "
                            "instalação do sistema operacional foi corrompida!"));

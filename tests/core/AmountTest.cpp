@@ -32,7 +32,7 @@ TEST(Amount, StoresTheTypedNumberInItsTextForm) {
         {"000", "0"},
         {"-1,50", "-1,5"},
         {"+7", "7"},
-        {"0,125", "0,125"},  // a typed amount keeps its decimals; only sums are rounded
+        {"0,125", "0,125"},  // the number keeps its decimals; a typed amount is stored in cents
         {"9999999999,99", "9999999999,99"},
         // at most 15 significant digits, the last one rounded half to even
         {"0,1234567890123456", "0,123456789012346"},
@@ -43,11 +43,32 @@ TEST(Amount, StoresTheTypedNumberInItsTextForm) {
         {"0,0000000000000000025", "0,000000000000000002"},
         {"0,00000000000000000251", "0,000000000000000003"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(num(c.typed).text(), QString::fromUtf8(c.stored)) << c.typed;
+}
+
+// A typed amount is stored in cents, rounded half to even as the delivery file encodes it: the
+// stored lines, their totals and the file agree, and a total of accepted amounts fits its field.
+TEST(Amount, StoresATypedAmountInCentsHalfToEven) {
+    const StoredCase cases[] = {
+        {"0001,50", "1,5"},
+        {"1.234,50", "1234,5"},
+        {"  12 ", "12"},
+        {",5", "0,5"},
+        {"0,00", "0"},
+        {"-1,50", "-1,5"},
+        {"9999999999,99", "9999999999,99"},
+        {"1234,5678", "1234,57"},
+        {"10,555", "10,56"},
+        {"0,125", "0,12"},
+        {"0,135", "0,14"},
+        {"1,005", "1"},
+        {"0,0000000000000000015", "0"},
+        {"123456789,1234", "123456789,12"},
+    };
+    for (const auto& c : cases)
         EXPECT_EQ(Amount::storedForm(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored))
             << c.typed;
-    }
 }
 
 TEST(Amount, BlankMeansNotGivenAndCountsZero) {
@@ -151,12 +172,11 @@ TEST(Amount, CellCheckRefusesWhatCannotBeStored) {
         {"10000000000", V::OverLimit},
         {"9999999999,991", V::OverLimit},
         {"-10000000000", V::OverLimit},
-        // within the limit, but the stored form would not fit its 13 characters
-        {"1234567890,123", V::OverLimit},
-        {"123456789,1234", V::OverLimit},
-        {"0,00000000001", V::Ok},  // 13 characters fit exactly
-        {"0,000000000001", V::OverLimit},
-        {"-999999999,999", V::OverLimit},
+        // more decimals than cents: stored in cents, so within the limit they always fit
+        {"1234567890,123", V::Ok},
+        {"123456789,1234", V::Ok},
+        {"0,000000000001", V::Ok},
+        {"-999999999,999", V::Ok},
         {"999999999999999999999999", V::OverLimit},
         {"12a", V::NotANumber},
         {"1,2,3", V::NotANumber},

@@ -198,9 +198,10 @@ TEST_F(JanelaDetalhe, APasteKeepsWhatTheKeyRuleLetsThroughAndTheStoreReadsTheBox
     ASSERT_TRUE(j.GravaDetalhes());
     const auto registros = Brutos("jov_detalhe_val_dedutiveis_dig");
     ASSERT_EQ(registros.size(), 10u);
-    EXPECT_EQ(registros[2], Detalhe("E", "SP", "3", "", "12,345", ""));
+    // Stored in cents, half to even, as the delivery file carries it.
+    EXPECT_EQ(registros[2], Detalhe("E", "SP", "3", "", "12,34", ""));
     EXPECT_EQ(Brutos("jov_val_dedutiveis"),
-              std::vector<std::string>{Lado_("E", {"", "", "", "", "0", "12,345", "12,345"})});
+              std::vector<std::string>{Lado_("E", {"", "", "", "", "0", "12,34", "12,34"})});
     j.cmdCancelar()->click();
 }
 

@@ -17,6 +17,7 @@
 #include "deductible/JanelaConsistencia.h"
 #include "shell/AreaFilhas.h"
 #include "shell/JOV_mdi.h"
+#include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::quadro13 {
@@ -165,6 +166,21 @@ TEST_F(JanelaValoresFiscais, KeysMarkThePendingStateAndLeavingABoxFormatsItAndSu
     janela->txtCompra_Ativo()->selectAll();
     QTest::keyClick(janela->txtCompra_Ativo(), ',');
     EXPECT_EQ(janela->txtCompra_Ativo()->text(), "1.234,50");
+    EXPECT_TRUE(mensagens.Requests().empty());
+}
+
+// A click into a box selects what it shows, as Tab does: what is typed replaces it.
+TEST_F(JanelaValoresFiscais, AClickIntoABoxSelectsItsTextSoThatTypingReplacesIt) {
+    Importacao();
+    Acrescenta(Caminho(kLinhas), {LinhaLado("E", {"0", "", "0", "", "", "", "0"})});
+    Abre();
+    ASSERT_EQ(janela->txtCompra_Ativo()->text(), "0,00");
+    test::ClicaNaCaixaEDigita(janela->txtCompra_Ativo(), "100");
+    test::ClicaNaCaixaEDigita(janela->txtTransf_Ativo(), "5");
+    Sai(janela->txtAquisicao_Mat());
+    EXPECT_EQ(janela->txtCompra_Ativo()->text(), "100,00");
+    EXPECT_EQ(janela->txtTransf_Ativo()->text(), "5,00");
+    EXPECT_EQ(janela->txtTotEntradas()->text(), "105,00");
     EXPECT_TRUE(mensagens.Requests().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "core/platform/Clock.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "delivery/JOV_GerarDisco.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::test {
 namespace {
@@ -47,6 +48,14 @@ class JOV_GerarDiscoTest : public EntregaTeste {
         ASSERT_GE(i, 0) << texto.toStdString();
         caixa->setCurrentIndex(i);
         emit caixa->activated(i);
+    }
+    // Shows the window active, with the fixture's responsible person and February 2012 chosen.
+    static void MostraFevereiro(JOV_GerarDisco& janela) {
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        Escolhe(janela.cmbCPF, "123.456.789-09");
+        Escolhe(janela.cmbMesAno, "02/2012");
     }
     static std::vector<bool> Marcas(const JOV_GerarDisco& janela) {
         std::vector<bool> marcas;
@@ -128,11 +137,7 @@ TEST_F(JOV_GerarDiscoTest, ATickIsKeptInItsOwnRowWhetherLeftByKeysOrByMouse) {
     Registro("444444444", "201202", "N", kCPF);
     Registro("555555555", "201202", "S", kCPF);
     JOV_GerarDisco janela;
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    Escolhe(janela.cmbCPF, "123.456.789-09");
-    Escolhe(janela.cmbMesAno, "02/2012");
+    MostraFevereiro(janela);
     UnboundGrid* grid = janela.tdgGerarDisco;
     grid->setFocus();
 
@@ -164,6 +169,19 @@ TEST_F(JOV_GerarDiscoTest, ATickIsKeptInItsOwnRowWhetherLeftByKeysOrByMouse) {
     EXPECT_EQ(Marcas(janela), std::vector<bool>({true, true, false}));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, primeiraMarca.center());
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false, true, false}));
+    EXPECT_TRUE(mensagens.Requests().empty());
+}
+
+// A click on a mark ticks it; a key typed right after it lands in the same cell.
+TEST_F(JOV_GerarDiscoTest, AKeyTypedRightAfterAClickLandsInTheMark) {
+    Registro("222222222", "201202", "N", kCPF);
+    Registro("444444444", "201202", "N", kCPF);
+    JOV_GerarDisco janela;
+    MostraFevereiro(janela);
+    ClicaEDigita(janela.tdgGerarDisco, 0, 3, "0");
+    ClicaEDigita(janela.tdgGerarDisco, 1, 3, "1");  // the first row is left: stored
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(Marcas(janela), std::vector<bool>({false, true}));
     EXPECT_TRUE(mensagens.Requests().empty());
 }
 

@@ -135,16 +135,19 @@ TEST_F(ImportacaoTest, TheShippedUFTableGivesTheGridTheTwentySixOtherUFs) {
 }
 
 TEST_F(ImportacaoTest, EntriesRoundAfterTakingTheOldAmountAwayAndExitsOnlyAtTheEnd) {
-    // Contábil totals 100 (entries) and 10 (exits); RJ goes to 0,005 and then to 0,01.
+    // Contábil totals 100 (entries) and 10 (exits); MG, stored by other software with 0,005
+    // (a typed amount is stored in cents), is typed 0,01.
+    Acrescenta(Caminho("jov_entrada_sinief"),
+               {UF({{"sig_unid_federacao", "MG"}, {"val_contabil_sinief", "0,005"}})});
+    Acrescenta(Caminho("jov_saida_sinief"),
+               {UF({{"sig_unid_federacao", "MG"}, {"val_contabil_ncontrb", "0,005"}})});
     const std::vector<std::pair<const Lado*, QString>> casos = {{&LadoEntradas(), "100,01"},
                                                                 {&LadoSaidas(), "10"}};
     for (const auto& [lado, esperado] : casos) {
         auto modo = Abre(*lado);
         std::vector<QString> celulas(lado->camposUFImportacao.size());
-        celulas[0] = "0,005";
-        modo->GravaUF(LinhaUF("RJ"), celulas);
         celulas[0] = "0,01";
-        modo->GravaUF(LinhaUF("RJ"), celulas);
+        modo->GravaUF(LinhaUF("MG"), celulas);
         EXPECT_EQ(modo->CaixasTotaisUF()[0], esperado) << lado->codigo.toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "DeclaracaoImportadaTeste.h"
 #include "JanelaTeste.h"
 #include "entries_exits/UFImportacao.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::test {
 namespace {
@@ -93,6 +94,24 @@ TEST_F(EntradasImportadasTest, AnICMSSTAmountWithoutAnotherValueIsRefusedAndTheR
     EXPECT_EQ(Registros("jov_entrada_sinief", "MG"), QStringList({"MG||1,5|||"}));
     EXPECT_EQ(Contadores("jov_entrada_sinief"), std::make_pair(1, 0));
     EXPECT_EQ(Totais()[1], "101,50");
+}
+
+// Keys typed right after a click land whole in the clicked cell of either grid.
+TEST_F(EntradasImportadasTest, KeysTypedRightAfterAClickLandWholeInTheCell) {
+    UnboundGrid* uf = janela->gradeUF();
+    const int mg = LinhaUF("MG");
+    ClicaEDigita(uf, mg, 1, "50000");
+    ClicaEDigita(uf, mg, 2, "123");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Registros("jov_entrada_sinief", "MG"), QStringList({"MG|50000|123|||"}));
+
+    Escolhe("do Estado (Zanti)");
+    UnboundGrid* linhas = janela->gradeOperacoes();
+    ClicaEDigita(linhas, 2, 2, "789");
+    ClicaEDigita(linhas, 2, 3, "789");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Registros("jov_entrada_saida", "0|3|E"), QStringList({"0|3|E|789|789||"}));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
 }
 
 TEST_F(SaidasImportadasTest, ShowsOneColumnOfEachPairAndStoresTheLinesAndUFRows) {

@@ -21,6 +21,7 @@
 #include "deductible/JanelaDetalheQuadro13.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {
@@ -517,6 +518,44 @@ void Linha(const QStringList& valores) {
         Teclas(v);
         Tecla(Qt::Key_Return);
     }
+}
+
+// Keys typed right after a click land whole in the clicked cell of either grid.
+TEST_F(EntradasTest, KeysTypedRightAfterAClickLandWholeInTheCell) {
+    Escolhe("São Paulo");
+    UnboundGrid* linhas = janela->gradeOperacoes();
+    ClicaEDigita(linhas, 0, 2, "123");
+    ClicaEDigita(linhas, 0, 3, "123");
+    ClicaEDigita(linhas, 1, 2, "50000");  // line 1 is left: stored
+    ClicaEDigita(linhas, 1, 3, "50000");
+    Tecla(Qt::Key_Down);
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|50123|50123|0||"}));
+
+    ClicaEDigita(janela->gradeUF(), 0, 5, "789");
+    ClicaEDigita(janela->gradeUF(), 0, 6, "7");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"SP|50123|50123|0|789|7"}));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+}
+
+TEST_F(SaidasTest, KeysTypedRightAfterAClickLandWholeInTheCell) {
+    Escolhe("São Paulo");
+    UnboundGrid* linhas = janela->gradeOperacoes();
+    ClicaEDigita(linhas, 0, 2, "50000");
+    ClicaEDigita(linhas, 0, 3, "123");
+    ClicaEDigita(linhas, 0, 4, "50000");
+    ClicaEDigita(linhas, 0, 5, "123");
+    ClicaEDigita(linhas, 1, 2, "789");  // line 1 is left: stored
+    ClicaEDigita(linhas, 1, 4, "789");
+    Tecla(Qt::Key_Down);
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|50789|123|50789|123|0|"}));
+
+    ClicaEDigita(janela->gradeUF(), 0, 7, "7");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Registros("jov_saida_sinief"), QStringList({"SP|50789|123|50789|123|0|7"}));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
 }
 
 TEST_F(EntradasTest, ADeclarationIsTypedWithTheKeyboardAlone) {

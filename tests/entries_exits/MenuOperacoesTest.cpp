@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include "DeclaracaoTeste.h"
 #include "core/platform/Settings.h"
@@ -47,6 +49,35 @@ TEST_F(MenuOperacoes, EachCommandShowsItsWindowOnceAsAChildWindow) {
     entradas->cmdFechar()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mdi.Area()->subWindowList().size(), 1);
+}
+
+// Alt+F in either window presses its "&Fechar", not the main window's "&Ferramentas"; with no
+// child window that takes it, the menu opens as before.
+TEST_F(MenuOperacoes, AChildWindowsOwnMnemonicWinsOverTheMenuBar) {
+    JOV_mdi& mdi = JOV_mdi::Instance();
+    mdi.AtivaDeclaracao();
+    mdi.HabilitaMenusJOV(true);
+    mdi.Mostra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    for (const char* nome : {"cmdSaidas", "cmdEntradas"})
+        mdi.Acao(QString::fromLatin1(nome))->trigger();
+    for (const char* janela : {"JOV_Entradas", "JOV_Saidas"}) {
+        SCOPED_TRACE(janela);
+        ASSERT_NE(mdi.Area()->activeSubWindow(), nullptr);
+        QWidget* filha = mdi.Area()->activeSubWindow()->widget();
+        ASSERT_EQ(filha->objectName(), QString::fromLatin1(janela));
+        ASSERT_TRUE(filha->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(mdi.Area()->subWindowList().size(),
+                  janela == std::string("JOV_Entradas") ? 1 : 0);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Ferramentas"));
+    menu->close();
 }
 
 TEST_F(MenuOperacoes, AWindowWhoseTablesCannotBeOpenedIsReportedAndNotShown) {

@@ -21,6 +21,7 @@
 #include "core/zip/GravaZip.h"
 #include "import/JanelaImportacao.h"
 #include "shell/JOV_mdi.h"
+#include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {
@@ -343,6 +344,22 @@ TEST_F(JanelaImportacaoTest, AMarkTypedAndNotLeftIsImported) {
     EXPECT_EQ(registro[0].at("sts_consolidada_jov"), "S");
     EXPECT_EQ(Marcas(janela), (std::vector<int>{0, 1})) << "the list and marks stay";
     EXPECT_EQ(Botoes(janela), "01111") << "the run leaves the buttons as they were";
+}
+
+// A click on a mark ticks it; a key typed right after it lands in the same cell.
+TEST_F(JanelaImportacaoTest, AKeyTypedRightAfterAClickLandsInTheMark) {
+    JOV_ImportarDados janela;
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    Lista(janela, Arquivo(DuasDeclaracoes()));
+    // The file dialog has closed: the window has the keyboard again.
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ClicaEDigita(janela.tdgJOV, 0, 3, "0");
+    ClicaEDigita(janela.tdgJOV, 1, 3, "1");  // the first row is left: stored
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(Marcas(janela), (std::vector<int>{0, 1}));
 }
 
 // Both windows from the main window's menu, each through a whole import of its layout: pick,

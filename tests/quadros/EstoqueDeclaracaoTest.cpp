@@ -45,18 +45,14 @@ TEST_F(EstoqueTeste, EditsOfRowsAgainstTheStoredRecords) {
          true},
         // 40 instead of 100: rewritten; the Total's total follows by difference (150-150+90).
         {0, {{0, "40"}}, {"1|I|40||50|90", "99|I|40|0|50|90"}, {"40", "0", "50", "90"}, true},
-        // A typed number is stored as typed, not rounded to cents.
+        // A typed number is stored in cents (half to even), and so are the totals.
         {2,
-         {{1, "1,999"}},
-         {"1|I|40||50|90", "99|I|40|1,999|50|91,999", "3|I||1,999||1,999"},
-         {"40", "1,999", "50", "91,999"},
+         {{1, "1,995"}},
+         {"1|I|40||50|90", "99|I|40|2|50|92", "3|I||2||2"},
+         {"40", "2", "50", "92"},
          true},
         // An emptied row is deleted; the Total record stays with the recomputed values.
-        {0,
-         {{0, ""}, {2, ""}},
-         {"99|I|0|1,999|0|1,999", "3|I||1,999||1,999"},
-         {"0", "1,999", "0", "1,999"},
-         true},
+        {0, {{0, ""}, {2, ""}}, {"99|I|0|2|0|2", "3|I||2||2"}, {"0", "2", "0", "2"}, true},
         // Only the Total record left: the stock is not informed.
         {2, {{1, " "}}, {"99|I|0|0|0|0"}, {"0", "0", "0", "0"}, false},
     };

@@ -3,6 +3,7 @@
 
 #include "QuadroTeste.h"
 #include "quadros/JOV_Apuracao.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::test {
 namespace {
@@ -75,6 +76,31 @@ TEST_F(Apuracao, AStoredDeductionSurvivesTheLoadAndCancel) {
     EXPECT_EQ(Texto("txtDeducoes"), QStringLiteral("200,00"));
     EXPECT_EQ(Texto("txtImpRecolher"), QStringLiteral("300,00"));
     EXPECT_FALSE(Pendente());
+}
+
+// A click into a box selects what it shows, as Tab does: what is typed replaces it.
+TEST_F(Apuracao, AClickIntoABoxSelectsItsTextSoThatTypingReplacesIt) {
+    GravaQuadro("jov_apuracao", {{"val_saida_tributada", "0"}, {"val_estorno_credito", "0"}});
+    Abre();
+    ASSERT_EQ(Texto("txtSaidas"), QStringLiteral("0,00"));
+    ClicaNaCaixaEDigita(Caixa("txtSaidas"), QStringLiteral("100"));
+    ClicaNaCaixaEDigita(Caixa("txtEstCred"), QStringLiteral("5"));
+    Caixa("txtSaidas")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Texto("txtSaidas"), QStringLiteral("100,00"));
+    EXPECT_EQ(Texto("txtEstCred"), QStringLiteral("5,00"));
+    EXPECT_EQ(Texto("txtTotDeb"), QStringLiteral("105,00"));
+
+    // Once typed into, a click in the box puts the caret where it lands, to mend what is there.
+    QLineEdit* caixa = Caixa("txtEstCred");
+    ClicaNaCaixaEDigita(caixa, QStringLiteral("2"));
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(caixa->width() - 3, caixa->height() / 2));
+    EXPECT_FALSE(caixa->hasSelectedText());
+    QTest::keyClicks(caixa, QStringLiteral("5"));
+    EXPECT_EQ(caixa->text(), QStringLiteral("25"));
+    Caixa("txtSaidas")->setFocus(Qt::TabFocusReason);
+    Clica(janela->cmdConfirmar());
+    EXPECT_TRUE(Registros("jov_apuracao").first().startsWith(QStringLiteral("100||25|")))
+        << Registros("jov_apuracao").first().toStdString();
 }
 
 TEST_F(Apuracao, AllBlankConfirmAppendsTheRecordWithItsComputedZeros) {

@@ -22,6 +22,7 @@
 #include "quadros/JOV_CSJOV.h"
 #include "quadros/JOV_CadMunicipioCSJOV.h"
 #include "quadros/JOV_ConsCSJOV.h"
+#include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {
@@ -246,6 +247,18 @@ TEST_F(CSJOV, TabDoesNothingAndEscapeCancelsTheRow) {
     EXPECT_EQ(Registros("jov_anexo").first(), "E|123456789|2||10|100");
 }
 
+TEST_F(CSJOV, KeysTypedRightAfterAClickLandWholeInTheCell) {
+    Abre();
+    ClicaEDigita(janela->tdgEntrada(), 1, 1, "50000");
+    ClicaEDigita(janela->tdgEntrada(), 1, 3, "123");
+    ClicaEDigita(janela->tdgSaida(), 0, 2, "789");
+    Clica(janela->cmdConfirmar());
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    const QStringList r = Registros("jov_anexo");
+    EXPECT_EQ(r.at(1), "E|123456789|123||50000|200");
+    EXPECT_EQ(r.at(3), "S|123456789||789|9|100");
+}
+
 TEST_F(CSJOV, ConfirmStoresThePendingRowsOfBothGrids) {
     Abre();
     Digita(janela->tdgEntrada(), 1, 3, "0");
@@ -255,7 +268,7 @@ TEST_F(CSJOV, ConfirmStoresThePendingRowsOfBothGrids) {
     EXPECT_EQ(Estados(), "11001");
     const QStringList r = Registros("jov_anexo");
     EXPECT_EQ(r.at(1), "E|123456789|0||5|200");
-    EXPECT_EQ(r.at(3), "S|123456789|||1,999|100") << "stored as typed, not rounded";
+    EXPECT_EQ(r.at(3), "S|123456789|||2|100") << "stored in cents";
     janela->close();
     EXPECT_FALSE(janela->isVisible());
 }

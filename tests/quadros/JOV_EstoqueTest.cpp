@@ -12,6 +12,7 @@
 #include "entries_exits/DeclaracaoTeste.h"
 #include "quadros/BotoesQuadro.h"
 #include "quadros/JOV_Estoque.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::test {
 namespace {
@@ -155,6 +156,88 @@ TEST_F(Estoque, RefusedCellsAndTooWideTotalsStoreNothing) {
               QStringList{QStringLiteral("Valor ultrapassa limite máximo (9.999.999.999,99)")});
     EXPECT_TRUE(g->isPending());
     EXPECT_TRUE(Estoques().isEmpty());
+}
+
+TEST_F(Estoque, KeysTypedRightAfterAClickLandWholeInTheCell) {
+    Abre();
+    for (UnboundGrid* g : {janela->tdgEstInicial(), janela->tdgEstFinal()}) {
+        ClicaEDigita(g, 0, 1, "50000");
+        ClicaEDigita(g, 0, 3, "123");
+        ClicaEDigita(g, 1, 2, "789");  // row 1 is left: stored
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(Estoques(),
+              (QStringList{"1|I|50000||123|50123", "99|I|50000|789|123|50912", "2|I||789||789",
+                           "1|F|50000||123|50123", "99|F|50000|789|123|50912", "2|F||789||789"}));
+}
+
+// Escape drops the cell being typed; the buttons then show what is still pending, and Confirm
+// stores it.
+TEST_F(Estoque, AfterEscapeTheButtonsShowWhatIsPendingAndConfirmStoresIt) {
+    Abre();
+    UnboundGrid* g = janela->tdgEstInicial();
+    BotoesQuadro* b = janela->Botoes();
+    const auto estado = [b] {
+        return QList<bool>{b->cmdConfirmar()->isEnabled(), b->cmdCancelar()->isEnabled(),
+                           b->cmdFechar()->isEnabled()};
+    };
+    const QList<bool> limpo{false, false, true}, pendente{true, true, false};
+
+    // The cell's edit was the only change: nothing is pending.
+    Digita(g, 0, 1, "5");
+    ASSERT_EQ(estado(), pendente);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(g->isPending());
+    EXPECT_EQ(estado(), limpo);
+    EXPECT_EQ(Linha(g, 0), (QStringList{"", "", "", ""}));
+
+    // A cell accepted before stays pending with its row, and Confirm stores the row.
+    Digita(g, 0, 1, "5");
+    Digita(g, 0, 2, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(g->isPending());
+    EXPECT_EQ(estado(), pendente);
+    QTest::mouseClick(b->cmdConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(Estoques(), (QStringList{"1|I|5|||5", "99|I|5|0|0|5"}));
+    EXPECT_EQ(estado(), limpo);
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+}
+
+// An amount typed with more decimals is stored in cents, so that the row, the Total record and
+// the delivery file agree and a total of accepted amounts always fits its field; a total beyond
+// the limit still refuses the row.
+TEST_F(Estoque, AmountsTypedWithMoreDecimalsAreStoredInCentsAndTheirTotalsFit) {
+    Atual().ConsolidadaAtual = QStringLiteral("S");
+    Abre("199812");
+    UnboundGrid* inicial = janela->tdgEstInicial();
+    Digita(inicial, 1, 1, "10");
+    ASSERT_TRUE(inicial->setCurrentCell(0, 1));
+    Digita(inicial, 0, 1, "1234,5678");
+    ASSERT_TRUE(inicial->setCurrentCell(2, 1));
+    EXPECT_EQ(Linha(inicial, 0), (QStringList{"1.234,57", "", "", "1.234,57"}));
+    Digita(inicial, 2, 1, "500000000");
+    ASSERT_TRUE(inicial->setCurrentCell(3, 1));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(Estoques(), (QStringList{"2|I|10|||10", "99|I|500001244,57|0|0|500001244,57",
+                                       "1|I|1234,57|||1234,57", "3|I|500000000|||500000000"}));
+    EXPECT_EQ(Linha(inicial, 7), (QStringList{"500.001.244,57", "0,00", "0,00", "500.001.244,57"}));
+
+    // The same in the final stock, half to even at the cent.
+    UnboundGrid* final = janela->tdgEstFinal();
+    Digita(final, 0, 2, "0,125");
+    Digita(final, 0, 3, "0,135");
+    ASSERT_TRUE(final->setCurrentCell(1, 1));
+    EXPECT_EQ(Registros("jov_estoque").mid(4),
+              (QStringList{"1|F||0,12|0,14|0,26", "99|F|0|0,12|0,14|0,26"}));
+
+    // A total really beyond the limit keeps the limit message and stores nothing.
+    Digita(inicial, 3, 1, "9999999999,99");
+    EXPECT_FALSE(inicial->setCurrentCell(4, 1));
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{QStringLiteral("Valor ultrapassa limite máximo (9.999.999.999,99)")});
+    EXPECT_TRUE(inicial->isPending());
+    EXPECT_EQ(Estoques().size(), 6);
 }
 
 TEST_F(Estoque, CursorStaysInTheTypedArea) {

@@ -79,14 +79,14 @@ TEST_F(LinhasCSJOV, ARowIsWrittenToTheRecordOfItsOwnCode) {
     const ChaveDeclaracao chave = ChaveDeclaracao::Atual();
     const QStringList antes = Registros("jov_anexo");
     // The first row written while the cursor stands on the last record: only Beta's entries
-    // change, the typed digits kept ("1,999" is not rounded).
+    // change, each amount stored in cents ("1,999" becomes 2).
     std::vector<LinhaCSJOV> linhas = Lado("E");
     linhas[0].base = QStringLiteral("1,999");
     linhas[0].isentas = QStringLiteral("");
     linhas[0].outras = QStringLiteral("1.234,50");
     EXPECT_TRUE(csjov::GravaLinha(anexo, chave, QStringLiteral("E"), linhas[0]));
     QStringList esperado = antes;
-    esperado[0] = QStringLiteral("E|123456789|1234,5||1,999|200");
+    esperado[0] = QStringLiteral("E|123456789|1234,5||2|200");
     EXPECT_EQ(Registros("jov_anexo"), esperado);
 
     // A code without a record of the declaration writes nothing.

@@ -482,6 +482,13 @@ void UnboundGrid::focusOutOfGrid(bool next) {
 }
 
 bool UnboundGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A click on the cell under the cursor opens its editor at once. The toolkit waits a
+    // double-click's time first, and refuses every key typed meanwhile: the first digits typed
+    // right after a click were lost and the rest stored as if they were the whole amount.
+    if (trigger == SelectedClicked) {
+        trigger = EditKeyPressed;
+        event = nullptr;
+    }
     const bool opened = QTableView::edit(index, trigger, event);
     if (opened && m_editor) m_editorTyped = trigger == AnyKeyPressed;
     return opened;

@@ -19,6 +19,7 @@
 #include "core/grid/UnboundGrid.h"
 #include "core/platform/Clock.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::test {
 namespace {
@@ -104,6 +105,21 @@ TEST_F(JanelasBackupTest, BackupWindowWritesTheMarkedRegistrations) {
     EXPECT_EQ(mensagens_.Requests()[0].icon, MsgIcon::None);
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(Arquivos(ConjuntoDoRelogio()), QStringList({"222222222.zip", "jov.zip"}));
+}
+
+TEST_F(JanelasBackupTest, KeysTypedRightAfterAClickLandInTheMarkCell) {
+    CriaDados();
+    JOV_FerCopia janela;
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.OptCopiaPorparte->click();
+    ClicaEDigita(janela.tdgJOV, 2, 0, "1");
+    ClicaEDigita(janela.tdgJOV, 0, 0, "1");  // the last row is left: stored
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(janela.ValorCelula(1, 0), "1");
+    EXPECT_EQ(janela.ValorCelula(2, 0), "0");
+    EXPECT_EQ(janela.ValorCelula(3, 0), "1");
 }
 
 TEST_F(JanelasBackupTest, TwoBackupsInTheSameSecond) {

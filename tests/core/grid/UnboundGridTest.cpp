@@ -248,6 +248,34 @@ TEST_F(UnboundGridTest, MovingWithinARowChecksTheCellAndKeepsTheRowPending) {
                            "AfterUpdate 0", "RowColChange 1,3<-0,3"}));
 }
 
+// The keys typed right after a click all land in the clicked cell, replacing what it shows,
+// however soon they come: on another row (left through the commit), on the cell under the
+// cursor, and after the time a double-click could have taken.
+TEST_F(UnboundGridTest, KeysTypedRightAfterAClickAllLandInTheClickedCell) {
+    struct Case {
+        const char* name;
+        int row, column;
+        int waitMs;
+        const char* keys;
+    };
+    const int later = QApplication::doubleClickInterval() + 200;
+    const Case cases[] = {
+        {"another row at once", 1, 3, 0, "50000"},
+        {"the cursor's cell, holding 10, at once", 0, 2, 0, "123"},
+        {"another row after a pause", 2, 2, later, "789"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        w->clickCell(c.row, c.column);
+        if (c.waitMs) QTest::qWait(c.waitMs);
+        w->type(c.keys);
+        EXPECT_EQ(w->editorText(), c.keys) << c.name;
+        w->press(Qt::Key_Down);
+        EXPECT_EQ(w->rows[size_t(c.row)].at(c.column), c.keys) << c.name;
+        EXPECT_FALSE(w->grid->isPending()) << c.name;
+    }
+}
+
 TEST_F(UnboundGridTest, TheKeyboardAloneFillsTheRowsThroughTheCommit) {
     // Typed into, the arrows leave the cell; Enter goes on along the row and then down.
     w->type("800");
