@@ -74,7 +74,7 @@ void Acrescenta(velmor::Velmor& cursor, const ChaveDeclaracao& chave, const Decl
 }  // namespace
 
 void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d,
-                     const AntesDeAcrescentar& antes) {
+                     const AntesDeAcrescentar& antes, bool pastaNova) {
     const ChaveDeclaracao chave{d.inscricao, d.referencia, d.consolidada};
     Inicios inicios;
     try {
@@ -83,9 +83,12 @@ void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d,
         Desfaz(cursor, chave, inicios);
         throw;
     }
+    // In a folder made for it, a table the declaration left alone is empty: not opened to be
+    // searched, which for thousands of new registrations was most of the import.
     ExcluiJOVAnterior(cursor, chave, [&](const char* tabela) {
         const auto it = inicios.find(std::string_view(tabela));
-        return it == inicios.end() ? INT32_MAX : it->second;
+        if (it != inicios.end()) return it->second;
+        return pastaNova ? 0 : INT32_MAX;
     });
 }
 

@@ -15,8 +15,10 @@ namespace jov::importacao {
 // throws fails the storing there (the tests force failures through it).
 using AntesDeAcrescentar = std::function<void(std::string_view tabela)>;
 
-// The registration's folder and tables must exist. Throws what failed, after the undoing.
+// The registration's folder and tables must exist; `pastaNova` when they were made empty for
+// this declaration, so that none of its tables holds an older row. Throws what failed, after the
+// undoing.
 void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d,
-                     const AntesDeAcrescentar& antes = {});
+                     const AntesDeAcrescentar& antes = {}, bool pastaNova = false);
 
 }  // namespace jov::importacao

@@ -125,6 +125,9 @@ void ExcluiJOVAnterior(velmor::Velmor& cursor, const ChaveDeclaracao& chave,
     for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao()) {
         const std::string nome(e.tabela);
         const int32_t novo = primeiroNovo(nome.c_str());
+        // A table that was empty before the new records holds no older ones: a registration the
+        // import has just made is not opened table by table for nothing.
+        if (novo == 0) continue;
         // The schedule's rows carry the registration too.
         const bool anexo = nome == "jov_anexo";
         PercorreLinhas(cursor, chave, nome.c_str(), [&](velmor::Velmor& t) {
