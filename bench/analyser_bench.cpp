@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "TabelasReferencia.h"
 #include "Velmor.h"
 #include "analyser/AnalisaDados.h"
 #include "core/Validadores.h"
@@ -149,13 +150,6 @@ void Logins(const QString& home, const std::vector<std::string>& inscricoes) {
     t.StopDb();
 }
 
-bool Copia(const QString& de, const QString& para) {
-    QDir().mkpath(para);
-    for (const QString& nome : QDir(de).entryList(QDir::Files))
-        if (!QFile::copy(de + "/" + nome, para + "/" + nome)) return false;
-    return true;
-}
-
 long PicoKiB() {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
@@ -173,9 +167,7 @@ Medida Mede(long long alvo) {
     QTemporaryDir dir;
     const QString home = dir.path();
     qputenv("JOV_HOME", home.toLocal8Bit());
-    if (!Copia(QStringLiteral(JOV_INSTALL_TREE) + "/tabelas_genericas",
-               home + "/tabelas_genericas"))
-        throw std::runtime_error("install tree");
+    CopiaTabelasReferencia(home);
     QDir().mkpath(home + "/doc");
     QDir().mkpath(home + "/entrada");
     velmor::Velmor cursor;

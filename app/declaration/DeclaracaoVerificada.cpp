@@ -4,7 +4,7 @@
 #include "core/platform/AppFolder.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/DeclaracaoAtual.h"
-#include "core/tables/ListasReferencia.h"
+#include "core/tables/IndiceMunicipios.h"
 
 namespace jov::pendencias {
 
@@ -77,13 +77,8 @@ bool DeclaracaoVerificada::ExisteAtividade(const QString& codigo) {
     return atividades_->contains(codigo.trimmed());
 }
 
-bool DeclaracaoVerificada::ExisteMunicipio(const QString& codigo) {
-    if (!municipios_) {
-        municipios_.emplace();
-        for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios())
-            municipios_->insert(m.codigo);
-    }
-    return municipios_->contains(codigo);
+bool DeclaracaoVerificada::ExisteMunicipio(const QString& codigo) const {
+    return BasGeral::IndiceTabelaMunicipios().ExisteCodigo(codigo);
 }
 
 }  // namespace jov::pendencias

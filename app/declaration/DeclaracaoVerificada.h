@@ -42,7 +42,7 @@ class DeclaracaoVerificada {
     bool ExisteUF(const QString& sigla);
     bool ExisteAtividade(const QString& codigo);
     // Exact text against the municipality list's codes: callers trim what they pass.
-    bool ExisteMunicipio(const QString& codigo);
+    bool ExisteMunicipio(const QString& codigo) const;
 
     // The person responsible for the declaration by CPF (trimmed, exact), from the table of
     // people shared by every declaration, read on first use; none when the table lacks it.
@@ -58,7 +58,7 @@ class DeclaracaoVerificada {
     int totalRegistro_ = 0;
     std::optional<RegistroJOV> registro_;
     std::map<std::string, TabelaLida> tabelas_;
-    std::optional<std::set<QString>> ufs_, atividades_, municipios_;
+    std::optional<std::set<QString>> ufs_, atividades_;
     std::optional<TabelaLida> responsaveis_;
     OutrasQuadro13 outras_;
 };

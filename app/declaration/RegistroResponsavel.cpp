@@ -6,6 +6,7 @@
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "core/tables/IndiceMunicipios.h"
 #include "core/tables/ListasReferencia.h"
 #include "core/tables/PercorreRegistros.h"
 
@@ -135,15 +136,7 @@ QStringList MunicipiosDaUF(const QString& uf) {
 }
 
 QString NomeMunicipio(const QString& codigo, const QString& uf) {
-    bool numero = false;
-    const long long procurado = codigo.trimmed().toLongLong(&numero);
-    if (!numero) return {};
-    for (const BasGeral::Municipio& m : BasGeral::TabelaMunicipios()) {
-        bool ok = false;
-        if (m.codigo.trimmed().toLongLong(&ok) == procurado && ok && m.uf.trimmed() == uf.trimmed())
-            return m.nome.trimmed();
-    }
-    return {};
+    return BasGeral::IndiceTabelaMunicipios().Nome(codigo, uf);
 }
 
 QString CodigoMunicipio(const QString& nome, const QString& uf) {

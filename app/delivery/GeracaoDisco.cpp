@@ -162,12 +162,16 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ServicosGerac
                 resultado.pasta = CriaPastaEntrega(pedido.destino, inicio);
             pendencias::ResultadoVerificacao verificada = servicos.verifica();
             verificada.chave = chave;
-            ++checadas;
-            if (verificada.Aprovado())
+            const bool primeira = checadas++ == 0;
+            const bool aprovada = verificada.Aprovado();
+            if (aprovada)
                 resultado.aprovadas.push_back(chave);
             else
                 reprovadas.push_back(std::move(verificada));
-            GravaLogErrosEntrega(resultado.pasta, LogErrosEntrega(reprovadas));
+            // The log changes only with a failed declaration: rewriting it after each one that
+            // passed cost a file per declaration of a long run, for the same bytes.
+            if (primeira || !aprovada)
+                GravaLogErrosEntrega(resultado.pasta, LogErrosEntrega(reprovadas));
         }
         if (checadas == 0) {
             resultado.fim = FimGeracao::NadaMarcado;

@@ -64,15 +64,18 @@ std::vector<TabelaGravada> TabelasDaImportacao(const DeclaracaoLida& d) {
 }
 
 void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d, TransacaoGravacao& transacao,
-                     const AntesDeAcrescentar& antes) {
+                     const AntesDeAcrescentar& antes, bool pastaNova) {
     const ChaveDeclaracao chave{d.inscricao, d.referencia, d.consolidada};
     Inicios inicios;
     Acrescenta(cursor, chave, d, antes, inicios);
+    // In a folder made for it, a table the declaration left alone is empty: not opened to be
+    // searched, which for thousands of new registrations was most of the import.
     ExcluiJOVAnterior(
         cursor, chave,
         [&](const char* tabela) {
             const auto it = inicios.find(std::string_view(tabela));
-            return it == inicios.end() ? INT32_MAX : it->second;
+            if (it != inicios.end()) return it->second;
+            return pastaNova ? 0 : INT32_MAX;
         },
         transacao);
 }

@@ -22,9 +22,10 @@ using AntesDeAcrescentar = std::function<void(std::string_view tabela)>;
 // person's register.
 std::vector<TabelaGravada> TabelasDaImportacao(const DeclaracaoLida& d);
 
-// The registration's folder and tables must exist. Throws what failed; the caller's save then
-// undoes what was written.
+// The registration's folder and tables must exist; `pastaNova` when they were made empty for
+// this declaration, so that none of its tables holds an older row. Throws what failed; the
+// caller's save then undoes what was written.
 void GravaDeclaracao(velmor::Velmor& cursor, const DeclaracaoLida& d, TransacaoGravacao& transacao,
-                     const AntesDeAcrescentar& antes = {});
+                     const AntesDeAcrescentar& antes = {}, bool pastaNova = false);
 
 }  // namespace jov::importacao

@@ -76,12 +76,13 @@ bool JaExiste(velmor::Velmor& cursor, const LinhaLista& linha) {
     return registro::Procura(*t, linha.num_inscricao, linha.Referencia(), linha.sts_consolidada);
 }
 
-// A registration met for the first time gets its folder and tables.
-void PreparaPasta(const QString& inscricao) {
-    if (QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir()) return;
+// A registration met for the first time gets its folder and tables; true when they are made here.
+bool PreparaPasta(const QString& inscricao) {
+    if (QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir()) return false;
     BasVelmor::CriaPastaInscricao(inscricao);
     velmor::Velmor livre;
     BasVelmor::CriaTabelasInscricao(livre, inscricao);
+    return true;
 }
 
 QString Falha(const LinhaLista& linha, std::optional<int64_t> numero, const QString& motivo) {
@@ -171,11 +172,11 @@ ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arqui
                 d.consolidada != linha.sts_consolidada)
                 throw RecusaDeclaracao(d.linha01,
                                        QStringLiteral("o arquivo mudou desde a leitura da lista."));
-            PreparaPasta(d.inscricao);
+            const bool pastaNova = PreparaPasta(d.inscricao);
             {
                 // The declaration and its responsible person are stored whole or not at all.
                 TransacaoGravacao transacao(TabelasDaImportacao(d));
-                GravaDeclaracao(cursor, d, transacao, antes);
+                GravaDeclaracao(cursor, d, transacao, antes, pastaNova);
                 pessoa.Grava(cursor, d, transacao);
                 transacao.Confirma();
             }

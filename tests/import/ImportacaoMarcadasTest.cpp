@@ -246,6 +246,22 @@ TEST_F(ImportacaoMarcadasTest, ACutFileNeverReplacesTheStoredDeclaration) {
     }
 }
 
+// A folder the import makes is searched for no older rows, but the register still is: a
+// declaration it lists whose folder was lost is replaced, not doubled.
+TEST_F(ImportacaoMarcadasTest, ARegistrationWhoseFolderWasLostIsReplacedInTheRegister) {
+    Acrescenta(Generica("jov"), {{{{"num_inscricao_estad", kInscA},
+                                   {"dtr_referencia_jov", "201203"},
+                                   {"sts_consolidada_jov", "N"},
+                                   {"nom_razsocial_contrb", "ANTIGA"}}}});
+    ASSERT_FALSE(QFileInfo(BasVelmor::PastaInscricao(QString::fromStdString(kInscA))).exists());
+    const auto r = Importa(Arquivo(DuasDeclaracoes()), {0});  // the recorder answers Yes
+    EXPECT_EQ(r.fim, Fim::Concluida);
+    const auto depois = Tudo({kInscA});
+    ASSERT_EQ(depois.at("jov").size(), 1u);
+    EXPECT_EQ(depois.at("jov")[0].at("nom_razsocial_contrb"), "EMPRESA A");
+    EXPECT_EQ(depois.at(kInscA + "/jov_apuracao").size(), 1u);
+}
+
 TEST_F(ImportacaoMarcadasTest, AFailureWhileStoringLeavesEveryTableAsItWas) {
     DeclaracaoGuardada();
     const QString arquivo = Arquivo(DuasDeclaracoes());

@@ -6,6 +6,7 @@
 #include "VerificacaoTeste.h"
 #include "declaration/CatalogoPendencias.h"
 #include "declaration/LadoPendencias.h"
+#include "support/DeclaracaoAprovada.h"
 
 namespace jov::test {
 namespace {
@@ -37,49 +38,10 @@ TEST_F(Verificacao, ADeclarationThatPassesEveryGroup) {
     // each figure agreeing with the others.
     Registro({{"cod_cs_jov", "I"}});
     SenhaInscricao();
-    const auto linha = [](const char* lado, const char* linha, const char* contabil,
-                          const char* base, const char* isentas = "", const char* outras = "") {
-        return CamposTeste{{"cod_entrada_saida", lado},
-                           {"cod_detalhe_linha", "0"},
-                           {"cod_tipo_detalhe_linha", linha},
-                           {"val_contabil", contabil},
-                           {"val_base_calculo", base},
-                           {"val_isentas_ntribut", isentas},
-                           {"val_outras", outras}};
-    };
-    Linhas("jov_entrada_saida",
-           {linha("E", "1", "1000", "1000"), linha("E", "7", "100", "100"),
-            linha("E", "9", "50", "", "30", "20"), linha("S", "1", "800", "800")});
-    Linhas("jov_val_dedutiveis", {{{"cod_entrada_saida", "E"},
-                                   {"val_compra_ativo", "100"},
-                                   {"val_remessa_simbl", "30"},
-                                   {"val_outras_operacoes", "20"},
-                                   {"val_total", "150"}}});
-    Linhas("jov_detalhe_val_dedutiveis_dig", {{{"cod_entrada_saida", "E"},
-                                               {"cod_localidade", "0"},
-                                               {"cod_tipo_detalhe_linha", "2"},
-                                               {"val_isentas_ntribut", "30"}},
-                                              {{"cod_entrada_saida", "E"},
-                                               {"cod_localidade", "0"},
-                                               {"cod_tipo_detalhe_linha", "1"},
-                                               {"val_outras", "20"}}});
-    // Quadro 10 less Quadro 13: 1.150,00 - 150,00; Quadro 11: 800,00.
-    Linhas("jov_anexo",
-           {{{"cod_entrada_saida", "E"},
-             {"cod_municipio", "108"},
-             {"val_basecalc_anexo", "600"},
-             {"val_outras_anexo", "400"}},
-            {{"cod_entrada_saida", "S"}, {"cod_municipio", "205"}, {"val_basecalc_anexo", "800"}}});
-    Linhas("jov_apuracao", {{{"val_saldo_cred_anter", "0"}}});
-    Linhas("jov_informacoes_comp", {{{"qtd_empreg_contrb", "3"}}});
+    for (const auto& [tabela, linhas] : LinhasDeclaracaoAprovada("108", "205"))
+        Linhas(tabela, linhas);
     Acrescenta(AppFolder::Resolve(QStringLiteral("tabelas_genericas\\responsavel_declaracao.vlm")),
-               {{{"num_cpf_resp_jov", "12345678909"},
-                 {"nom_responsavel_jov", "Maria Souza"},
-                 {"num_crc_contab_jov", "12345"},
-                 {"sig_uf_crc_contador", "ZT"},
-                 {"des_logradouro_resp", "Rua das Flores"},
-                 {"num_cep_resp", "79010100"},
-                 {"cod_municipio", "108"}}});
+               {PessoaAprovada("108")});
     const auto r = Verifica();
     for (int g = 0; g < pendencias::kGrupos; ++g) {
         EXPECT_TRUE(r.grupos[size_t(g)].chamado) << g;

@@ -180,6 +180,9 @@ void ExcluiJOVAnterior(velmor::Velmor& cursor, const ChaveDeclaracao& chave,
     for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao()) {
         const std::string nome(e.tabela);
         const int32_t novo = primeiroNovo(nome.c_str());
+        // A table that was empty before the new records holds no older ones: a registration the
+        // import has just made is not opened table by table for nothing.
+        if (novo == 0) continue;
         std::vector<int32_t> linhas = LinhasDaDeclaracao(cursor, chave, nome.c_str());
         if (linhas.empty()) continue;
         TabelaAberta t(cursor, chave.caminho(nome.c_str()));

@@ -8,11 +8,22 @@
 namespace jov {
 namespace {
 
+// A name of ASCII digits and punctuation alone (a registration's folder) has no other spelling:
+// no character folds to an ASCII character that is not a letter.
+bool HasOneSpelling(const QString& component) {
+    for (const QChar c : component)
+        if (c.unicode() >= 0x80 || c.isLetter()) return false;
+    return true;
+}
+
 // The existing entry of folder whose name equals component without regard to case.
 QString MatchEntry(const QDir& folder, const QString& component) {
     if (folder.exists(component)) return component;
+    // The application folder holds one folder per registration: listing it for each new
+    // registration would make an import of n companies cost n squared.
+    if (HasOneSpelling(component)) return {};
     // The system makes its own folders and files in lower case; trying that spelling first
-    // spares listing a folder that holds one folder per registration on every resolve.
+    // spares listing the folder on every resolve.
     const QString lower = component.toLower();
     if (lower != component && folder.exists(lower)) return lower;
     const auto entries =

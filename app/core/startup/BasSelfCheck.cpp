@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <unordered_map>
 
 #include "Cp1252.h"
 #include "VelmorError.h"
@@ -25,6 +26,9 @@ constexpr std::string_view kRegistro = "Tabelas_genericas\\jov.vlm";
 // The module's state: the entries in file order, and whether the register changed.
 struct Estado {
     Controle entradas;
+    // Each path's first entry: every record an import appends is counted, against entries that
+    // hold fourteen tables per registration.
+    std::unordered_map<std::string, size_t> posicoes;
     bool recriar = false;
     bool carregado = false;  // the start-up loaded the entries
 };
@@ -32,6 +36,13 @@ struct Estado {
 Estado& Modulo() {
     static Estado estado;
     return estado;
+}
+
+void DefineEntradas(Controle entradas) {
+    Modulo().entradas = std::move(entradas);
+    Modulo().posicoes.clear();
+    for (size_t i = 0; i < Modulo().entradas.size(); ++i)
+        Modulo().posicoes.try_emplace(Modulo().entradas[i].caminho, i);
 }
 
 void MostraGenerico(const char* codigo, const char* rotina, const std::exception_ptr& falha) {
@@ -135,11 +146,10 @@ void Marca(std::string_view chave, uint8_t Entrada::*conta) {
                               ? std::string(chave)
                               : "Tabelas_genericas\\" + std::string(chave);
     caminho += ".vlm";
-    for (Entrada& e : Modulo().entradas) {
-        if (e.caminho != caminho) continue;
-        if (e.*conta < kContaMaxima) ++(e.*conta);
-        return;
-    }
+    const auto posicao = Modulo().posicoes.find(caminho);
+    if (posicao == Modulo().posicoes.end()) return;
+    Entrada& e = Modulo().entradas[posicao->second];
+    if (e.*conta < kContaMaxima) ++(e.*conta);
 }
 
 constexpr uint8_t kLimite = 10;  // a counter above this calls for the maintenance
@@ -267,7 +277,7 @@ void IniciarTabelaControle(velmor::Velmor& controle) {
                 CriarSelfCheck(controle);
             }
         }
-        Modulo().entradas = Le(LeArquivo(path)).entradas;
+        DefineEntradas(Le(LeArquivo(path)).entradas);
         GravaArquivo(Texto("A", Modulo().entradas));
         Modulo().carregado = true;
     });

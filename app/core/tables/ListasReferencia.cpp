@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CaminhoMotor.h"
+#include "IndiceMunicipios.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/Texto.h"
 
@@ -16,9 +17,21 @@ ListaUF& UFs() {
     return lista;
 }
 
-ListaMunicipios& Municipios() {
-    static ListaMunicipios lista;
-    return lista;
+// The municipality list with its index, replaced together.
+struct MunicipiosIndexados {
+    ListaMunicipios lista;
+    IndiceMunicipios indice{lista};
+};
+
+MunicipiosIndexados& Municipios() {
+    static MunicipiosIndexados municipios;
+    return municipios;
+}
+
+void PoeMunicipios(ListaMunicipios lista) {
+    IndiceMunicipios indice(lista);
+    Municipios().lista = std::move(lista);
+    Municipios().indice = std::move(indice);
 }
 
 // The delimited items of a text, as the reference file is written: an item ends at a comma or
@@ -80,7 +93,11 @@ const ListaUF& TabelaUF() {
 }
 
 const ListaMunicipios& TabelaMunicipios() {
-    return Municipios();
+    return Municipios().lista;
+}
+
+const IndiceMunicipios& IndiceTabelaMunicipios() {
+    return Municipios().indice;
 }
 
 ListaMunicipios LeMunicipios(std::string_view bytes) {
@@ -107,11 +124,11 @@ void CarregaUF(velmor::Velmor& cursor) {
 }
 
 bool CarregaMunicipios() {
-    Municipios().clear();
+    PoeMunicipios({});
     QFile arquivo(jov::AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\municipio.txt")));
     if (!arquivo.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = arquivo.readAll();
-    Municipios() = LeMunicipios(std::string_view(bytes.constData(), bytes.size()));
+    PoeMunicipios(LeMunicipios(std::string_view(bytes.constData(), bytes.size())));
     return true;
 }
 
@@ -129,19 +146,19 @@ QString SiglaUF(const QString& nome) {
     return SiglaUF(UFs(), nome);
 }
 
-ScopedListas::ScopedListas() : ufs_(std::move(UFs())), municipios_(std::move(Municipios())) {
+ScopedListas::ScopedListas() : ufs_(std::move(UFs())), municipios_(std::move(Municipios().lista)) {
     UFs().clear();
-    Municipios().clear();
+    PoeMunicipios({});
 }
 
 ScopedListas::~ScopedListas() {
     UFs() = std::move(ufs_);
-    Municipios() = std::move(municipios_);
+    PoeMunicipios(std::move(municipios_));
 }
 
 void ScopedListas::Define(ListaUF ufs, ListaMunicipios municipios) {
     UFs() = std::move(ufs);
-    Municipios() = std::move(municipios);
+    PoeMunicipios(std::move(municipios));
 }
 
 }  // namespace BasGeral

@@ -50,6 +50,32 @@ TEST(AppFolder, ResolveMatchesEachComponentWithoutRegardToCase) {
         EXPECT_EQ(AppFolder::Resolve(c.name), home.File(c.expected)) << c.name;
 }
 
+// The resolve is asked for a registration's folder before and after the program makes it (the
+// import, a new declaration) and after a restore or a deletion removes it: each answer must
+// follow the folder as it is now, whatever the resolve learnt before.
+TEST(AppFolder, ResolveFollowsFoldersMadeAndRemovedMeanwhile) {
+    test::TempAppHome home;
+    for (int i = 0; i < 50; ++i) QDir().mkpath(home.File(QString::number(100000000 + i)));
+    struct Case {
+        const char* asked;
+        const char* made;  // the spelling the folder is made with
+    } cases[] = {
+        {"123456789", "123456789"},
+        {"Backup_2012", "backup_2012"},
+        {"BACKUP_2013", "Backup_2013"},
+        {"AÇÃO", "ação"},
+        {"ação", "AÇÃO"},
+    };
+    for (const auto& c : cases) {
+        const QString made = home.File(c.made);
+        EXPECT_EQ(AppFolder::Resolve(c.asked), home.File(c.asked)) << c.asked;
+        ASSERT_TRUE(AppFolder::MakeDataFolder(made));
+        EXPECT_EQ(AppFolder::Resolve(QString(c.asked) + "\\jov.vlm"), made + "/jov.vlm") << c.asked;
+        ASSERT_TRUE(QDir(made).removeRecursively());
+        EXPECT_EQ(AppFolder::Resolve(c.asked), home.File(c.asked)) << c.asked;
+    }
+}
+
 TEST(AppFolder, FixedFoldersFollowTheExistingSpelling) {
     test::TempAppHome home;
     QDir().mkpath(home.File("Tabelas_Genericas"));

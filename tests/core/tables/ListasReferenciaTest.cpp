@@ -4,6 +4,7 @@
 #include <QFile>
 #include <set>
 
+#include "core/tables/IndiceMunicipios.h"
 #include "core/tables/ListasReferencia.h"
 #include "support/TempAppHome.h"
 
@@ -88,6 +89,62 @@ TEST(CarregaMunicipios, ShippedFileFollowsTheItemRules) {
     EXPECT_GE(zanti.size(), 24u);
     for (const char* codigo : {"41705", "41802", "3202", "30500"})
         EXPECT_TRUE(zanti.count(codigo)) << codigo;
+}
+
+TEST(IndiceMunicipios, FindsTheFirstRowOfTheCodesValueAndTheUF) {
+    const IndiceMunicipios indice({{"Primeira", "12", "ZT"},
+                                   {"Repetida", "12", "ZT"},
+                                   {" Paulista ", "12", "SP "},
+                                   {"Sem número", "x1", "ZT"},
+                                   {"Zero", "0", "ZT"}});
+    struct Case {
+        const char* codigo;
+        const char* uf;
+        const char* nome;
+    } cases[] = {
+        {"12", "ZT", "Primeira"},  // the first of two rows
+        {" 00012 ", " ZT", "Primeira"},
+        {"12", "SP", "Paulista"},
+        {"12", "sp", ""},  // letter case counts
+        {"13", "ZT", ""},
+        {"x1", "ZT", ""},  // a code that is no number names nothing
+        {"", "ZT", ""},
+        {"0", "ZT", "Zero"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(indice.Nome(c.codigo, c.uf), QString::fromUtf8(c.nome)) << c.codigo << c.uf;
+    EXPECT_TRUE(indice.ExisteCodigo("12"));
+    EXPECT_TRUE(indice.ExisteCodigo("x1"));
+    EXPECT_FALSE(indice.ExisteCodigo("012"));  // the exact text only
+    EXPECT_FALSE(indice.ExisteCodigo(" 12"));
+}
+
+// The index answers for the list as it is now: loaded, replaced, emptied, put back.
+TEST(IndiceMunicipios, FollowsTheListWheneverItIsReplaced) {
+    jov::test::TempAppHome home;
+    ScopedListas fora;
+    ScopedListas::Define({}, {{"Velha", "1", "ZT"}});
+    {
+        ScopedListas dentro;
+        EXPECT_FALSE(IndiceTabelaMunicipios().ExisteCodigo("1"));
+        ScopedListas::Define({}, {{"Nova", "2", "ZT"}});
+        EXPECT_EQ(IndiceTabelaMunicipios().Nome("2", "ZT"), QStringLiteral("Nova"));
+        EXPECT_FALSE(IndiceTabelaMunicipios().ExisteCodigo("1"));
+
+        QDir().mkpath(home.File("tabelas_genericas"));
+        QFile arquivo(home.File("tabelas_genericas/municipio.txt"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("ZT00003Lida\r\n");
+        arquivo.close();
+        ASSERT_TRUE(CarregaMunicipios());
+        EXPECT_EQ(IndiceTabelaMunicipios().Nome("3", "ZT"), QStringLiteral("Lida"));
+        EXPECT_FALSE(IndiceTabelaMunicipios().ExisteCodigo("2"));
+
+        ASSERT_TRUE(arquivo.remove());
+        EXPECT_FALSE(CarregaMunicipios());
+        EXPECT_FALSE(IndiceTabelaMunicipios().ExisteCodigo("3"));
+    }
+    EXPECT_EQ(IndiceTabelaMunicipios().Nome("1", "ZT"), QStringLiteral("Velha"));
 }
 
 TEST(SiglaUF, FindsTheCodeByTheExactName) {
