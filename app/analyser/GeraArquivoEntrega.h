@@ -25,7 +25,9 @@ class ErroReconstrucao : public std::runtime_error {
 
 // caminho: the analysed plain file; pastaArquivo: its folder. Throws ErroReconstrucao: a line
 // longer than 120 columns (kFalhaEntrega and its number), a file without trailer or a packing
-// failure (kFalhaEntrega), the input folder not writable (the delivery writer's disk message).
+// failure (kFalhaEntrega), a file that cannot be written, in the documents folder or the input
+// folder (the delivery writer's disk message, then the file and why); every file written stays
+// as it was until its new version is complete.
 // Errors of the settings or of the login registers reach the caller.
 void GeraArquivoEntrega(const QString& caminho, const QString& pastaArquivo);
 
