@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "BasSelfCheck.h"
+#include "LimpaTemporarios.h"
 #include "VelmorError.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
@@ -36,6 +37,9 @@ SequenciaInicio::Resultado SequenciaInicio::Executa(const std::function<void(int
     const auto passo = [&](int n) {
         if (aoConcluir) aoConcluir(n);
     };
+    // Before anything in the folder is read or written: it may belong to another copy.
+    if (!TomaPastaAplicacao(trava_)) return Resultado::Encerrar;
+    LimpaTemporarios();
     try {
         BasSelfCheck::IniciarTabelaControle(controle_);
         passo(1);
