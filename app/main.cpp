@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
             Qt::QueuedConnection);
         splash.show();
         codigo = QApplication::exec();
+        // The main window closes its tables while the splash still holds the application
+        // folder's lock: no other copy may start on the folder before that is done.
+        jov::JOV_mdi::Descarta();
     }
-    jov::JOV_mdi::Descarta();
     return codigo;
 }

@@ -1,12 +1,14 @@
-// analyser_bench: the analysis of declaration files of about 10k and 100k lines, each
-// declaration with every record type and a CS-JOV of 5,000 lines over a home state of 5,551
-// municipalities, every registration with its own delivery login. Prints the time per line and the
-// peak memory of each size, and their ratios: a time per line near 1 at ten times the lines and a
-// flat peak show the run streams the file and looks up its references by key.
+// analyser_bench: the analyser window's run over declaration files of about 10k and 100k lines
+// (the analysis, the rebuild in delivery form, its archive checked back and the copies beside
+// the input), each declaration with every record type and a CS-JOV of 5,000 lines over a home
+// state of 5,551 municipalities, every registration with its own delivery login. Prints the
+// time per line and the peak memory of each size, and their ratios: a time per line near 1 at
+// ten times the lines and a peak within 1.2 times show the run streams the file, its rebuild and
+// its archive, and looks up its references by key.
 
 #include <sys/resource.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,11 +19,12 @@
 
 #include "TabelasReferencia.h"
 #include "Velmor.h"
-#include "analyser/AnalisaDados.h"
+#include "analyser/ExecucaoAnalisador.h"
 #include "core/Validadores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
+#include "core/platform/Texto.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/Esquemas.h"
 #include "core/tables/ListasReferencia.h"
@@ -175,10 +178,11 @@ Medida Mede(long long alvo) {
     const Arquivo arquivo = Escreve(home + "/entrada/ajov.txt", alvo);
     Logins(home, arquivo.inscricoes);
     const auto inicio = std::chrono::steady_clock::now();
-    const bool resultado = jov::analisador::AnalisaDados(
-        home + "/entrada/ajov.txt", jov::entrega::LeitorDeclaracao::Tipo::Texto);
+    jov::analisador::ExecutaAnalisador(home + "/entrada/ajov.txt");
     const double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    // Rebuilt and packed beside the input only when the analysis found no fault.
+    const bool resultado = QFile::exists(home + "/entrada/jov_zt.env");
     if (!resultado) {
         // A fault in the generated file would make the figures meaningless: show where.
         QFile log(home + "/doc/ErroAnalisador.txt");
@@ -191,14 +195,27 @@ Medida Mede(long long alvo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The run is the window's: it shows the hourglass, so it needs a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Each run ends with its success message; anything else is shown.
     jov::ScopedMessageHandler mensagens([](const jov::MessageRequest& r) {
-        std::fprintf(stderr, "message: %s\n", r.text.toStdString().c_str());
+        if (!r.text.startsWith(QStringLiteral("Análise dos dados finalizada com sucesso.")))
+            std::fprintf(stderr, "message: %s\n", r.text.toStdString().c_str());
         return jov::MsgAnswer::Ok;
     });
-    jov::ScopedSettings settings({{"cep_generico_capital", "69000000"},
-                                  {jov::Settings::kChaveSenha, "BENCHKY"},
-                                  {jov::Settings::kSenhaArquivo, "[46QRT_LUMIXOP]"}});
+    // The shipped settings (the rebuild needs the integrity constants), with keys of its own.
+    jov::Settings::Values valores;
+    QFile cfg(QStringLiteral(JOV_INSTALL_TREE) + "/JOV_2012.cfg");
+    if (cfg.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = cfg.readAll();
+        valores = jov::Settings::Parse(
+            jov::FromCp1252(std::string_view(bytes.constData(), size_t(bytes.size()))));
+    }
+    valores["cep_generico_capital"] = "69000000";
+    valores[jov::Settings::kChaveSenha] = "BENCHKY";
+    valores[jov::Settings::kSenhaArquivo] = "[46QRT_LUMIXOP]";
+    jov::ScopedSettings settings(valores);
     jov::ScopedFixedClock relogio(QDateTime(QDate(2012, 4, 15), QTime(10, 20, 30)));
     BasGeral::ScopedListas listas;
     std::vector<BasGeral::UnidadeFederacao> ufs;
@@ -216,7 +233,7 @@ int main(int argc, char** argv) {
             medidas.push_back(m);
             std::printf("%7lld lines: %7.3f s, %6.2f us per line, peak %ld KiB, %s\n", m.linhas,
                         m.segundos, m.segundos * 1e6 / double(m.linhas), m.picoKiB,
-                        m.resultado ? "no fault" : "faults logged");
+                        m.resultado ? "rebuilt and packed" : "faults logged");
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -226,7 +243,7 @@ int main(int argc, char** argv) {
     const Medida& b = medidas[1];
     std::printf("time per line 100k/10k: %.2f (near 1 when streaming)\n",
                 (b.segundos / double(b.linhas)) / (a.segundos / double(a.linhas)));
-    std::printf("peak memory 100k/10k: %.2f (near 1 when flat)\n",
+    std::printf("peak memory 100k/10k: %.2f (goal: within 1.20)\n",
                 double(b.picoKiB) / double(a.picoKiB));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "AnalisaDados.h"
 
+#include <exception>
+
 #include "Analisador.h"
 #include "BlocosOrigem.h"
 #include "BlocosUF.h"
@@ -137,11 +139,10 @@ void Analisador::AnalisaLinhas() {
                  QStringLiteral("   Registro Tipo 99 - A linha 99 não foi informada."));
 }
 
-bool AnalisaDados(const QString& caminho, entrega::LeitorDeclaracao::Tipo tipo,
-                  const QString& logPath) {
-    entrega::LeitorDeclaracao leitor(caminho, tipo);
-    const Referencias referencias = Referencias::Carrega();
-    LogAnalisador log(logPath.isEmpty() ? LogAnalisador::Caminho() : logPath);
+namespace {
+
+bool Analisa(entrega::LeitorDeclaracao& leitor, LogAnalisador& log,
+             const Referencias& referencias) {
     LinhasAnalise linhas(leitor);
     if (!linhas.Proxima()) {
         MessageService::Erro(
@@ -153,6 +154,27 @@ bool AnalisaDados(const QString& caminho, entrega::LeitorDeclaracao::Tipo tipo,
     if (!analisador.AnalisaTipo00()) return false;
     analisador.AnalisaLinhas();
     return analisador.estado.resultado;
+}
+
+}  // namespace
+
+bool AnalisaDados(const QString& caminho, entrega::LeitorDeclaracao::Tipo tipo,
+                  const QString& logPath) {
+    entrega::LeitorDeclaracao leitor(caminho, tipo);
+    const Referencias referencias = Referencias::Carrega();
+    LogAnalisador log(logPath.isEmpty() ? LogAnalisador::Caminho() : logPath);
+    bool resultado = false;
+    try {
+        resultado = Analisa(leitor, log, referencias);
+    } catch (const FalhaArquivo&) {
+        throw;  // the log itself could not be written
+    } catch (...) {
+        // What the analysis found before the failure is shown with it.
+        log.Conclui();
+        std::throw_with_nested(AnaliseInterrompida());
+    }
+    log.Conclui();
+    return resultado;
 }
 
 }  // namespace jov::analisador

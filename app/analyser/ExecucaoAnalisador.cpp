@@ -1,11 +1,10 @@
 #include "ExecucaoAnalisador.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <exception>
 
 #include "AnalisaDados.h"
 #include "GeraArquivoEntrega.h"
-#include "LogAnalisador.h"
 #include "core/documento/JOV_Documento.h"
 #include "core/janelas/EscolhaDeclaracao.h"
 #include "core/platform/AppFolder.h"
@@ -45,8 +44,9 @@ void FalhaGeral(CursorEspera& espera, const QString& motivo) {
                                   QLatin1Char('\n') + motivo);
 }
 
-void FalhaGeral(CursorEspera& espera) {
-    FalhaGeral(espera, MensagemDaFalha(std::current_exception()));
+void FalhaGeral(CursorEspera& espera,
+                const std::exception_ptr& excecao = std::current_exception()) {
+    FalhaGeral(espera, MensagemDaFalha(excecao));
 }
 
 }  // namespace
@@ -68,8 +68,8 @@ bool ExecutaAnalisador(const QString& arquivo) {
     }
     const bool pacote = nome == kArquivo;
 
-    // A log of an earlier run must not pass for this one's.
-    QFile::remove(LogAnalisador::Caminho());
+    // A log of an earlier run stays until this run's takes its place, and is never shown for
+    // this one's.
     bool semFalhas = false;
     try {
         semFalhas = AnalisaDados(arquivo, pacote ? entrega::LeitorDeclaracao::Tipo::Arquivo
@@ -79,10 +79,14 @@ bool ExecutaAnalisador(const QString& arquivo) {
                QStringLiteral("Ocorreu erro na descompactação do arquivo jov_zt.env.\n") +
                    e.texto() + QLatin1Char('\n') + Contato());
         return false;
+    } catch (const AnaliseInterrompida& e) {
+        const auto* causa = dynamic_cast<const std::nested_exception*>(&e);
+        FalhaGeral(espera, causa ? causa->nested_ptr() : std::current_exception());
+        // What the analysis found before the failure.
+        MostraLog();
+        return false;
     } catch (...) {
         FalhaGeral(espera);
-        // What the analysis found before the failure.
-        if (QFileInfo::exists(LogAnalisador::Caminho())) MostraLog();
         return false;
     }
 
@@ -103,7 +107,8 @@ bool ExecutaAnalisador(const QString& arquivo) {
         return false;
     } catch (const ErroReconstrucao& e) {
         espera.Restaura();
-        Mostra(e.texto() == entrega::kFalhaGravacao ? MsgIcon::Critical : MsgIcon::Information,
+        Mostra(e.texto().startsWith(entrega::kFalhaGravacao) ? MsgIcon::Critical
+                                                             : MsgIcon::Information,
                e.texto());
         return false;
     } catch (...) {

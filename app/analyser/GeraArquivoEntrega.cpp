@@ -1,17 +1,18 @@
 #include "GeraArquivoEntrega.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <memory>
+#include <cerrno>
 #include <optional>
 
 #include "Colunas.h"
 #include "SenhaDeclaracao.h"
 #include "core/TextoNumerico.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Settings.h"
 #include "core/zip/GravaZip.h"
@@ -34,36 +35,27 @@ std::string Limpo(std::string_view linha) {
     return std::string(Aparado(BasGeral::TrocaCaracteresEspeciais(linha)));
 }
 
-// Writes bytes to an open file; false when they did not all go.
-bool Grava(QFile& arquivo, std::string_view bytes) {
-    return arquivo.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+// A file of the same name in another letter case would be taken for the new one: it goes, or
+// the new one is not put in place (a folder of that name, say).
+void RemoveOutrasCaixas(const QString& pasta, const QString& nome) {
+    const QDir dir(pasta);
+    for (const QString& existente :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (existente == nome || existente.compare(nome, Qt::CaseInsensitive) != 0) continue;
+        const QString caminho = dir.filePath(existente);
+        if (::unlink(QFile::encodeName(caminho).constData()) != 0)
+            throw FalhaArquivo(caminho, errno);
+    }
 }
 
-// Removes the file of that name in the folder, whatever its letter case; false when it stays.
-bool RemoveQualquerCaixa(const QString& pasta, const QString& nome) {
-    const QString existente = AppFolder::ResolveUnder(pasta, nome);
-    return !QFileInfo::exists(existente) || QFile::remove(existente);
-}
-
-// A finished temporary file takes its final name in the folder, replacing one of any case.
-bool Renomeia(QTemporaryFile& temporario, const QString& pasta, const QString& nome) {
-    if (!RemoveQualquerCaixa(pasta, nome)) return false;
-    if (!temporario.rename(pasta + QLatin1Char('/') + nome)) return false;
-    temporario.setAutoRemove(false);
-    return true;
-}
-
-// A unique temporary file in a folder, holding the bytes given, closed.
-std::unique_ptr<QTemporaryFile> Temporario(const QString& pasta, std::string_view bytes) {
-    auto arquivo = std::make_unique<QTemporaryFile>(pasta + QStringLiteral("/jov_XXXXXX.tmp"));
-    if (!arquivo->open() || !Grava(*arquivo, bytes) || !arquivo->flush()) return nullptr;
-    arquivo->close();
-    return arquivo;
+// A file that could not be written: the delivery writer's disk message, then which and why.
+ErroReconstrucao FalhaDisco(const QString& texto) {
+    return ErroReconstrucao(entrega::kFalhaGravacao + QLatin1Char('\n') + texto);
 }
 
 class Reconstrucao {
   public:
-    explicit Reconstrucao(QFile& saida)
+    explicit Reconstrucao(ArquivoNovo& saida)
         : k_(entrega::ConstantesIntegridade::Le()), soma_(k_), saida_(saida) {}
 
     void Linha(const std::string& linha, int64_t numero) {
@@ -123,13 +115,11 @@ class Reconstrucao {
         controle_ = c;
     }
 
-    void Escreve(const std::string& bytes) {
-        if (!Grava(saida_, bytes)) throw ErroReconstrucao(entrega::kFalhaGravacao);
-    }
+    void Escreve(const std::string& bytes) { saida_.Escreve(bytes); }
 
     entrega::ConstantesIntegridade k_;
     entrega::SomaControleGlobal soma_;
-    QFile& saida_;
+    ArquivoNovo& saida_;
     std::string cpf_, mes_, ano_;
     std::optional<entrega::ControleGeracao> controle_;
 };
@@ -139,46 +129,55 @@ class Reconstrucao {
 void GeraArquivoEntrega(const QString& caminho, const QString& pastaArquivo) {
     const QString doc = AppFolder::Doc();
     AppFolder::MakeDataFolder(doc);
-    QTemporaryFile reconstruido(doc + QStringLiteral("/ajovtemp_XXXXXX.txt"));
-    if (!reconstruido.open()) throw ErroReconstrucao(entrega::kFalhaGravacao);
-    std::optional<entrega::ControleGeracao> controle;
-    {
-        Reconstrucao reconstrucao(reconstruido);
-        entrega::LeitorDeclaracao leitor(caminho, entrega::LeitorDeclaracao::Tipo::Texto);
-        std::string linha;
-        while (leitor.Proxima(linha)) reconstrucao.Linha(linha, leitor.Numero());
-        controle = reconstrucao.Controle();
-    }
-    // A file without trailer is no delivery file: nothing is packed.
-    if (!controle || !reconstruido.flush()) throw ErroReconstrucao(kFalhaEntrega);
-    reconstruido.close();
-
-    // In the documents folder: ajov.txt, then its archive.
-    if (!Renomeia(reconstruido, doc, kDeclaracao)) throw ErroReconstrucao(entrega::kFalhaGravacao);
+    const QString declaracaoDoc = doc + QLatin1Char('/') + kDeclaracao;
     const QString arquivoDoc = doc + QLatin1Char('/') + kArquivo;
-    if (!RemoveQualquerCaixa(doc, kArquivo)) throw ErroReconstrucao(entrega::kFalhaGravacao);
+    std::optional<entrega::ControleGeracao> controle;
     try {
-        zip::GravaZip(arquivoDoc, {{kDeclaracao, doc + QLatin1Char('/') + kDeclaracao}},
-                      Settings::SenhaArquivo().toLatin1());
-    } catch (const zip::ZipErro&) {
-        throw ErroReconstrucao(kFalhaEntrega);
-    }
+        // In the documents folder: ajov.txt, then its archive, each replacing the earlier one
+        // only when complete.
+        {
+            ArquivoNovo reconstruido(declaracaoDoc);
+            {
+                Reconstrucao reconstrucao(reconstruido);
+                entrega::LeitorDeclaracao leitor(caminho, entrega::LeitorDeclaracao::Tipo::Texto);
+                std::string linha;
+                while (leitor.Proxima(linha)) reconstrucao.Linha(linha, leitor.Numero());
+                controle = reconstrucao.Controle();
+            }
+            // A file without trailer is no delivery file: nothing is packed.
+            if (!controle) throw ErroReconstrucao(kFalhaEntrega);
+            reconstruido.Fecha();
+            RemoveOutrasCaixas(doc, kDeclaracao);
+            reconstruido.Conclui();
+        }
+        RemoveOutrasCaixas(doc, kArquivo);
+        try {
+            zip::GravaZip(arquivoDoc, {{kDeclaracao, declaracaoDoc}},
+                          Settings::SenhaArquivo().toLatin1(), zip::Existente::Substitui);
+        } catch (const zip::ZipErro& e) {
+            if (e.tipo() == zip::ZipErro::Tipo::Destino) throw FalhaDisco(e.texto());
+            throw ErroReconstrucao(kFalhaEntrega);
+        }
 
-    // In the input folder: both files complete under temporary names first, then renamed.
-    QFile pacote(arquivoDoc);
-    if (!pacote.open(QIODevice::ReadOnly)) throw ErroReconstrucao(kFalhaEntrega);
-    const QByteArray bytes = pacote.readAll();
-    pacote.close();
-    const std::unique_ptr<QTemporaryFile> arquivo =
-        Temporario(pastaArquivo, std::string_view(bytes.constData(), size_t(bytes.size())));
-    const std::unique_ptr<QTemporaryFile> dat =
-        Temporario(pastaArquivo, controle->LinhaDat() + "\r\n");
-    if (!arquivo || !dat || !Renomeia(*arquivo, pastaArquivo, kArquivo))
-        throw ErroReconstrucao(entrega::kFalhaGravacao);
-    if (!Renomeia(*dat, pastaArquivo, kControle)) {
-        // An archive without its control file is not ready to be delivered.
-        QFile::remove(pastaArquivo + QLatin1Char('/') + kArquivo);
-        throw ErroReconstrucao(entrega::kFalhaGravacao);
+        // In the input folder: both files complete under temporary names first, then renamed.
+        ArquivoNovo arquivo(pastaArquivo + QLatin1Char('/') + kArquivo);
+        CopiaPara(arquivoDoc, arquivo);
+        arquivo.Fecha();
+        ArquivoNovo dat(pastaArquivo + QLatin1Char('/') + kControle);
+        dat.Escreve(controle->LinhaDat() + "\r\n");
+        dat.Fecha();
+        RemoveOutrasCaixas(pastaArquivo, kArquivo);
+        RemoveOutrasCaixas(pastaArquivo, kControle);
+        arquivo.Conclui();
+        try {
+            dat.Conclui();
+        } catch (const FalhaArquivo&) {
+            // An archive without its control file is not ready to be delivered.
+            QFile::remove(arquivo.Destino());
+            throw;
+        }
+    } catch (const FalhaArquivo& e) {
+        throw FalhaDisco(e.Texto());
     }
 }
 

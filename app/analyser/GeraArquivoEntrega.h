@@ -41,9 +41,10 @@ class FalhaLinha : public std::runtime_error {
 };
 
 // caminho: the analysed plain file; pastaArquivo: its folder. Throws FalhaLinha, or
-// ErroReconstrucao: a file without trailer or a packing failure (kFalhaEntrega), the input
-// folder not writable (the delivery writer's disk message). Errors of the settings or of the
-// login registers reach the caller.
+// ErroReconstrucao: a file without trailer or a packing failure (kFalhaEntrega), a file that
+// cannot be written, in the documents folder or the input folder (the delivery writer's disk
+// message, then the file and why); every file written stays as it was until its new version is
+// complete. Errors of the settings or of the login registers reach the caller.
 void GeraArquivoEntrega(const QString& caminho, const QString& pastaArquivo);
 
 }  // namespace jov::analisador

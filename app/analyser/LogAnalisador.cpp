@@ -1,6 +1,5 @@
 #include "LogAnalisador.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "core/TextoNumerico.h"
@@ -27,8 +26,6 @@ QString LogAnalisador::Caminho() {
 }
 
 LogAnalisador::LogAnalisador(const QString& caminho) : arquivo_(caminho) {
-    if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("O log de erros do analisador não pôde ser criado.");
     Escreve(kTitulo);
     Escreve(kTitulo);
     EscreveBytes("\r\n");
@@ -58,8 +55,7 @@ void LogAnalisador::Escreve(const QString& texto) {
 }
 
 void LogAnalisador::EscreveBytes(std::string_view bytes) {
-    if (arquivo_.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw std::runtime_error("O log de erros do analisador não pôde ser gravado.");
+    arquivo_.Escreve(bytes);
 }
 
 }  // namespace jov::analisador

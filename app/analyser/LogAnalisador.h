@@ -1,12 +1,14 @@
 #pragma once
 // The error log of the analyser, "ErroAnalisador.txt" in the documents folder: the heading,
 // one banner per declaration and the entries, each wrapped at 120 columns, in Windows-1252 with
-// CR LF. It is written as the faults are met and closed when the analysis ends.
+// CR LF. It is written as the faults are met, under a temporary name, and takes its place when
+// the analysis ends (Conclui): an earlier log stays as it was until then.
 
-#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <string_view>
+
+#include "core/platform/ArquivoNovo.h"
 
 namespace jov::analisador {
 
@@ -18,8 +20,8 @@ class LogAnalisador {
     // The log at its place in the documents folder.
     static QString Caminho();
 
-    // Creates the log anew and writes its heading. Throws std::runtime_error when it cannot be
-    // written.
+    // Starts the new log with its heading. Every writing member throws FalhaArquivo when the
+    // log cannot be written.
     explicit LogAnalisador(const QString& caminho);
 
     // The banner of a declaration: the registration (nine digits with leading zeros when it is
@@ -30,11 +32,14 @@ class LogAnalisador {
     // The entries written so far (warnings included).
     int64_t Entradas() const { return entradas_; }
 
+    // Puts the log in place with everything written so far. Without it the log is dropped.
+    void Conclui() { arquivo_.Conclui(); }
+
   private:
     void Escreve(const QString& texto);
     void EscreveBytes(std::string_view bytes);
 
-    QFile arquivo_;
+    ArquivoNovo arquivo_;
     int64_t entradas_ = 0;
 };
 

@@ -1,10 +1,8 @@
 #include "DocumentoRecibo.h"
 
-#include <QDir>
-#include <QSaveFile>
-
 #include "core/impressao/LinhaResumo.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Texto.h"
 #include "core/tables/VersaoLeiaute.h"
 #include "declfile/ErroEntrega.h"
@@ -245,12 +243,7 @@ void GravaRecibo(const QStringList& linhas) {
     std::string bytes;
     for (const QString& linha : linhas) bytes += ToCp1252(linha) + "\r\n";
     const QString caminho = AppFolder::ResolveUnder(AppFolder::Doc(), kNomeRecibo + ".txt");
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) ||
-        arquivo.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !arquivo.commit())
-        throw ErroEntrega(QStringLiteral("Não foi possível gravar %1: %2")
-                              .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    GravaArquivoInteiro(caminho, bytes);
 }
 
 }  // namespace jov::entrega

@@ -18,7 +18,7 @@ inline const QString kNomeRecibo = QStringLiteral("recibo");
 QStringList GeraRecibo(const ConteudoEnv& conteudo, const RespostaRec& rec, const QString& titulo);
 
 // Writes the lines into doc\recibo.txt (Windows-1252, CR LF), replacing the earlier one whole
-// or not at all. Throws ErroEntrega when it cannot be written.
+// or not at all. Throws FalhaArquivo when it cannot be written.
 void GravaRecibo(const QStringList& linhas);
 
 // "###,###": the receipt number without leading zeros, a point before its last three digits.

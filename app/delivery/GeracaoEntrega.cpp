@@ -1,12 +1,10 @@
 #include "GeracaoEntrega.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include "RegistrosDeclaracao.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
@@ -88,44 +86,32 @@ bool GeracaoEntrega::Conclui(const QString& pastaEntrega) {
     controle_ = c;
     JOV_Progresso::AvancaBarra();
 
-    // The declaration file goes to the archive from a temporary file of its own in doc,
-    // removed whatever the outcome.
-    AppFolder::MakeDataFolder(AppFolder::Doc());
-    QTemporaryFile declaracao(AppFolder::Doc() + QStringLiteral("/Ajov_XXXXXX.tmp"));
-    const std::string& texto = saida_->Texto();
-    if (!declaracao.open() ||
-        declaracao.write(texto.data(), static_cast<qint64>(texto.size())) !=
-            static_cast<qint64>(texto.size()) ||
-        !declaracao.flush()) {
-        Falha(kFalhaCompactacao);
-        return false;
-    }
-    declaracao.close();
-
+    // The declaration file goes into the archive straight from memory: its text, unencrypted,
+    // is never left on the disk.
     const QString arquivo = AppFolder::ResolveUnder(pastaEntrega, kNomeArquivoEntrega);
     if (QFile::exists(arquivo) && !QFile::remove(arquivo)) {
         Falha(kFalhaGravacao);
         return false;
     }
     try {
-        zip::GravaZip(arquivo, {{kNomeDeclaracao, declaracao.fileName()}}, senhaArquivo_);
+        zip::GravaZip(arquivo, {{kNomeDeclaracao, QString(), saida_->Texto()}}, senhaArquivo_);
     } catch (const zip::ZipErro& e) {
-        Falha(e.tipo() == zip::ZipErro::Tipo::Destino ? kFalhaGravacao : kFalhaCompactacao);
+        // The system's message, then which file and why.
+        Falha(e.tipo() == zip::ZipErro::Tipo::Destino
+                  ? kFalhaGravacao + QLatin1Char('\n') + e.texto()
+                  : kFalhaCompactacao);
         return false;
     }
 
-    QSaveFile dat(AppFolder::ResolveUnder(pastaEntrega, kNomeControle));
-    const std::string linha = c.LinhaDat() + "\r\n";
-    if (!dat.open(QIODevice::WriteOnly) ||
-        dat.write(linha.data(), static_cast<qint64>(linha.size())) !=
-            static_cast<qint64>(linha.size()) ||
-        !dat.commit()) {
+    try {
+        GravaArquivoInteiro(AppFolder::ResolveUnder(pastaEntrega, kNomeControle),
+                            c.LinhaDat() + "\r\n");
+    } catch (const FalhaArquivo& e) {
+        // An archive without its control file is not ready to be delivered.
         QFile::remove(arquivo);
-        Falha(kFalhaGravacao);
+        Falha(kFalhaGravacao + QLatin1Char('\n') + e.Texto());
         return false;
     }
-    AppFolder::ProtectDataFile(arquivo);
-    AppFolder::ProtectDataFile(dat.fileName());
     return true;
 }
 

@@ -40,8 +40,9 @@ class GeracaoEntrega {
 
     // Appends the trailer, with one reading of the clock, and places the archive and jov.dat in
     // the delivery folder. On failure shows "Não compactou o arquivo de entrega com sucesso.!."
-    // or "Não foi possível gravar no disco destino. ..." once (critical icon, title "JOV"),
-    // leaves neither file behind and returns false. No temporary file is left in doc.
+    // or "Não foi possível gravar no disco destino. ..." once (critical icon, title "JOV"; a file
+    // that could not be written is named after it, with why), leaves neither file behind and
+    // returns false. Nothing is written in doc.
     bool Conclui(const QString& pastaEntrega);
 
     // The declaration file as it stands (the trailer once finished).

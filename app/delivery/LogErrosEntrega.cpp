@@ -1,10 +1,10 @@
 #include "LogErrosEntrega.h"
 
-#include <QSaveFile>
 #include <array>
 
 #include "core/impressao/BasImpressao.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Texto.h"
 #include "declfile/ErroEntrega.h"
 
@@ -59,11 +59,12 @@ QByteArray LogErrosEntrega(const std::vector<pendencias::ResultadoVerificacao>& 
 }
 
 void GravaLogErrosEntrega(const QString& pasta, const QByteArray& conteudo) {
-    QSaveFile arquivo(AppFolder::ResolveUnder(pasta, kLogErrosEntrega + QStringLiteral(".txt")));
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
-        !arquivo.commit())
-        throw ErroEntrega(QStringLiteral("Não foi possível gravar LogErros.txt em %1: %2")
-                              .arg(pasta, arquivo.errorString()));
+    try {
+        GravaArquivoInteiro(
+            AppFolder::ResolveUnder(pasta, kLogErrosEntrega + QStringLiteral(".txt")), conteudo);
+    } catch (const FalhaArquivo& e) {
+        throw ErroEntrega(e.Texto());
+    }
 }
 
 }  // namespace jov::entrega

@@ -1,8 +1,10 @@
 #include "PastaEntrega.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
+#include "core/platform/AppFolder.h"
+#include "core/platform/FalhaArquivo.h"
 #include "declfile/ErroEntrega.h"
 
 namespace jov::entrega {
@@ -21,8 +23,13 @@ QString CriaPastaEntrega(const QString& destino, const QDateTime& instante) {
     for (int segundo = 0; segundo < 86400; ++segundo) {
         const QString pasta = NomePastaEntrega(destino, instante.addSecs(segundo));
         if (QFileInfo::exists(pasta)) continue;
-        // mkdir fails when another run made it in between: the next second is tried.
-        if (QDir().mkdir(pasta)) return pasta;
+        // Private like the registrations' folders: it holds the delivery archive.
+        const int erro = AppFolder::MakeNewDataFolder(pasta);
+        if (erro == 0) return pasta;
+        // Taken by another run in between: the next second is tried. Anything else stays.
+        if (erro != EEXIST)
+            throw ErroEntrega(QStringLiteral("Não foi possível criar a pasta de entrega em %1: %2.")
+                                  .arg(destino, MotivoDoErro(erro)));
     }
     throw ErroEntrega(
         QStringLiteral("Não foi possível criar a pasta de entrega em %1.").arg(destino));

@@ -102,6 +102,7 @@ void Conclui(const QString& arquivo, ResultadoImportacao& r) {
     try {
         LogImportacao log(CaminhoLog(arquivo), LogImportacao::Modo::Acrescenta);
         for (const QString& f : r.falhas) log.Escreve(f);
+        log.Conclui();
     } catch (const entrega::ErroLeitura& e) {
         r.falhas << e.texto();
     }

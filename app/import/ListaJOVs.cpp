@@ -139,6 +139,7 @@ ResultadoLista LeListaJOVs(const QString& arquivo, const LadoImportacao& lado) {
             r.falha = e.texto();
         }
         if (!r.falha.isEmpty()) log.Escreve(r.falha);
+        log.Conclui();
     } catch (const entrega::ErroLeitura& e) {
         r.falha = e.texto();
     }

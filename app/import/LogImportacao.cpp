@@ -11,18 +11,32 @@ QString CaminhoLog(const QString& arquivo) {
     return QFileInfo(arquivo).absolutePath() + QLatin1Char('/') + kNomeLog;
 }
 
-LogImportacao::LogImportacao(const QString& caminho, Modo modo) : arquivo_(caminho) {
-    const auto abertura = modo == Modo::Novo ? QIODevice::WriteOnly | QIODevice::Truncate
-                                             : QIODevice::WriteOnly | QIODevice::Append;
-    if (!arquivo_.open(abertura))
-        throw entrega::ErroLeitura(
-            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
+namespace {
+
+// The log's failures reach the import's callers as its reading failures do.
+template <class Acao>
+auto Grava(Acao&& acao) -> decltype(acao()) {
+    try {
+        return acao();
+    } catch (const FalhaArquivo& e) {
+        throw entrega::ErroLeitura(e.Texto());
+    }
+}
+
+}  // namespace
+
+LogImportacao::LogImportacao(const QString& caminho, Modo modo) try : arquivo_(caminho) {
+    if (modo == Modo::Acrescenta && QFileInfo(caminho).isFile()) CopiaPara(caminho, arquivo_);
+} catch (const FalhaArquivo& e) {
+    throw entrega::ErroLeitura(e.Texto());
 }
 
 void LogImportacao::Escreve(const QString& mensagem) {
-    const std::string linha = ToCp1252(mensagem) + "\r\n";
-    arquivo_.write(linha.data(), qint64(linha.size()));
-    arquivo_.flush();
+    Grava([&] { arquivo_.Escreve(ToCp1252(mensagem) + "\r\n"); });
+}
+
+void LogImportacao::Conclui() {
+    Grava([&] { arquivo_.Conclui(); });
 }
 
 }  // namespace jov::importacao

@@ -1,10 +1,7 @@
 #include "GeraResumo.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Texto.h"
 #include "core/progresso/JOV_Progresso.h"
 #include "summary/SecoesResumo.h"
@@ -42,21 +39,16 @@ QStringList MontaResumo(const DeclaracaoAtual& declaracao, const std::function<v
 void GeraResumo(const std::function<void()>& passo) {
     const QString caminho =
         AppFolder::ResolveUnder(AppFolder::Doc(), kNomeResumo + QStringLiteral(".txt"));
-    // A report of an earlier run is never taken for this one's.
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw FalhaResumo(QStringLiteral("O arquivo %1 não pôde ser substituído.")
-                              .arg(QDir::toNativeSeparators(caminho)));
     if (passo) passo();
     const QStringList linhas = MontaResumo(Atual(), passo);
     std::string bytes;
     for (const QString& linha : linhas) bytes += ToCp1252(linha) + "\r\n";
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) ||
-        arquivo.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !arquivo.commit())
-        throw FalhaResumo(QStringLiteral("O arquivo %1 não pôde ser gravado (%2).")
-                              .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    // A failed run leaves an earlier report as it was; it is not shown for this one.
+    try {
+        GravaArquivoInteiro(caminho, bytes);
+    } catch (const FalhaArquivo& e) {
+        throw FalhaResumo(e.Texto());
+    }
     if (passo) passo();
 }
 

@@ -20,7 +20,7 @@ QStringList MontaResumo(const DeclaracaoAtual& declaracao, const std::function<v
 // Writes the summary of the working declaration to doc\ResumoJOV.txt (Windows-1252, CR LF),
 // advancing the progress runner: 29 steps, 30 with the CS-JOV pages. The file is written under a
 // temporary name and takes the report's name only when complete; a failure throws FalhaResumo
-// and leaves no report behind.
+// (a file that could not be written named, with why) and leaves an earlier report as it was.
 void GeraResumo(const std::function<void()>& passo);
 void GeraResumo();
 

@@ -1,11 +1,10 @@
 #include "LogsPendencias.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <stdexcept>
 
 #include "core/impressao/BasImpressao.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Texto.h"
 
 namespace jov::pendencias {
@@ -43,11 +42,7 @@ QByteArray LogTotalErros(const ResultadoVerificacao& resultado) {
 void GravaLog(const QString& nome, const QByteArray& conteudo) {
     const QString pasta = AppFolder::Doc();
     QDir().mkpath(pasta);
-    QSaveFile arquivo(pasta + QLatin1Char('/') + nome + QStringLiteral(".txt"));
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
-        !arquivo.commit())
-        throw std::runtime_error(
-            ("Não foi possível gravar " + nome + ".txt: " + arquivo.errorString()).toStdString());
+    GravaArquivoInteiro(pasta + QLatin1Char('/') + nome + QStringLiteral(".txt"), conteudo);
 }
 
 }  // namespace jov::pendencias

@@ -20,7 +20,7 @@ QByteArray LogErros(const ResultadoVerificacao& resultado, int grupo);
 QByteArray LogTotalErros(const ResultadoVerificacao& resultado);
 
 // Writes `nome`.txt in the documents folder through a temporary file renamed when complete.
-// A failure throws with the file's name and leaves the previous log as it was.
+// A failure throws FalhaArquivo (the file's name and why) and leaves the previous log as it was.
 void GravaLog(const QString& nome, const QByteArray& conteudo);
 
 }  // namespace jov::pendencias

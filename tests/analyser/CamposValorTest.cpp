@@ -49,6 +49,7 @@ class ChecadoresValor : public AnalisadorTeste {
         {
             analisador::LogAnalisador log(LogPath());
             *ok = analisador::AnalisaValores(tipo, linha, 7, log);
+            log.Conclui();
         }
         return Entradas();
     }

@@ -169,7 +169,9 @@ TEST_F(Reconstrucao, ControlFileThatCannotBeReplacedLeavesNoArchive) {
         GeraArquivoEntrega(entrada, Pasta());
         ADD_FAILURE();
     } catch (const ErroReconstrucao& e) {
-        EXPECT_EQ(e.texto(), entrega::kFalhaGravacao);
+        EXPECT_EQ(e.texto(), entrega::kFalhaGravacao + QStringLiteral("\nNão foi possível gravar o "
+                                                                      "arquivo jov.dat: o nome é "
+                                                                      "de uma pasta."));
     }
     EXPECT_EQ(NaPasta(), QStringList{"ajov.txt"});
 }

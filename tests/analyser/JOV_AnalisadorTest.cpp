@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <memory>
 
 #include "AnalisadorTeste.h"
 #include "analyser/JOV_Analisador.h"
 #include "core/documento/JOV_Documento.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "core/zip/GravaZip.h"
+#include "delivery/GeracaoEntrega.h"
+#include "support/DiscoCheio.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {
@@ -178,6 +182,52 @@ TEST_F(JanelaAnalisador, UnexpectedFailureShowsTheGeneralMessageAndTheLogSoFar) 
     EXPECT_TRUE(mensagens.Texts()[0].startsWith(
         QStringLiteral("Analisador - Erro desconhecido.\nContate a Fazenda de Zanti.\n")))
         << mensagens.Texts()[0].toStdString();
+}
+
+TEST_F(JanelaAnalisador, ALogThatDoesNotFitIsToldAndTheEarlierLogStays) {
+    const QString entrada = Arquivo({Tipo00(), Tipo01(), ""});
+    QDir(home.File("doc")).removeRecursively();
+    DiscoCheio disco(home.File("doc"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    GravaBytes(LogPath(), "Log anterior\r\n");
+    ASSERT_TRUE(disco.Enche(0));
+    Escolhe(entrada);
+    auto mostrado = std::make_shared<bool>(false);
+    AnswerNextModal<JOV_Documento>(
+        [mostrado](JOV_Documento* d) {
+            *mostrado = true;
+            d->close();
+        },
+        20);
+    EXPECT_FALSE(Confirma());
+    QTest::qWait(400);  // longer than the answering attempts
+    EXPECT_FALSE(*mostrado);
+    ASSERT_EQ(mensagens.Texts().size(), 1);
+    EXPECT_EQ(mensagens.Texts()[0],
+              QStringLiteral("Analisador - Erro desconhecido.\nContate a Fazenda de Zanti.\nErro "
+                             "61: Não foi possível gravar o arquivo ErroAnalisador.txt: disco "
+                             "cheio."));
+    EXPECT_EQ(LogBytes(), "Log anterior\r\n");
+}
+
+TEST_F(JanelaAnalisador, ARebuildThatDoesNotFitIsToldAndTheInputFolderStays) {
+    DiscoCheio disco(home.File("entrada"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    const QString entrada = Arquivo(Declaracao({}));
+    GravaBytes(home.File("entrada/jov_zt.env"), "anterior");
+    GravaBytes(home.File("entrada/jov.DAT"), "anterior");
+    ASSERT_TRUE(disco.Enche(0));
+    Escolhe(entrada);
+    EXPECT_FALSE(Confirma());
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0],
+              entrega::kFalhaGravacao +
+                  QStringLiteral("\nNão foi possível gravar o arquivo jov_zt.env: disco cheio."));
+    EXPECT_EQ(QDir(home.File("entrada")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"ajov.txt", "jov.DAT", "jov_zt.env"}));
+    EXPECT_EQ(LeBytes(home.File("entrada/jov_zt.env")), "anterior");
+    EXPECT_EQ(LeBytes(home.File("entrada/jov.DAT")), "anterior");
 }
 
 }  // namespace

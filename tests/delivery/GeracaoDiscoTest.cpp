@@ -2,8 +2,11 @@
 // which messages are shown, what the delivery folder holds, the error log against hand-made
 // golden files, which declarations are marked delivered, and the working declaration cleared.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <map>
 
 #include "EntregaTeste.h"
@@ -16,6 +19,7 @@
 #include "delivery/GeracaoEntrega.h"
 #include "delivery/PastaEntrega.h"
 #include "delivery/TabelaEntrega.h"
+#include "support/DiscoCheio.h"
 
 namespace jov::test {
 namespace {
@@ -309,7 +313,10 @@ TEST_F(GeracaoDiscoTest, NothingIsMarkedDeliveredWhenTheFilesDoNotReachTheFolder
     antesDoFim = [this] { QDir().mkpath(Pasta() + "/jov.dat/x"); };
     const ResultadoGeracao r = Executa(Linhas({kInscricaoA, kInscricaoB}));
     EXPECT_FALSE(r.gerada);
-    EXPECT_EQ(mensagens.Texts(), QStringList{entrega::kFalhaGravacao});
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{entrega::kFalhaGravacao + QStringLiteral("\nNão foi possível gravar o "
+                                                                   "arquivo jov.dat: o nome é de "
+                                                                   "uma pasta.")});
     EXPECT_TRUE(Sucesso().isEmpty());
     EXPECT_FALSE(QFile::exists(Pasta() + "/JOV_ZT.env"));
     EXPECT_EQ(Gerou(kInscricaoA), "");
@@ -328,6 +335,49 @@ TEST_F(GeracaoDiscoTest, AFailureInTheRunIsReportedAndEndsIt) {
     EXPECT_EQ(vistas.size(), 1);
     EXPECT_FALSE(QFile::exists(Pasta() + "/JOV_ZT.env"));
     EsperaDeclaracaoLimpa();
+}
+
+// The destination disk fills up: the run says which file could not be written and why, shows
+// no success, and leaves no archive without its control file, nor any declaration marked as
+// delivered. Its log, written after each check, is the first to meet a full disk.
+TEST_F(GeracaoDiscoTest, AFullDestinationIsToldAndNothingIsDelivered) {
+    const struct {
+        qint64 livres;
+        QString mensagem;
+    } casos[] = {
+        {0, QStringLiteral("Não foi possível gravar o arquivo LogErros.txt: disco cheio.")},
+        // Room for the log and the archive, not for jov.dat beside them.
+        {8 << 10, entrega::kFalhaGravacao +
+                      QStringLiteral("\nNão foi possível gravar o arquivo jov.dat: disco cheio.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.livres);
+        QDir(home.File("destino")).removeRecursively();
+        DiscoCheio disco(home.File("destino"), 256 << 10);
+        JOV_PRECISA_DISCO(disco);
+        ASSERT_TRUE(disco.Enche(c.livres));
+        mensagens.Clear();
+        const ResultadoGeracao r = Executa(Linhas({kInscricaoA, kInscricaoB}));
+        EXPECT_FALSE(r.gerada);
+        EXPECT_EQ(mensagens.Texts(), QStringList{c.mensagem});
+        EXPECT_TRUE(Sucesso().isEmpty());
+        EXPECT_FALSE(QFile::exists(Pasta() + "/JOV_ZT.env"));
+        EXPECT_FALSE(QFile::exists(Pasta() + "/jov.dat"));
+        EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(Gerou(kInscricaoA), "");
+        EXPECT_EQ(Gerou(kInscricaoB), "");
+    }
+}
+
+TEST(PastaEntregaTest, TheFolderIsPrivateWhateverTheUmask) {
+    QTemporaryDir destino;
+    const mode_t anterior = ::umask(0);
+    const QString pasta =
+        entrega::CriaPastaEntrega(destino.path(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    ::umask(anterior);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pasta).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST(PastaEntregaTest, TheNameFollowsTheDestinationAndTheTime) {

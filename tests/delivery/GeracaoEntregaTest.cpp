@@ -105,20 +105,18 @@ TEST_F(GeracaoEntregaTest, AnOldArchiveInTheFolderIsReplaced) {
 }
 
 TEST_F(GeracaoEntregaTest, FailuresOfPackingOrWritingLeaveNothingAndSaySoOnce) {
+    // The system's message, then the file that could not be written and why.
     const struct {
         const char* caso;
         std::function<void()> prepara;
         QString mensagem;
     } casos[] = {
-        {"missing folder", [&] { QDir(Pasta()).removeRecursively(); }, entrega::kFalhaGravacao},
+        {"missing folder", [&] { QDir(Pasta()).removeRecursively(); },
+         entrega::kFalhaGravacao + QStringLiteral("\nNão foi possível gravar o arquivo JOV_ZT.env: "
+                                                  "arquivo ou pasta não encontrado.")},
         {"jov.dat cannot be written", [&] { QDir().mkpath(Pasta() + "/jov.dat/x"); },
-         entrega::kFalhaGravacao},
-        {"doc cannot hold the file",
-         [&] {
-             QDir(home.File("doc")).removeRecursively();
-             GravaBytes(home.File("doc"), "um arquivo");
-         },
-         entrega::kFalhaCompactacao},
+         entrega::kFalhaGravacao +
+             QStringLiteral("\nNão foi possível gravar o arquivo jov.dat: o nome é de uma pasta.")},
     };
     for (const auto& c : casos) {
         c.prepara();
@@ -131,15 +129,20 @@ TEST_F(GeracaoEntregaTest, FailuresOfPackingOrWritingLeaveNothingAndSaySoOnce) {
         const QStringList restantes = Arquivos(Pasta());
         EXPECT_TRUE(restantes.isEmpty() || restantes == QStringList{"jov.dat"}) << c.caso;
         EXPECT_FALSE(QFile::exists(Pasta() + "/JOV_ZT.env")) << c.caso;
-        if (QFileInfo(home.File("doc")).isDir()) {
-            EXPECT_TRUE(Arquivos(home.File("doc")).isEmpty()) << c.caso;
-        }
+        EXPECT_TRUE(Arquivos(home.File("doc")).isEmpty()) << c.caso;
         // Back to a sound state for the next case.
         QDir(Pasta()).removeRecursively();
-        QFile::remove(home.File("doc"));
         QDir().mkpath(Pasta());
-        QDir().mkpath(home.File("doc"));
     }
+}
+
+TEST_F(GeracaoEntregaTest, TheDeclarationTextNeverTouchesTheDocumentsFolder) {
+    // Unencrypted, it would stay there after a crash: it goes into the archive from memory.
+    QDir(home.File("doc")).removeRecursively();
+    GravaBytes(home.File("doc"), "um arquivo");
+    ASSERT_TRUE(Gera()) << mensagens.Texts().join("\n").toStdString();
+    EXPECT_EQ(Arquivos(Pasta()), QStringList({"jov.dat", "JOV_ZT.env"}));
+    EXPECT_EQ(LeBytes(home.File("doc")), "um arquivo");
 }
 
 TEST_F(GeracaoEntregaTest, ABadValueOrSettingStopsBeforeAnythingIsWritten) {

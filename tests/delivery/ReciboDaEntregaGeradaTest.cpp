@@ -4,9 +4,11 @@
 #include "ReciboTeste.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Texto.h"
+#include "delivery/ConfirmacaoRecibo.h"
 #include "delivery/DocumentoRecibo.h"
 #include "delivery/GeracaoEntrega.h"
 #include "delivery/ValidaArquivoEnv.h"
+#include "support/DiscoCheio.h"
 
 namespace jov::test {
 namespace {
@@ -121,6 +123,27 @@ TEST_F(ReciboDaEntregaGeradaTest, TheReceiptOfAWrittenArchiveShowsTheDeclaration
                                        [&](const QString& l) { return l.startsWith(texto); });
         EXPECT_TRUE(achou) << esperada << "\n" << simples.join("\n").toStdString();
     }
+}
+
+TEST_F(ReciboDaEntregaGeradaTest, AReceiptThatDoesNotFitIsToldAndTheEarlierOneStays) {
+    {
+        entrega::GeracaoEntrega geracao(kCPF);
+        geracao.AcrescentaDeclaracao({kInscricaoA, "201203", "N"});
+        ASSERT_TRUE(geracao.Conclui(pasta)) << mensagens.Texts().join("\n").toStdString();
+        controle = *geracao.Controle();
+    }
+    const QString arquivoRec = RespostaEControle();
+    QDir(home.File("doc")).removeRecursively();
+    DiscoCheio disco(home.File("doc"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    GravaBytes(home.File("doc/recibo.txt"), "Recibo anterior\r\n");
+    ASSERT_TRUE(disco.Enche(0));
+    EXPECT_FALSE(entrega::ConfirmaRecibo(arquivoRec));
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{entrega::kReciboErroDesconhecido +
+                          QStringLiteral("\nNão foi possível gravar o arquivo recibo.txt: disco "
+                                         "cheio.")});
+    EXPECT_EQ(LeBytes(home.File("doc/recibo.txt")), "Recibo anterior\r\n");
 }
 
 }  // namespace

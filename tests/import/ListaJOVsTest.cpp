@@ -12,6 +12,7 @@
 #include "core/platform/Texto.h"
 #include "core/zip/GravaZip.h"
 #include "import/ListaJOVs.h"
+#include "support/DiscoCheio.h"
 #include "support/TempAppHome.h"
 
 namespace jov::test {
@@ -206,6 +207,21 @@ TEST_F(ListaJOVsTest, AFileThatCannotBeReadSaysWhy) {
     const auto r = LeListaJOVs(pasta_.filePath("ajov.txt"), kImportacaoAtual);
     EXPECT_FALSE(r.aprovado);
     EXPECT_FALSE(r.falha.isEmpty());
+}
+
+TEST_F(ListaJOVsTest, ALogThatDoesNotFitIsToldAndTheEarlierOneStays) {
+    DiscoCheio disco(pasta_.filePath("disco"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    const QString arquivo =
+        GravaArquivo(disco.Pasta() + "/ajov.txt",
+                     Texto({Cabecalho(), Registro01(kInscA, "2012", "13"), Trailer()}));
+    GravaArquivo(disco.Pasta() + "/ErroImportacao.txt", "anterior\r\n");
+    ASSERT_TRUE(disco.Enche(0));
+    const auto r = LeListaJOVs(arquivo, kImportacaoAtual);
+    EXPECT_FALSE(r.aprovado);
+    EXPECT_EQ(r.falha,
+              QStringLiteral("Não foi possível gravar o arquivo ErroImportacao.txt: disco cheio."));
+    EXPECT_EQ(LeArquivo(disco.Pasta() + "/ErroImportacao.txt"), "anterior\r\n");
 }
 
 TEST_F(ListaJOVsTest, AnArchiveIsListedFromItsMemberAndItsFaultsAreNamed) {

@@ -8,6 +8,8 @@
 #include "DeclaracaoCompleta.h"
 #include "FixtureResumo.h"
 #include "summary/GeraResumo.h"
+#include "summary/TarefaResumo.h"
+#include "support/DiscoCheio.h"
 
 namespace jov::test {
 namespace {
@@ -81,6 +83,20 @@ TEST_F(GeraResumoTest, ASecondRunReplacesTheReportAndLeavesNoOtherFile) {
     EXPECT_EQ(segundo.rfind("RESUMO DA JOV"), 0u);
     EXPECT_EQ(passos, 29);
     EXPECT_EQ(QDir(home.File("doc")).entryList(QDir::Files), QStringList{"ResumoJOV.txt"});
+}
+
+TEST_F(GeraResumoTest, AReportThatDoesNotFitIsToldAndTheEarlierOneStays) {
+    PreencheDeclaracaoCompleta();
+    QDir(home.File("doc")).removeRecursively();
+    DiscoCheio disco(home.File("doc"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    GravaBytes(Arquivo(), "RESUMO DA JOV\r\nanterior\r\n");
+    ASSERT_TRUE(disco.Enche(4 << 10));
+    EXPECT_FALSE(resumo::TarefaResumo());
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{QStringLiteral("O Resumo da JOV não pôde ser gerado.\nNão foi possível "
+                                         "gravar o arquivo ResumoJOV.txt: disco cheio.")});
+    EXPECT_EQ(LeBytes(Arquivo()), "RESUMO DA JOV\r\nanterior\r\n");
 }
 
 }  // namespace

@@ -246,7 +246,8 @@ TEST_F(SecoesResumoTest, FailuresStopTheReportWithAMessageNamingWhatWasMet) {
              Declaracao("jov_apuracao", {{{"val_total_deb", "12a"}}});
          },
          "O campo val_total_deb da tabela jov_apuracao guarda \"12a\", que não é um valor."},
-        {[] { QDir(AppFolder::Doc()).removeRecursively(); }, "ResumoJOV.txt não pôde ser gravado"},
+        {[] { QDir(AppFolder::Doc()).removeRecursively(); },
+         "Não foi possível gravar o arquivo ResumoJOV.txt: arquivo ou pasta não encontrado."},
         // A table without a field the summary reads.
         {[] {
              const QString icms = ChaveDeclaracao::Atual().caminho("jov_icms");

@@ -16,6 +16,7 @@
 #include "core/progresso/TarefasProgresso.h"
 #include "shell/AreaFilhas.h"
 #include "shell/JOV_mdi.h"
+#include "support/DiscoCheio.h"
 #include "support/ModalAnswer.h"
 #include "verification/JOV_CheckList.h"
 #include "verification/TarefaPendencia.h"
@@ -116,6 +117,44 @@ TEST_F(JanelaPendencias, TheListButtonWritesTheLogOfAllGroups) {
     EXPECT_EQ(MostraLog(j.cmdListarErros),
               QStringLiteral("Erros encontrados no Verificar Pendências"));
     EXPECT_EQ(Log("LogTotalErros.txt"), Golden("LogTotalErros.txt"));
+}
+
+TEST_F(JanelaPendencias, ALogThatDoesNotFitIsToldAndNoLogIsShown) {
+    JOV_CheckList& j = Janela();
+    mensagens.Clear();
+    QDir(home.File("doc")).removeRecursively();
+    DiscoCheio disco(home.File("doc"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    for (const char* nome : {"doc/LogTotalErros.txt", "doc/LogErros.txt"}) {
+        QFile anterior(home.File(QString::fromLatin1(nome)));
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior\r\n");
+    }
+    ASSERT_TRUE(disco.Enche(0));
+    // A failed group's button, and the list button: neither shows the earlier log for this one.
+    QToolButton* grupo = nullptr;
+    for (QToolButton* b : j.cmdStatus)
+        if (!grupo && b->isEnabled()) grupo = b;
+    ASSERT_NE(grupo, nullptr);
+    for (QToolButton* botao : {j.cmdListarErros, grupo}) {
+        auto mostrado = std::make_shared<bool>(false);
+        AnswerNextModal<JOV_Documento>(
+            [mostrado](JOV_Documento* viewer) {
+                *mostrado = true;
+                viewer->close();
+            },
+            20);
+        botao->click();
+        QTest::qWait(400);  // longer than the answering attempts
+        EXPECT_FALSE(*mostrado);
+    }
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList({QStringLiteral("Erro 61: Não foi possível gravar o arquivo "
+                                          "LogTotalErros.txt: disco cheio."),
+                           QStringLiteral("Erro 61: Não foi possível gravar o arquivo "
+                                          "LogErros.txt: disco cheio.")}));
+    EXPECT_EQ(Log("LogTotalErros.txt"), "anterior\r\n");
+    EXPECT_EQ(Log("LogErros.txt"), "anterior\r\n");
 }
 
 TEST_F(JanelaPendencias, AFailureIsReportedOnceAndLaterGroupsStayHidden) {

@@ -32,7 +32,7 @@ bool GravaArquivo(const QString& pastaConjunto, const QString& nome,
         jov::zip::GravaZip(caminho, membros, senha);
     } catch (const jov::zip::ZipErro& e) {
         if (e.tipo() != jov::zip::ZipErro::Tipo::Destino) throw;
-        MostraFalha(BR05(), kTituloBackup);
+        MostraFalha(BR05() + QLatin1Char('\n') + e.texto(), kTituloBackup);
         return false;
     }
     return true;
@@ -81,7 +81,9 @@ bool BR_Backup(const QString& pastaConjunto, bool responsaveis, const QStringLis
                 return false;
         return true;
     } catch (...) {
-        MostraFalha(BR01(jov::NumeroDaFalha(std::current_exception())), kTituloBackup);
+        MostraFalha(BR01(jov::NumeroDaFalha(std::current_exception())) +
+                        jov::ArquivoDaFalha(std::current_exception()),
+                    kTituloBackup);
         return false;
     }
 }

@@ -211,7 +211,9 @@ bool BR_Restore(velmor::Velmor& cursor, const QString& pastaConjunto, bool respo
         restauro.Aplica();
         return true;
     } catch (...) {
-        MostraFalha(BR06(jov::NumeroDaFalha(std::current_exception())), kTituloRestore);
+        MostraFalha(BR06(jov::NumeroDaFalha(std::current_exception())) +
+                        jov::ArquivoDaFalha(std::current_exception()),
+                    kTituloRestore);
         return false;
     }
 }

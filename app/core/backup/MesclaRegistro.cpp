@@ -1,6 +1,5 @@
 #include "MesclaRegistro.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <set>
@@ -10,6 +9,7 @@
 #include "ConjuntoBackup.h"
 #include "TrocaArquivos.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
@@ -68,9 +68,7 @@ void MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
     const QString registro = jov::AppFolder::Resolve(kTabelaRegistro);
     const QString copia = pastaTrabalho + QStringLiteral("/jov_mesclado.vlm");
     if (jov::TabelaLegivel(cursor, registro)) {
-        if (!QFile::copy(registro, copia))
-            throw velmor::VelmorError(velmor::err::PathFileAccess,
-                                      "Cannot copy " + jov::CaminhoMotor(registro) + ".");
+        jov::CopiaArquivo(registro, copia);
     } else {
         // A damaged register holds nothing that can be read: the restored declarations make
         // a new one.

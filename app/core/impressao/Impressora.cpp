@@ -1,6 +1,9 @@
 #include "Impressora.h"
 
+#include <sys/statvfs.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,10 +12,12 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
 
 #include "core/janelas/JanelasDoSistema.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
@@ -31,6 +36,24 @@ constexpr double kMargemPdfMm = 4.0;
 // lines and the header fill one A4 sheet as they were meant to.
 constexpr double kAlturaArial = 1.117;
 constexpr double kAlturaCourierNew = 1.133;
+
+// The printer writes the PDF on its own and says nothing of a write that failed; a complete
+// file ends with the PDF's end-of-file marker.
+bool PdfCompleto(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() < 16) return false;
+    arquivo.seek(arquivo.size() - 16);
+    return arquivo.read(16).trimmed().endsWith("%%EOF");
+}
+
+// Why the printer's file came out short, as far as can be told: a full disk, or nothing known.
+int MotivoPdfIncompleto(const QString& caminho) {
+    struct statvfs disco {};
+    if (::statvfs(QFile::encodeName(QFileInfo(caminho).path()).constData(), &disco) == 0 &&
+        disco.f_bavail == 0)
+        return ENOSPC;
+    return 0;
+}
 
 QString PastaDoPdf() {
     const QString padrao = jov::Compartilhado().PastaPadrao;
@@ -64,7 +87,14 @@ Impressora::Impressora(const QString& nomeDocumento) : printer_(QPrinter::HighRe
     }
     if (!arquivoPdf_.isEmpty()) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(arquivoPdf_);
+        // Written beside the file and put in its place once complete. A folder where it
+        // cannot be made leaves the printer to refuse to start.
+        try {
+            pdf_ = std::make_unique<jov::ArquivoNovo>(arquivoPdf_);
+            printer_.setOutputFileName(pdf_->Temporario());
+        } catch (const jov::FalhaArquivo&) {
+            printer_.setOutputFileName(arquivoPdf_);
+        }
         printer_.setPageMargins(QMarginsF(kMargemPdfMm, kMargemPdfMm, kMargemPdfMm, kMargemPdfMm),
                                 QPageLayout::Millimeter);
     }
@@ -74,7 +104,7 @@ Impressora::Impressora(const QString& nomeDocumento) : printer_(QPrinter::HighRe
 }
 
 Impressora::~Impressora() {
-    if (painter_.isActive()) painter_.end();
+    if (painter_.isActive()) painter_.end();  // before the unfinished PDF goes with pdf_
 }
 
 bool Impressora::Inicia() {
@@ -84,11 +114,22 @@ bool Impressora::Inicia() {
 void Impressora::Termina() {
     if (!painter_.isActive()) return;
     painter_.end();
-    if (!arquivoPdf_.isEmpty())
-        jov::MessageService::Show({jov::MessageService::kTitle, jov::MsgIcon::Information,
-                                   QStringLiteral("Documento gravado no arquivo ") +
-                                       QDir::toNativeSeparators(arquivoPdf_) + QLatin1Char('.'),
-                                   jov::MsgButtons::Ok});
+    if (arquivoPdf_.isEmpty()) return;
+    if (pdf_) {
+        try {
+            if (!PdfCompleto(pdf_->Temporario()))
+                throw jov::FalhaArquivo(arquivoPdf_, MotivoPdfIncompleto(pdf_->Temporario()));
+            pdf_->Conclui();
+        } catch (const jov::FalhaArquivo& e) {
+            pdf_.reset();
+            jov::MessageService::Erro(e.Texto());
+            return;
+        }
+    }
+    jov::MessageService::Show({jov::MessageService::kTitle, jov::MsgIcon::Information,
+                               QStringLiteral("Documento gravado no arquivo ") +
+                                   QDir::toNativeSeparators(arquivoPdf_) + QLatin1Char('.'),
+                               jov::MsgButtons::Ok});
 }
 
 double Impressora::AlturaLinha(const QFont& fonte) const {

@@ -6,9 +6,14 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "BasImpressao.h"
+
+namespace jov {
+class ArquivoNovo;
+}
 
 namespace BasImpressao {
 
@@ -39,7 +44,9 @@ class Impressora {
     void ImprimePagina(const QString& texto, int pagina, bool mono);
     // The viewer pages 1 to total, a header on each printed page.
     void ImprimeDocumento(const QStringList& paginas, int total, bool mono);
-    // Ends the job; a job written to a file tells the user where it went.
+    // Ends the job; a job written to a file tells the user where it went, or, when the file
+    // could not be written whole (a full disk), which file and why: an earlier file of that
+    // name then stays as it was.
     void Termina();
 
     // The PDF file of the job, empty when it went to a printer.
@@ -56,6 +63,7 @@ class Impressora {
     QPrinter printer_;
     QPainter painter_;
     QString arquivoPdf_;
+    std::unique_ptr<jov::ArquivoNovo> pdf_;  // the PDF being written, until it is complete
     double y_ = 0;
     bool primeiraFolha_ = true;
 };

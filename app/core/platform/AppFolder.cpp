@@ -1,9 +1,12 @@
 #include "AppFolder.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace jov {
 namespace {
@@ -70,6 +73,14 @@ bool AppFolder::MakeDataFolder(const QString& path) {
     if (!dir.exists() && !QDir().mkpath(path)) return false;
     return QFile::setPermissions(
         path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+int AppFolder::MakeNewDataFolder(const QString& path) {
+    constexpr mode_t kPrivada = S_IRWXU;
+    if (::mkdir(QFile::encodeName(path).constData(), kPrivada) != 0) return errno;
+    // A umask that takes the owner's bits too would leave it unusable.
+    if (::chmod(QFile::encodeName(path).constData(), kPrivada) != 0) return errno;
+    return 0;
 }
 
 bool AppFolder::ProtectDataFile(const QString& path) {

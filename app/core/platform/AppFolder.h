@@ -27,6 +27,9 @@ class AppFolder {
     // Data stays private to the user: folders 0700, files 0600.
     // MakeDataFolder creates the folder (and missing parents) when needed; false on failure.
     static bool MakeDataFolder(const QString& path);
+    // Creates one new folder (its parent must exist), private from its first moment whatever the
+    // process's umask. 0, or the errno of the failure (EEXIST: the name is taken).
+    static int MakeNewDataFolder(const QString& path);
     static bool ProtectDataFile(const QString& path);
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "AppFolder.h"
+#include "ArquivoNovo.h"
 #include "Texto.h"
 
 namespace jov {
@@ -30,11 +31,11 @@ bool NomeiaPasta(const QString& linha) {
 }
 
 void EscreveComPastaDoPrograma(const QString& caminho, const QString& pasta) {
-    QFile::remove(caminho);
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) return;  // the folder is still the answer
-    const std::string bytes = ToCp1252(pasta) + "\r\n";
-    arquivo.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    try {
+        GravaArquivoInteiro(caminho, ToCp1252(pasta) + "\r\n");
+    } catch (const FalhaArquivo&) {
+        // The folder is still the answer; the next reading tries again.
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "FalhaArquivo.h"
 #include "Texto.h"
 #include "VelmorError.h"
 #include "core/zip/ZipErro.h"
@@ -19,6 +20,8 @@ int NumeroDaFalha(const std::exception_ptr& falha) {
         return e.Number;
     } catch (const zip::ZipErro& e) {
         return e.numero();
+    } catch (const FalhaArquivo& e) {
+        return e.Numero();
     } catch (const std::bad_alloc&) {
         return kSemMemoria;
     } catch (...) {
@@ -34,6 +37,8 @@ QString TextoDaFalha(const std::exception_ptr& falha) {
         return FromCp1252(e.Description);
     } catch (const zip::ZipErro& e) {
         return e.texto();
+    } catch (const FalhaArquivo& e) {
+        return e.Texto();
     } catch (const std::bad_alloc&) {
         return FromCp1252(velmor::VelmorError::StandardText(kSemMemoria));
     } catch (const std::exception& e) {
@@ -46,6 +51,16 @@ QString TextoDaFalha(const std::exception_ptr& falha) {
 QString MensagemDaFalha(const std::exception_ptr& falha) {
     return QStringLiteral("Erro %1: %2")
         .arg(QString::number(NumeroDaFalha(falha)), TextoDaFalha(falha));
+}
+
+QString ArquivoDaFalha(const std::exception_ptr& falha) {
+    try {
+        std::rethrow_exception(falha);
+    } catch (const FalhaArquivo& e) {
+        return QLatin1Char('\n') + e.Texto();
+    } catch (...) {
+        return {};
+    }
 }
 
 }  // namespace jov

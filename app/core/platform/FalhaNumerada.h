@@ -16,4 +16,8 @@ QString TextoDaFalha(const std::exception_ptr& falha);
 // "Erro " + the number + ": " + the text.
 QString MensagemDaFalha(const std::exception_ptr& falha);
 
+// For a file that could not be written or read (FalhaArquivo): a line break and its text, to
+// follow a numbered message that does not name the file; empty for any other failure.
+QString ArquivoDaFalha(const std::exception_ptr& falha);
+
 }  // namespace jov

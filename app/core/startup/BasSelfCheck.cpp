@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <unordered_map>
 
 #include "Cp1252.h"
 #include "VelmorError.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Texto.h"
@@ -47,8 +47,9 @@ void DefineEntradas(Controle entradas) {
 
 void MostraGenerico(const char* codigo, const char* rotina, const std::exception_ptr& falha) {
     jov::MessageService::Erro(QStringLiteral("ERRO %1: Genérico em %2. [%3]")
-                                  .arg(QLatin1String(codigo), QLatin1String(rotina))
-                                  .arg(jov::NumeroDaFalha(falha)),
+                                      .arg(QLatin1String(codigo), QLatin1String(rotina))
+                                      .arg(jov::NumeroDaFalha(falha)) +
+                                  jov::ArquivoDaFalha(falha),
                               kTitulo);
 }
 
@@ -66,7 +67,7 @@ auto Protegido(const char* codigo, const char* rotina, F&& f) -> decltype(f()) {
     }
 }
 
-[[noreturn]] void FalhaArquivo(const QString& path) {
+[[noreturn]] void NaoGravou(const QString& path) {
     throw velmor::VelmorError(velmor::err::PathFileAccess,
                               "Cannot write " + jov::CaminhoMotor(path) + ".");
 }
@@ -81,16 +82,9 @@ std::string LeArquivo(const QString& path) {
 }
 
 // The control file is written whole under a temporary name and renamed over the old one, so
-// that a crash never leaves it half written.
+// that a crash or a full disk never leaves it half written.
 void GravaArquivo(const std::string& texto) {
-    const QString path = CaminhoControle();
-    QSaveFile arquivo(path);
-    if (!arquivo.open(QIODevice::WriteOnly)) FalhaArquivo(path);
-    if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) !=
-        static_cast<qint64>(texto.size()))
-        FalhaArquivo(path);
-    if (!arquivo.commit()) FalhaArquivo(path);
-    jov::AppFolder::ProtectDataFile(path);
+    jov::GravaArquivoInteiro(CaminhoControle(), texto);
 }
 
 QString Caminho(std::string_view caminhoSistema) {
@@ -398,7 +392,7 @@ void Shutdown() {
     try {
         if (Modulo().recriar) {
             const QString path = CaminhoControle();
-            if (QFileInfo::exists(path) && !QFile::remove(path)) FalhaArquivo(path);
+            if (QFileInfo::exists(path) && !QFile::remove(path)) NaoGravou(path);
             return;
         }
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

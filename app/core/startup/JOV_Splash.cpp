@@ -63,6 +63,7 @@ SequenciaInicio::Resultado JOV_Splash::Inicia() {
         barra_->repaint();
     });
     resultado_ = resultado;
+    trava_ = sequencia.EntregaTrava();
     QApplication::restoreOverrideCursor();
     close();
     if (resultado == SequenciaInicio::Resultado::MostrarPrincipal)

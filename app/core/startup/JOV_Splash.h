@@ -27,6 +27,9 @@ class JOV_Splash : public QWidget {
     QFrame* shpProgresso() const { return barra_; }
     // Runs the sequence now (the window does so by itself when first shown), once.
     SequenciaInicio::Resultado Inicia();
+    // The lock on the application folder that the sequence took; the window keeps it until it
+    // goes, so the program keeps the splash until its very end.
+    const TravaPasta& Trava() const { return trava_; }
 
   signals:
     // The sequence ended in a failure already reported: the program must end.
@@ -40,6 +43,7 @@ class JOV_Splash : public QWidget {
     std::unique_ptr<velmor::Velmor> controle_;
     QFrame* barra_;
     std::optional<SequenciaInicio::Resultado> resultado_;  // set once the sequence started
+    TravaPasta trava_;
 };
 
 }  // namespace jov

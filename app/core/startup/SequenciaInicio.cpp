@@ -4,6 +4,7 @@
 
 #include "BasSelfCheck.h"
 #include "GravacaoInterrompida.h"
+#include "LimpaTemporarios.h"
 #include "VelmorError.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
@@ -37,6 +38,9 @@ SequenciaInicio::Resultado SequenciaInicio::Executa(const std::function<void(int
     const auto passo = [&](int n) {
         if (aoConcluir) aoConcluir(n);
     };
+    // Before anything in the folder is read or written: it may belong to another copy.
+    if (!TomaPastaAplicacao(trava_)) return Resultado::Encerrar;
+    LimpaTemporarios();
     try {
         DesfazGravacaoInterrompida();
         BasSelfCheck::IniciarTabelaControle(controle_);

@@ -7,19 +7,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "LeitorZip.h"
+#include "core/platform/FalhaArquivo.h"
 
 namespace jov::zip {
 namespace {
 
-// The archive's bytes reach the disk before the name that says it is complete.
-bool Sincroniza(const QString& caminho) {
+// The archive's bytes reach the disk before the name that says it is complete. 0, or the errno
+// of the failure.
+int Sincroniza(const QString& caminho) {
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+    if (fd < 0) return errno;
+    const int erro = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return erro;
 }
 
 QString NomeTemporario(const QString& caminho) {
@@ -31,9 +36,19 @@ QString NomeTemporario(const QString& caminho) {
     return nome;
 }
 
-ZipErro FalhaDeGravacao(const QString& caminho) {
-    return ZipErro(ZipErro::Tipo::Destino,
-                   QStringLiteral("Não foi possível gravar %1").arg(QFileInfo(caminho).fileName()));
+// erro: the errno of the failed call, 0 when libzip gave none.
+ZipErro FalhaDeGravacao(const QString& caminho, int erro = 0) {
+    return ZipErro(ZipErro::Tipo::Destino, FalhaArquivo(caminho, erro).Texto());
+}
+
+// The errno behind a libzip failure, when the system gave one.
+int ErroDoSistema(zip_error_t* erro) {
+    return zip_error_system_type(erro) == ZIP_ET_SYS ? zip_error_code_system(erro) : 0;
+}
+
+zip_source_t* Fonte(::zip* arquivo, const MembroNovo& m) {
+    if (m.origem.isEmpty()) return zip_source_buffer(arquivo, m.dados.data(), m.dados.size(), 0);
+    return zip_source_file(arquivo, QFile::encodeName(m.origem).constData(), 0, -1);
 }
 
 void Escreve(const QString& temporario, const QString& caminho,
@@ -44,8 +59,7 @@ void Escreve(const QString& temporario, const QString& caminho,
     if (arquivo == nullptr) throw FalhaDeGravacao(caminho);
     try {
         for (const MembroNovo& m : membros) {
-            zip_source_t* fonte =
-                zip_source_file(arquivo, QFile::encodeName(m.origem).constData(), 0, -1);
+            zip_source_t* fonte = Fonte(arquivo, m);
             if (fonte == nullptr)
                 throw ZipErro(
                     ZipErro::Tipo::Origem,
@@ -68,16 +82,62 @@ void Escreve(const QString& temporario, const QString& caminho,
     }
     if (zip_close(arquivo) != 0) {
         const int erro = zip_error_code_zip(zip_get_error(arquivo));
+        const int sistema = ErroDoSistema(zip_get_error(arquivo));
         zip_discard(arquivo);
         // A source that vanished or cannot be read shows only now, when the data are copied.
         if (erro == ZIP_ER_OPEN || erro == ZIP_ER_READ || erro == ZIP_ER_NOENT ||
             erro == ZIP_ER_CHANGED)
             throw ZipErro(ZipErro::Tipo::Origem, QStringLiteral("Arquivo ilegível ao compactar %1")
                                                      .arg(QFileInfo(caminho).fileName()));
-        throw FalhaDeGravacao(caminho);
+        throw FalhaDeGravacao(caminho, sistema);
     }
-    if (!Sincroniza(temporario)) throw FalhaDeGravacao(caminho);
+    if (const int erro = Sincroniza(temporario)) throw FalhaDeGravacao(caminho, erro);
 }
+
+// The source's bytes, handed piece by piece to compare with what the archive gives back.
+class Comparacao {
+  public:
+    explicit Comparacao(const MembroNovo& m) : membro_(m) {
+        if (m.origem.isEmpty()) return;
+        arquivo_.setFileName(m.origem);
+        if (!arquivo_.open(QIODevice::ReadOnly))
+            throw ZipErro(
+                ZipErro::Tipo::Origem,
+                QStringLiteral("Arquivo ilegível: %1").arg(QFileInfo(m.origem).fileName()));
+    }
+
+    qint64 Tamanho() const {
+        return membro_.origem.isEmpty() ? qint64(membro_.dados.size()) : arquivo_.size();
+    }
+
+    // False when the next n bytes of the source differ from p.
+    bool Confere(const char* p, qint64 n) {
+        if (membro_.origem.isEmpty()) {
+            if (lidos_ + n > qint64(membro_.dados.size()) ||
+                std::memcmp(membro_.dados.data() + lidos_, p, size_t(n)) != 0)
+                return false;
+            lidos_ += n;
+            return true;
+        }
+        bloco_.resize(size_t(n));
+        if (arquivo_.read(bloco_.data(), n) != n) return false;
+        lidos_ += n;
+        return std::memcmp(bloco_.data(), p, size_t(n)) == 0;
+    }
+
+    // True when the source has no byte left over.
+    bool NoFim() {
+        if (membro_.origem.isEmpty()) return lidos_ == qint64(membro_.dados.size());
+        char resto;
+        return arquivo_.read(&resto, 1) == 0;
+    }
+
+  private:
+    const MembroNovo& membro_;
+    QFile arquivo_;
+    std::vector<char> bloco_;
+    qint64 lidos_ = 0;
+};
 
 void Confere(const QString& temporario, const QString& caminho,
              const std::vector<MembroNovo>& membros, const QByteArray& senha) {
@@ -89,21 +149,19 @@ void Confere(const QString& temporario, const QString& caminho,
     };
     if (leitor.Membros().size() != static_cast<qsizetype>(membros.size())) throw diferente();
     for (const MembroNovo& m : membros) {
-        QFile origem(m.origem);
-        if (!origem.open(QIODevice::ReadOnly))
-            throw ZipErro(
-                ZipErro::Tipo::Origem,
-                QStringLiteral("Arquivo ilegível: %1").arg(QFileInfo(m.origem).fileName()));
-        const QByteArray dados = leitor.Le(m.nome, origem.size() + 1);
-        if (dados != origem.readAll() || !origem.atEnd()) throw diferente();
+        Comparacao origem(m);
+        bool igual = true;
+        leitor.Percorre(m.nome, origem.Tamanho() + 1,
+                        [&](const char* p, qint64 n) { igual = igual && origem.Confere(p, n); });
+        if (!igual || !origem.NoFim()) throw diferente();
     }
 }
 
 }  // namespace
 
 void GravaZip(const QString& caminho, const std::vector<MembroNovo>& membros,
-              const QByteArray& senha) {
-    if (QFileInfo::exists(caminho))
+              const QByteArray& senha, Existente existente) {
+    if (existente == Existente::Recusa && QFileInfo::exists(caminho))
         throw ZipErro(ZipErro::Tipo::Destino,
                       QStringLiteral("%1 já existe").arg(QFileInfo(caminho).fileName()));
     if (membros.empty())
@@ -114,7 +172,7 @@ void GravaZip(const QString& caminho, const std::vector<MembroNovo>& membros,
             throw ZipErro(ZipErro::Tipo::Membro,
                           QStringLiteral("Nome de membro inválido: %1").arg(m.nome));
     for (const MembroNovo& m : membros)
-        if (!QFileInfo(m.origem).isFile())
+        if (!m.origem.isEmpty() && !QFileInfo(m.origem).isFile())
             throw ZipErro(
                 ZipErro::Tipo::Origem,
                 QStringLiteral("Arquivo não encontrado: %1").arg(QFileInfo(m.origem).fileName()));
@@ -123,7 +181,9 @@ void GravaZip(const QString& caminho, const std::vector<MembroNovo>& membros,
         Escreve(temporario, caminho, membros, senha);
         Confere(temporario, caminho, membros, senha);
         QFile::setPermissions(temporario, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!QFile::rename(temporario, caminho)) throw FalhaDeGravacao(caminho);
+        if (::rename(QFile::encodeName(temporario).constData(),
+                     QFile::encodeName(caminho).constData()) != 0)
+            throw FalhaDeGravacao(caminho, errno);
     } catch (...) {
         QFile::remove(temporario);
         throw;

@@ -4,8 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <vector>
+
+#include "core/platform/ArquivoNovo.h"
 
 namespace jov::zip {
 namespace {
@@ -139,17 +140,14 @@ QByteArray LeitorZip::Le(const QString& nome, qint64 limite) const {
 }
 
 void LeitorZip::Extrai(const QString& nome, const QString& destino, qint64 limite) const {
-    QSaveFile arquivo(destino);
-    const auto falha = [&] {
-        return ZipErro(ZipErro::Tipo::Destino,
-                       QStringLiteral("Não foi possível gravar %1").arg(Nome(destino)));
-    };
-    if (!arquivo.open(QIODevice::WriteOnly)) throw falha();
-    Percorre(nome, limite, [&](const char* p, qint64 n) {
-        if (arquivo.write(p, n) != n) throw falha();
-    });
-    if (!arquivo.commit()) throw falha();
-    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        ArquivoNovo arquivo(destino);
+        Percorre(nome, limite,
+                 [&](const char* p, qint64 n) { arquivo.Escreve(std::string_view(p, size_t(n))); });
+        arquivo.Conclui();
+    } catch (const FalhaArquivo& e) {
+        throw ZipErro(ZipErro::Tipo::Destino, e.Texto());
+    }
 }
 
 }  // namespace jov::zip

@@ -32,19 +32,21 @@ class LeitorZip {
     // Membro when no member or more than one has that name, or the member is larger than
     // limite bytes; Senha; Danificado.
     QByteArray Le(const QString& nome, qint64 limite) const;
-    // Writes the member to destino, whole or not at all (the file only appears complete).
-    // Also Destino when it cannot be written.
+    // Writes the member to destino, whole or not at all (the file only appears complete, and an
+    // earlier file there stays as it was until then). Also Destino, naming the file and why,
+    // when it cannot be written.
     void Extrai(const QString& nome, const QString& destino, qint64 limite) const;
+
+    // Hands the member's data to bloco piece by piece, up to its end, in constant memory. The
+    // same failures as Le.
+    void Percorre(const QString& nome, qint64 limite,
+                  const std::function<void(const char*, qint64)>& bloco) const;
 
     // A plain file name: not empty, no folder part, not "." or "..", no drive, no control
     // character. Only such names are ever looked up.
     static bool NomeSimples(const QString& nome);
 
   private:
-    // Hands the member's data to bloco piece by piece, up to its end.
-    void Percorre(const QString& nome, qint64 limite,
-                  const std::function<void(const char*, qint64)>& bloco) const;
-
     struct Fecha {
         void operator()(::zip* arquivo) const;
     };

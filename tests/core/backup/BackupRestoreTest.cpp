@@ -13,6 +13,7 @@
 #include "core/startup/BasSelfCheck.h"
 #include "core/zip/GravaZip.h"
 #include "core/zip/LeitorZip.h"
+#include "support/DiscoCheio.h"
 
 namespace jov::test {
 namespace {
@@ -365,6 +366,38 @@ TEST_F(BackupRestoreTest, BackupFailuresEndWithTheirMessage) {
     // "Por Parte" with nothing marked: the register only.
     EXPECT_TRUE(BR_Backup(Conjunto("nada"), false, {}));
     EXPECT_EQ(Arquivos(Conjunto("nada")), QStringList({"jov.zip"}));
+}
+
+// A disk that fills up: the failure names the file that did not fit, nothing half-written is
+// left, and nothing live changes.
+TEST_F(BackupRestoreTest, ABackupOntoAFullDiskNamesTheArchiveAndLeavesNoPart) {
+    CriaDados();
+    DiscoCheio disco(destino_.filePath("pendrive"), 256 << 10);
+    JOV_PRECISA_DISCO(disco);
+    const QString set = disco.Pasta() + "/BKP2024-05-01_10-20-30";
+    ASSERT_TRUE(QDir().mkdir(set));
+    ASSERT_TRUE(disco.Enche(0));
+    EXPECT_FALSE(BR_Backup(set, true, kAmbas));
+    EXPECT_EQ(mensagens_.Texts(),
+              QStringList{BR05() + "\nNão foi possível gravar o arquivo jov.zip: disco cheio."});
+    EXPECT_TRUE(Arquivos(set).isEmpty());
+}
+
+TEST_F(BackupRestoreTest, ARestoreOntoAFullDiskNamesTheTableAndChangesNothing) {
+    CriaDados();
+    const QString set = ConjuntoCompleto();
+    TempAppHome nova;
+    DiscoCheio disco(nova.Path(), 256 << 10);
+    JOV_PRECISA_DISCO(disco);
+    Instala(nova);
+    ASSERT_TRUE(disco.Enche(0));
+    const auto antes = Instantaneo(nova.Path());
+    mensagens_.Clear();
+    EXPECT_FALSE(BR_Restore(cursor_, set, true, kAmbas));
+    // Not "Tabela inválida": the table was never written whole.
+    EXPECT_EQ(mensagens_.Texts(), QStringList{ErroExtracao(QStringLiteral(
+                                      "Não foi possível gravar o arquivo jov.vlm: disco cheio."))});
+    EXPECT_EQ(Instantaneo(nova.Path()), antes);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/platform/Settings.h"
 #include "core/platform/Texto.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "support/DiscoCheio.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
 
@@ -306,6 +307,33 @@ TEST_F(ViewerTest, APrinterThatDoesNotStartIsReportedAndTheViewerGoesOn) {
     EXPECT_EQ(mensagens.Requests()[1].icon, MsgIcon::Critical);
     EXPECT_EQ(JOV_Documento::Existente(), &viewer);
     EXPECT_TRUE(viewer.isVisible());
+}
+
+TEST_F(ViewerTest, APdfThatDoesNotFitIsToldAndTheEarlierFileStays) {
+    Escreve("Relatorio", {"Relatório", "linha"});
+    JOV_Documento& viewer = JOV_Documento::Instancia();
+    ASSERT_TRUE(viewer.CarregaDocumento("Relatorio"));
+    viewer.show();
+    test::DiscoCheio disco(home.File("pdf"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    const QString pdf = home.File("pdf/Relatorio.pdf");
+    {
+        QFile anterior(pdf);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("%PDF anterior");
+    }
+    ASSERT_TRUE(disco.Enche(0));
+    BasImpressao::ScopedImpressaoPdf destino(pdf);
+    test::AnswerNextModal<JOV_SelecionaImpressao>(
+        [](auto* escolha) { escolha->cmdConfirmar->click(); });
+    viewer.cmdImprimir->click();
+    EXPECT_EQ(mensagens.Texts(),
+              QStringList{QStringLiteral("Não foi possível gravar o arquivo Relatorio.pdf: disco "
+                                         "cheio.")});
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("%PDF anterior"));
+    EXPECT_EQ(QDir(disco.Pasta()).entryList(QDir::Files), QStringList{"Relatorio.pdf"});
 }
 
 }  // namespace

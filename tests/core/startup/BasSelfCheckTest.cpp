@@ -9,6 +9,7 @@
 #include "core/TabelasTeste.h"
 #include "core/platform/MessageService.h"
 #include "core/startup/BasSelfCheck.h"
+#include "support/DiscoCheio.h"
 #include "support/TempAppHome.h"
 
 namespace BasSelfCheck {
@@ -170,12 +171,32 @@ TEST_F(SelfCheck, UnfinishedDamagedOrShortFilesAreRebuilt) {
     }
 }
 
+TEST(SelfCheckDiscoCheio, AControlFileThatCannotBeWrittenEndsTheStartAndStaysAsItWas) {
+    jov::test::TempAppHome home;
+    jov::ScopedMessageRecorder mensagens;
+    velmor::Velmor controle;
+    jov::test::DiscoCheio disco(home.File("tabelas_genericas"), 64 << 10);
+    JOV_PRECISA_DISCO(disco);
+    // A normal end left it; the start must mark it running, and the disk is full.
+    const std::string linhas = "S0311Tabelas_genericas\\jov.vlm\r\n";
+    const std::string anterior = "F\r\n" + Soma(linhas) + "\r\n" + linhas;
+    GravaBytes(home.File("tabelas_genericas/selfcheck.ctr"), anterior);
+    ASSERT_TRUE(disco.Enche(0));
+    EXPECT_THROW(IniciarTabelaControle(controle), EncerraPrograma);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].text,
+              QStringLiteral("ERRO SF01: Genérico em IniciarTabelaControle. [61]\nNão foi possível "
+                             "gravar o arquivo selfcheck.ctr: disco cheio."));
+    EXPECT_EQ(LeBytes(home.File("tabelas_genericas/selfcheck.ctr")), anterior);
+}
+
 TEST_F(SelfCheck, AnUnexpectedFailureShowsItsGenericMessageAndEndsTheProgram) {
     QDir().mkpath(home.File("tabelas_genericas/selfcheck.ctr"));  // a folder: cannot be written
     EXPECT_THROW(IniciarTabelaControle(controle), EncerraPrograma);
     ASSERT_EQ(mensagens.Requests().size(), 1u);
     EXPECT_EQ(mensagens.Requests()[0].text,
-              QStringLiteral("ERRO SF03: Genérico em CriarSelfCheck. [75]"));
+              QStringLiteral("ERRO SF03: Genérico em CriarSelfCheck. [75]\nNão foi possível "
+                             "gravar o arquivo selfcheck.ctr: o nome é de uma pasta."));
     EXPECT_EQ(mensagens.Requests()[0].icon, jov::MsgIcon::Critical);
     // A start that did not load the entries leaves Shutdown nothing to write.
     Shutdown();

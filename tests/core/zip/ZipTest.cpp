@@ -13,6 +13,7 @@
 
 #include "core/zip/GravaZip.h"
 #include "core/zip/LeitorZip.h"
+#include "support/DiscoCheio.h"
 
 namespace jov::zip {
 namespace {
@@ -194,6 +195,90 @@ TEST_F(ZipTest, WritingFailuresLeaveNoArchive) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(QDir(Caminho("protegida")).isEmpty());
     EXPECT_EQ(Pasta(), QStringList({"existe.zip", "t.vlm"}));
+}
+
+TEST_F(ZipTest, AMemberFromMemoryIsStoredAndCheckedLikeAFile) {
+    const QByteArray texto = Tabela(4).repeated(40);  // larger than one reading piece
+    const std::string_view dados(texto.constData(), size_t(texto.size()));
+    GravaZip(Caminho("JOV_ZT.env"), {{"Ajov.txt", QString(), dados}}, kSenha);
+    EXPECT_EQ(LeitorZip(Caminho("JOV_ZT.env"), kSenha).Le("Ajov.txt", 1 << 24), texto);
+    EXPECT_EQ(Pasta(), QStringList({"JOV_ZT.env"}));
+
+    // Told to, it replaces an archive there; only once the new one checks.
+    Grava("t.vlm", Tabela(5));
+    GravaZip(Caminho("JOV_ZT.env"), {{"t.vlm", Caminho("t.vlm")}}, {}, Existente::Substitui);
+    EXPECT_EQ(LeitorZip(Caminho("JOV_ZT.env"), {}).Membros(), QStringList({"t.vlm"}));
+}
+
+// A disk that fills up while the archive is written, or while a member is extracted: the failure
+// names the file and says why, and an archive or file there before stays as it was.
+class ZipDiscoCheio : public ZipTest {
+  protected:
+    QString NoDisco(const QString& nome) const { return disco.Pasta() + QLatin1Char('/') + nome; }
+    QStringList NomesNoDisco() const {
+        QStringList nomes = QDir(disco.Pasta()).entryList(QDir::Files | QDir::Hidden);
+        nomes.removeAll(QStringLiteral(".enchimento"));
+        return nomes;
+    }
+    static QByteArray Arquivo(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+
+    QTemporaryDir base;
+    test::DiscoCheio disco{base.path() + QStringLiteral("/disco"), 256 << 10};
+};
+
+TEST_F(ZipDiscoCheio, AnArchiveThatDoesNotFitIsReportedWithItsNameAndNothingIsLeft) {
+    JOV_PRECISA_DISCO(disco);
+    // Bytes that do not compress: the archive is as large as they are.
+    QByteArray ruido;
+    for (quint32 x = 12345, i = 0; i < 60000; ++i) {
+        x = x * 1103515245u + 12345u;
+        ruido.append(char(x >> 24));
+    }
+    Grava("t.vlm", ruido);
+    {
+        QFile antigo(NoDisco("jov_zt.env"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+    }
+    ASSERT_TRUE(disco.Enche(20 << 10));
+    for (const QString& nome : {QStringLiteral("123456789.zip"), QStringLiteral("jov_zt.env")}) {
+        try {
+            GravaZip(NoDisco(nome), {{"t.vlm", Caminho("t.vlm")}}, kSenha, Existente::Substitui);
+            ADD_FAILURE() << "a full disk was taken for a written archive";
+        } catch (const ZipErro& e) {
+            EXPECT_EQ(e.tipo(), ZipErro::Tipo::Destino);
+            EXPECT_EQ(
+                e.texto(),
+                QStringLiteral("Não foi possível gravar o arquivo %1: disco cheio.").arg(nome));
+        }
+    }
+    EXPECT_EQ(NomesNoDisco(), QStringList{"jov_zt.env"});
+    EXPECT_EQ(Arquivo(NoDisco("jov_zt.env")), QByteArray("antigo"));
+}
+
+TEST_F(ZipDiscoCheio, AMemberThatDoesNotFitIsNotExtractedAndTheOldFileStays) {
+    JOV_PRECISA_DISCO(disco);
+    Grava("t.vlm", Tabela(5).repeated(10));
+    GravaZip(Caminho("jov.zip"), {{"jov.vlm", Caminho("t.vlm")}}, kSenha);
+    {
+        QFile antigo(NoDisco("jov.vlm"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+    }
+    ASSERT_TRUE(disco.Enche(8 << 10));
+    try {
+        LeitorZip(Caminho("jov.zip"), kSenha).Extrai("jov.vlm", NoDisco("jov.vlm"), 1 << 24);
+        ADD_FAILURE() << "a full disk was taken for an extracted file";
+    } catch (const ZipErro& e) {
+        EXPECT_EQ(e.tipo(), ZipErro::Tipo::Destino);
+        EXPECT_EQ(e.texto(),
+                  QStringLiteral("Não foi possível gravar o arquivo jov.vlm: disco cheio."));
+    }
+    EXPECT_EQ(NomesNoDisco(), QStringList{"jov.vlm"});
+    EXPECT_EQ(Arquivo(NoDisco("jov.vlm")), QByteArray("antigo"));
 }
 
 }  // namespace

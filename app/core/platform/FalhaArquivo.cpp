@@ -1,0 +1,83 @@
+#include "FalhaArquivo.h"
+
+#include <QFileInfo>
+#include <cerrno>
+
+#include "VelmorError.h"
+
+namespace jov {
+namespace {
+
+QString TextoDe(const QString& caminho, int erro, FalhaArquivo::Operacao operacao) {
+    const QString verbo = operacao == FalhaArquivo::Operacao::Gravacao ? QStringLiteral("gravar")
+                                                                       : QStringLiteral("ler");
+    const QString motivo = MotivoDoErro(erro);
+    return QStringLiteral("Não foi possível %1 o arquivo %2")
+               .arg(verbo, QFileInfo(caminho).fileName()) +
+           (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo) + QLatin1Char('.');
+}
+
+}  // namespace
+
+FalhaArquivo::FalhaArquivo(const QString& caminho, int erro, Operacao operacao)
+    : std::runtime_error(TextoDe(caminho, erro, operacao).toStdString()),
+      caminho_(caminho),
+      erro_(erro),
+      operacao_(operacao),
+      texto_(TextoDe(caminho, erro, operacao)) {}
+
+QString FalhaArquivo::Nome() const {
+    return QFileInfo(caminho_).fileName();
+}
+
+int FalhaArquivo::Numero() const {
+    // The engine numbers the same system failures; one mapping serves both.
+    try {
+        velmor::ThrowSystemError(erro_);
+    } catch (const velmor::VelmorError& e) {
+        return e.Number;
+    }
+}
+
+QString MotivoDoErro(int erro) {
+    switch (erro) {
+        case 0:
+            return {};
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("disco cheio");
+        case EFBIG:
+            return QStringLiteral("arquivo grande demais para o disco");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("acesso negado");
+        case EROFS:
+            return QStringLiteral("disco protegido contra gravação");
+        case ENOENT:
+            return QStringLiteral("arquivo ou pasta não encontrado");
+        case ENOTDIR:
+            return QStringLiteral("pasta não encontrada");
+        case EISDIR:
+            return QStringLiteral("o nome é de uma pasta");
+        case EIO:
+            return QStringLiteral("erro de leitura ou gravação no disco");
+        case ENAMETOOLONG:
+            return QStringLiteral("nome longo demais");
+        case ENOMEM:
+            return QStringLiteral("memória insuficiente");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("arquivos abertos demais");
+        case EBUSY:
+        case ETXTBSY:
+            return QStringLiteral("arquivo em uso");
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM:
+            return QStringLiteral("disco não encontrado");
+        default:
+            return QStringLiteral("erro do sistema %1").arg(erro);
+    }
+}
+
+}  // namespace jov

@@ -1,0 +1,38 @@
+#pragma once
+// A file the program could not write (or read) whole: which file, and why in the user's words,
+// from the system's own error number. Every writer reports its failures through this one type,
+// so that every message names the file and the reason the same way.
+
+#include <QString>
+#include <stdexcept>
+
+namespace jov {
+
+class FalhaArquivo : public std::runtime_error {
+  public:
+    enum class Operacao { Gravacao, Leitura };
+
+    // caminho: the file; erro: the errno of the failed call (0: no reason known).
+    FalhaArquivo(const QString& caminho, int erro, Operacao operacao = Operacao::Gravacao);
+
+    const QString& Caminho() const { return caminho_; }
+    // The file's name without its folder, as the messages show it.
+    QString Nome() const;
+    int Erro() const { return erro_; }
+    Operacao operacao() const { return operacao_; }
+    // "Não foi possível gravar o arquivo <nome>: disco cheio." (no reason when none is known).
+    const QString& Texto() const { return texto_; }
+    // The number the system's generic messages carry: the engine's for the same failure.
+    int Numero() const;
+
+  private:
+    QString caminho_;
+    int erro_;
+    Operacao operacao_;
+    QString texto_;
+};
+
+// Why a call failed, in Portuguese, from its errno ("disco cheio"); empty for 0.
+QString MotivoDoErro(int erro);
+
+}  // namespace jov
