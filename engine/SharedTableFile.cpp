@@ -25,7 +25,7 @@ namespace {
 constexpr uint64_t kMinimumMap = uint64_t{1} << 20;
 
 // How many closed files stay open and mapped for the next StartDb.
-constexpr size_t kKept = 8;
+constexpr size_t kKept = 32;
 
 uint64_t PageRound(uint64_t n) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));

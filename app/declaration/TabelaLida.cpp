@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "TableFormat.h"
 #include "Velmor.h"
 #include "core/platform/Texto.h"
 #include "core/tables/CaminhoMotor.h"
@@ -25,13 +26,22 @@ TabelaLida Le(const QString& caminho, const char* nome, bool vivos, Aceita&& ace
     velmor::Velmor& t = *aberta;
     TabelaLida lida;
     lida.nome = nome;
-    for (int16_t f = 1; f <= t.FieldCount(); ++f) lida.campos.push_back(t.FieldName(f));
+    // Text fields are read in place; the status field and any other kind through a copy.
+    std::vector<bool> texto;
+    for (int16_t f = 1; f <= t.FieldCount(); ++f) {
+        lida.campos.push_back(t.FieldName(f));
+        texto.push_back(t.Fieldtype(f) == velmor::format::type::Text);
+    }
     lida.total = t.RecordCount();
     auto visita = [&] {
         LinhaLida linha;
         linha.reserve(lida.campos.size());
-        for (const std::string& n : lida.campos)
-            linha.push_back(FromCp1252(velmor::ToText(t.Field(n))).trimmed());
+        for (size_t i = 0; i < lida.campos.size(); ++i) {
+            const std::string& n = lida.campos[i];
+            linha.push_back(
+                (texto[i] ? FromCp1252(t.FieldView(n)) : FromCp1252(velmor::ToText(t.Field(n))))
+                    .trimmed());
+        }
         if (aceita(lida, linha)) lida.linhas.push_back(std::move(linha));
     };
     if (vivos) {

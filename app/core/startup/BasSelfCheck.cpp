@@ -1,5 +1,7 @@
 #include "BasSelfCheck.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
@@ -23,6 +25,20 @@ namespace {
 constexpr std::string_view kFimLinha = "\r\n";
 constexpr std::string_view kRegistro = "Tabelas_genericas\\jov.vlm";
 
+// What the maintenance needs of a table, read by the start-up's first open of it: the
+// readability check and both maintenance passes share that open instead of opening every
+// table three times after a crash. Kept with what the file system tells of the file, so that
+// a table changed since (a compact that dropped flagged records writes a new file) is read
+// again.
+struct FatosTabela {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = 0;
+    timespec modificacao{};
+    int32_t registros = 0;
+    std::string primeiroCampo;  // the first after DELETED; empty for a table of none
+};
+
 // The module's state: the entries in file order, and whether the register changed.
 struct Estado {
     Controle entradas;
@@ -31,6 +47,8 @@ struct Estado {
     std::unordered_map<std::string, size_t> posicoes;
     bool recriar = false;
     bool carregado = false;  // the start-up loaded the entries
+    // By the engine's path of each table the start-up opened.
+    std::unordered_map<std::string, FatosTabela> fatos;
 };
 
 Estado& Modulo() {
@@ -155,6 +173,41 @@ std::optional<QString> TabelaDaEntrada(const Entrada& e) {
     return Caminho(e.caminho);
 }
 
+bool MesmoArquivo(const FatosTabela& f, const struct stat& st) {
+    return f.dispositivo == st.st_dev && f.inode == st.st_ino && f.tamanho == st.st_size &&
+           f.modificacao.tv_sec == st.st_mtim.tv_sec && f.modificacao.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// Opens the table and keeps what the maintenance needs of it; the engine's failure to open it
+// reaches the caller.
+const FatosTabela& LeFatos(velmor::Velmor& controle, const QString& path) {
+    const std::string caminho = jov::CaminhoMotor(path);
+    jov::TabelaAberta tabela(controle, path);
+    FatosTabela f;
+    struct stat st {};
+    if (stat(caminho.c_str(), &st) == 0) {
+        f.dispositivo = st.st_dev;
+        f.inode = st.st_ino;
+        f.tamanho = st.st_size;
+        f.modificacao = st.st_mtim;
+    }
+    f.registros = tabela->RecordCount();
+    if (tabela->FieldCount() >= 2) f.primeiroCampo = tabela->FieldName(int32_t{2});
+    return Modulo().fatos[caminho] = std::move(f);
+}
+
+// What an earlier open of this start-up read, while the file is still the one it read;
+// otherwise the table is opened again.
+const FatosTabela& Fatos(velmor::Velmor& controle, const QString& path) {
+    const std::string caminho = jov::CaminhoMotor(path);
+    const auto it = Modulo().fatos.find(caminho);
+    struct stat st {};
+    if (it != Modulo().fatos.end() && stat(caminho.c_str(), &st) == 0 &&
+        MesmoArquivo(it->second, st))
+        return it->second;
+    return LeFatos(controle, path);
+}
+
 // Walks the entries whose counter is above the limit: rewrites each table that holds records,
 // then sets its counter to 0 whatever the table held.
 template <class Reescreve>
@@ -163,16 +216,9 @@ void Manutencao(velmor::Velmor& controle, uint8_t Entrada::*conta, Reescreve&& r
     for (Entrada& e : Modulo().entradas) {
         if (e.*conta <= kLimite) continue;
         if (const auto path = TabelaDaEntrada(e)) {
-            int32_t registros = 0;
-            std::string primeiroCampo;
-            {
-                jov::TabelaAberta tabela(controle, *path);
-                registros = tabela->RecordCount();
-                if (tabela->FieldCount() >= 2)
-                    primeiroCampo = tabela->FieldName(int32_t{2});  // the first after DELETED
-            }
+            const FatosTabela fatos = Fatos(controle, *path);
             QCoreApplication::processEvents();
-            if (registros > 0) reescreve(jov::CaminhoMotor(*path), primeiroCampo);
+            if (fatos.registros > 0) reescreve(jov::CaminhoMotor(*path), fatos.primeiroCampo);
         }
         e.*conta = 0;
     }
@@ -231,10 +277,10 @@ void CriarSelfCheck(velmor::Velmor& controle) {
                 tabela->MoveFirst();
                 while (true) {
                     if (!tabela->Deleted) {
-                        const std::string inscricao(
-                            SemBrancos(velmor::ToText(tabela->Field("num_inscricao_estad"))));
+                        const std::string_view inscricao =
+                            SemBrancos(tabela->FieldView("num_inscricao_estad"));
                         if (inscricao != anterior) EntradasDaInscricao(texto, inscricao);
-                        anterior = inscricao;
+                        anterior.assign(inscricao);
                     }
                     if (tabela->EOF_) break;
                     tabela->MoveNext();
@@ -331,9 +377,16 @@ bool ChecarTabelasUsuario(jov::JanelaPrincipal& principal) {
 bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal) {
     return Protegido("SF08", "ChecarTabelasUsuario", [&] {
         velmor::Velmor leitor;
+        Modulo().fatos.clear();
         for (const Entrada& e : Modulo().entradas) {
             const auto path = TabelaDaEntrada(e);
-            if (!path || jov::TabelaLegivel(leitor, *path)) continue;
+            if (!path) continue;
+            try {
+                LeFatos(leitor, *path);
+                continue;
+            } catch (const std::exception&) {
+                // reported below
+            }
             const QString arquivo = QStringLiteral(" [") + jov::FromCp1252(e.caminho) + ']';
             if (e.tipo == kUsuario) {
                 const std::string_view inscricao =
@@ -375,6 +428,8 @@ void SF_Sort(velmor::Velmor& controle) {
                        if (!campo.empty()) controle.SortDB(path, campo);
                    });
     });
+    // The last pass that needs them.
+    Modulo().fatos.clear();
 }
 
 void MarcaSort(std::string_view chave) {
