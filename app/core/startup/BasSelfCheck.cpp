@@ -31,6 +31,7 @@ constexpr std::string_view kRegistro = "Tabelas_genericas\\jov.vlm";
 // a table changed since (a compact that dropped flagged records writes a new file) is read
 // again.
 struct FatosTabela {
+    QString path;  // as resolved from the entry
     dev_t dispositivo = 0;
     ino_t inode = 0;
     off_t tamanho = 0;
@@ -47,7 +48,7 @@ struct Estado {
     std::unordered_map<std::string, size_t> posicoes;
     bool recriar = false;
     bool carregado = false;  // the start-up loaded the entries
-    // By the engine's path of each table the start-up opened.
+    // By the path of the entry, for each table the start-up opened.
     std::unordered_map<std::string, FatosTabela> fatos;
 };
 
@@ -169,8 +170,10 @@ constexpr uint8_t kLimite = 10;  // a counter above this calls for the maintenan
 // The table file of an entry that the maintenance may rewrite: an existing .vlm file below the
 // program folder.
 std::optional<QString> TabelaDaEntrada(const Entrada& e) {
-    if (!e.caminho.ends_with("vlm") || !ArquivoExiste(e.caminho)) return std::nullopt;
-    return Caminho(e.caminho);
+    if (!e.caminho.ends_with("vlm") || !CaminhoRelativo(e.caminho)) return std::nullopt;
+    QString path = Caminho(e.caminho);
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    return path;
 }
 
 bool MesmoArquivo(const FatosTabela& f, const struct stat& st) {
@@ -178,14 +181,14 @@ bool MesmoArquivo(const FatosTabela& f, const struct stat& st) {
            f.modificacao.tv_sec == st.st_mtim.tv_sec && f.modificacao.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-// Opens the table and keeps what the maintenance needs of it; the engine's failure to open it
-// reaches the caller.
-const FatosTabela& LeFatos(velmor::Velmor& controle, const QString& path) {
-    const std::string caminho = jov::CaminhoMotor(path);
+// Opens the entry's table and keeps what the maintenance needs of it; the engine's failure to
+// open it reaches the caller.
+const FatosTabela& LeFatos(velmor::Velmor& controle, const Entrada& e, const QString& path) {
     jov::TabelaAberta tabela(controle, path);
     FatosTabela f;
+    f.path = path;
     struct stat st {};
-    if (stat(caminho.c_str(), &st) == 0) {
+    if (stat(jov::CaminhoMotor(path).c_str(), &st) == 0) {
         f.dispositivo = st.st_dev;
         f.inode = st.st_ino;
         f.tamanho = st.st_size;
@@ -193,19 +196,25 @@ const FatosTabela& LeFatos(velmor::Velmor& controle, const QString& path) {
     }
     f.registros = tabela->RecordCount();
     if (tabela->FieldCount() >= 2) f.primeiroCampo = tabela->FieldName(int32_t{2});
-    return Modulo().fatos[caminho] = std::move(f);
+    return Modulo().fatos[e.caminho] = std::move(f);
 }
 
-// What an earlier open of this start-up read, while the file is still the one it read;
-// otherwise the table is opened again.
-const FatosTabela& Fatos(velmor::Velmor& controle, const QString& path) {
-    const std::string caminho = jov::CaminhoMotor(path);
-    const auto it = Modulo().fatos.find(caminho);
+// The entry's table as an earlier open of this start-up read it, while the file is still the one
+// it read (then it is still the entry's file: no new path lookup); otherwise the entry's table is
+// found and opened again. Null when the entry names no table the maintenance may rewrite.
+const FatosTabela* Fatos(velmor::Velmor& controle, const Entrada& e) {
+    const auto it = Modulo().fatos.find(e.caminho);
     struct stat st {};
-    if (it != Modulo().fatos.end() && stat(caminho.c_str(), &st) == 0 &&
+    if (it != Modulo().fatos.end() && stat(jov::CaminhoMotor(it->second.path).c_str(), &st) == 0 &&
         MesmoArquivo(it->second, st))
-        return it->second;
-    return LeFatos(controle, path);
+        return &it->second;
+    const auto path = TabelaDaEntrada(e);
+    if (!path) return nullptr;
+    return &LeFatos(controle, e, *path);
+}
+
+bool PedeManutencao(const Entrada& e) {
+    return e.contaCompact > kLimite || e.contaSort > kLimite;
 }
 
 // Walks the entries whose counter is above the limit: rewrites each table that holds records,
@@ -215,10 +224,10 @@ void Manutencao(velmor::Velmor& controle, uint8_t Entrada::*conta, Reescreve&& r
     controle.ShowProgress = velmor::False;
     for (Entrada& e : Modulo().entradas) {
         if (e.*conta <= kLimite) continue;
-        if (const auto path = TabelaDaEntrada(e)) {
-            const FatosTabela fatos = Fatos(controle, *path);
+        if (const FatosTabela* f = Fatos(controle, e)) {
+            const FatosTabela fatos = *f;
             QCoreApplication::processEvents();
-            if (fatos.registros > 0) reescreve(jov::CaminhoMotor(*path), fatos.primeiroCampo);
+            if (fatos.registros > 0) reescreve(jov::CaminhoMotor(fatos.path), fatos.primeiroCampo);
         }
         e.*conta = 0;
     }
@@ -382,7 +391,11 @@ bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal) {
             const auto path = TabelaDaEntrada(e);
             if (!path) continue;
             try {
-                LeFatos(leitor, *path);
+                // What the maintenance will need is read now, by the same open.
+                if (PedeManutencao(e))
+                    LeFatos(leitor, e, *path);
+                else
+                    jov::TabelaAberta aberta(leitor, *path);
                 continue;
             } catch (const std::exception&) {
                 // reported below
