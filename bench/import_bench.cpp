@@ -25,6 +25,7 @@
 #include "core/tables/Esquemas.h"
 #include "import/ImportacaoMarcadas.h"
 #include "import/ListaJOVs.h"
+#include "import/LogImportacao.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ std::string Cabeca(const char* tipo, const std::string& inscricao) {
     return l;
 }
 
+// A record line as other software writes it: its 120 columns whole, blank where nothing is said.
+void Escreve(std::ofstream& f, std::string l) {
+    if (l.size() < 120) l.resize(120, ' ');
+    f << l << "\r\n";
+}
+
 // A declaration text of `linhas` lines (header and trailer included), its registrations
 // numbered from `primeira`.
 void Gera(const QString& caminho, int linhas, int primeira) {
@@ -78,26 +85,26 @@ void Gera(const QString& caminho, int linhas, int primeira) {
         std::string l = Cabeca("01", inscricao);
         Poe(l, 30, "EMPRESA " + std::to_string(d));
         Poe(l, 94, "N");
-        f << l << "\r\n";
+        Escreve(f, l);
         int escritas = 1;
         for (const char* uf : ufs) {
             l = Cabeca("08", inscricao);
             Poe(l, 18, uf);
             Poe(l, 20, Valor(d * 100 + escritas));
-            f << l << "\r\n";
+            Escreve(f, l);
             ++escritas;
         }
         for (int item = 40; item < 50; ++item, ++escritas) {
             l = Cabeca(std::to_string(item).c_str(), inscricao);
             Poe(l, 18, Valor(item));
-            f << l << "\r\n";
+            Escreve(f, l);
         }
         for (; escritas < kLinhasPorDeclaracao; ++escritas) {
             l = Cabeca("30", inscricao);
             Poe(l, 18, escritas % 2 ? "E" : "S");
             Poe(l, 19, std::to_string(10000 + escritas));
             Poe(l, 24, Valor(escritas * 7));
-            f << l << "\r\n";
+            Escreve(f, l);
         }
     }
     f << "99    1\r\n";
@@ -190,7 +197,10 @@ Medida Mede(int linhas, int primeira) {
     m.lista = Segundos(inicio);
     m.picoLista = Pico();
     if (!lista.aprovado) {
-        std::fprintf(stderr, "the generated text was refused\n");
+        QFile log(jov::importacao::CaminhoLog(arquivo));
+        log.open(QIODevice::ReadOnly);
+        std::fprintf(stderr, "the generated text was refused: %s\n%s\n",
+                     lista.falha.toLocal8Bit().constData(), log.readAll().constData());
         std::exit(1);
     }
     for (auto& l : lista.linhas) l.seleciona = 1;

@@ -39,8 +39,6 @@ class FieldIndex {
     // The position of the field named name (any letter case), or -1.
     int Find(std::string_view name) const;
 
-    bool IsOf(const std::vector<std::string>& spellings) const { return spellings == spellings_; }
-
     // Whether name is the field's name spelled as the table or its key spell it: checks a
     // guess for less than a lookup costs. field must be a position of the index.
     bool Spells(size_t field, std::string_view name) const {

@@ -25,7 +25,7 @@ namespace {
 constexpr uint64_t kMinimumMap = uint64_t{1} << 20;
 
 // How many closed files stay open and mapped for the next StartDb.
-constexpr size_t kKept = 8;
+constexpr size_t kKept = 32;
 
 uint64_t PageRound(uint64_t n) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
@@ -117,19 +117,15 @@ SharedTableFile::~SharedTableFile() {
 void SharedTableFile::MapAtLeast(uint64_t length) {
     if (map_ && length <= mapped_) return;
     const uint64_t size = PageRound(std::max(length + length / 2, kMinimumMap));
-    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+    // The file's pages are entered into the map by the call that makes it: a fraction of the
+    // cost of a fault for each group of them as a walk or a search first reaches it, and for a
+    // table of one page less than the one fault its header's first read would take (on a
+    // virtual machine a fault costs several system calls). Pages past the file's end stay out.
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd_, 0);
     if (p == MAP_FAILED) ThrowSystemError(errno);
     if (map_) munmap(map_, mapped_);
     map_ = static_cast<unsigned char*>(p);
     mapped_ = size;
-    // Entering the file's pages into the map at once costs a fraction of taking a fault
-    // for each group of them as a walk or a search first reaches it. Only a hint: on a
-    // kernel without it, the pages are faulted in as they are reached. A table of one
-    // page takes its one fault without the call.
-    if (PageRound(length) > PageRound(1)) {
-        const int hinted = madvise(map_, PageRound(length), MADV_POPULATE_READ);
-        (void)hinted;
-    }
 }
 
 void SharedTableFile::Grow(uint64_t length) {

@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "FieldIndex.h"
-
 namespace velmor {
 
 class SharedTableFile {
@@ -52,13 +50,6 @@ class SharedTableFile {
     // whole records count: bytes of a partial record at the end are overwritten. A failed
     // append leaves no partial record behind.
     uint64_t AppendRecord(uint64_t first, const void* data, size_t size);
-
-    // The index of the table's field names, made once for every control that opens the
-    // file, from the names as the table spells them in field order.
-    const FieldIndex& Names() const { return *names_; }
-    void IndexNames(const std::vector<std::string>& spellings) {
-        if (!names_ || !names_->IsOf(spellings)) names_ = std::make_unique<FieldIndex>(spellings);
-    }
 
     // True when the file may have been replaced since it was opened: a rewrite marked it,
     // or a writer found it replaced. Costs one load from the map.
@@ -120,7 +111,6 @@ class SharedTableFile {
     pid_t owner_;  // the process that opened it
     unsigned char* map_ = nullptr;
     size_t mapped_ = 0;
-    std::unique_ptr<FieldIndex> names_;
     std::string path_;
     uint32_t stamp_ = 0;     // the reserved integer as this process last took it
     bool replaced_ = false;  // a writer of this process found the path naming another file

@@ -22,6 +22,7 @@
 namespace velmor {
 
 class SharedTableFile;
+class TableLayout;
 
 // The class identifier the application creates controls by.
 constexpr std::string_view kClassId = "VelmorOCX6.Velmor";
@@ -84,7 +85,7 @@ class Velmor {
     int16_t KillDB(std::string_view Db);
     std::string DatabaseName() const { return databaseName_; }
     Variant Path(std::string_view x) const;
-    int16_t FieldCount() const { return static_cast<int16_t>(fields_.size()); }
+    int16_t FieldCount() const;
     std::string FieldName(const Variant& FieldNm) const;
     int16_t FieldLength(const Variant& FieldNm) const;
     int16_t Fieldtype(const Variant& FieldNm) const;
@@ -167,9 +168,12 @@ class Velmor {
 
     void ClearFields();
     void AppendField(velmor::Fieldtype field);
+    // The open table's fields, else those defined so far.
+    const std::vector<velmor::Fieldtype>& Fields() const;
 
-    std::vector<velmor::Fieldtype> fields_;
-    std::vector<std::string> fieldKeys_;  // the names upper-cased, for lookups
+    std::vector<velmor::Fieldtype> fields_;      // defined by StartCreate and AddField
+    std::vector<std::string> fieldKeys_;         // the names upper-cased, for lookups
+    std::shared_ptr<const TableLayout> layout_;  // of the open table, shared with its likes
     bool defining_ = false;
     std::string databaseName_;
     int32_t recordLength_ = 0;
@@ -180,7 +184,6 @@ class Velmor {
     bool recordVoid_ = false;        // the current record was chosen in a table since replaced
     uint64_t first_ = 0;             // where record 0 starts: the header's length
     int64_t current_ = 0;            // the current record; Count() when there is none
-    std::string blankRecord_;        // what AddNew appends: a live status byte and blanks
     mutable size_t lookupHint_ = 0;  // where the next name lookup starts: callers go field by field
 
     // The remembered search of the last FindFirst, the criteria list of MultiSearch.

@@ -20,6 +20,7 @@
 #include "FieldCodec.h"
 #include "SharedTableFile.h"
 #include "TableFormat.h"
+#include "TableLayout.h"
 #include "Velmor.h"
 #include "WriteSeam.h"
 
@@ -33,13 +34,6 @@ constexpr auto kLongestHold = std::chrono::milliseconds(5);
 
 [[noreturn]] void NoCurrentRecord() {
     throw VelmorError(err::InputPastEnd, "No current record.");
-}
-
-// The names of a table's fields as it spells them, indexed once per open file.
-void IndexNames(SharedTableFile& file, const format::TableHeader& header) {
-    std::vector<std::string> spellings;
-    for (const auto& entry : header.Fields) spellings.push_back(entry.Name);
-    file.IndexNames(spellings);
 }
 
 }  // namespace
@@ -85,7 +79,7 @@ bool Velmor::Follow() {
         file_->Keep();
         return false;
     }
-    IndexNames(*now, format::TableHeader::Decode(now->Bytes(), now->Length()));
+    // The same header bytes: the same layout.
     SharedTableFile::Release(std::exchange(file_, std::move(now)));
     current_ = std::min(current_, std::max<int64_t>(Count() - 1, 0));
     return true;
@@ -161,23 +155,10 @@ Variant Velmor::StartDb(std::string_view DbName) {
     ClearFields();
     recordLength_ = 0;
     auto file = SharedTableFile::Open(databaseName_);
-    const auto header = format::TableHeader::Decode(file->Bytes(), file->Length());
-    std::vector<velmor::Fieldtype> fields;
-    int32_t offset = 0;
-    for (const auto& entry : header.Fields) {
-        velmor::Fieldtype f{cp1252::Upper(entry.Name), entry.Type, entry.Width, offset};
-        for (const auto& earlier : fields)
-            if (earlier.Name == f.Name) throw VelmorError(err::KeyExists);
-        offset += f.Length;
-        fields.push_back(std::move(f));
-    }
-    for (auto& f : fields) AppendField(std::move(f));
-    IndexNames(*file, header);
-    recordLength_ = offset;
+    layout_ = TableLayout::Of(file->Bytes(), file->Length());
+    recordLength_ = layout_->recordLength;
+    first_ = layout_->first;
     file_ = std::move(file);
-    blankRecord_.assign(static_cast<size_t>(recordLength_), ' ');
-    blankRecord_[0] = static_cast<char>(format::kLive);
-    first_ = header.Length();
     current_ = 0;
     recordVoid_ = false;
     DBOpen = True;
@@ -248,9 +229,10 @@ int32_t Velmor::RecordCount() const {
 // compiler can then make the two one.
 const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
     // An open table's names are indexed; a table being defined has a few names so far.
-    if (file_ && DBOpen) {
-        const FieldIndex& names = file_->Names();
-        const size_t n = std::min(fields_.size(), names.Size());
+    if (layout_ && DBOpen) {
+        const FieldIndex& names = layout_->names;
+        const auto& fields = layout_->fields;
+        const size_t n = std::min(fields.size(), names.Size());
         // A walk reads the same fields in the same order on every record: the one after
         // the last found is tried before the index.
         size_t i = lookupHint_;
@@ -260,7 +242,7 @@ const velmor::Fieldtype* Velmor::FindField(std::string_view name) const {
             i = static_cast<size_t>(found);
         }
         lookupHint_ = i + 1 < n ? i + 1 : 0;
-        return &fields_[i];
+        return &fields[i];
     }
     const size_t n = fields_.size();
     for (size_t k = 0; k < n; ++k) {
@@ -307,7 +289,8 @@ void Velmor::AddNew() {
     testing::NoteWrite();
     if (writing_ && HeldLong()) EndWrite();  // a rewrite waiting may go first
     BeginWrite(false);
-    const uint64_t at = file_->AppendRecord(first_, blankRecord_.data(), blankRecord_.size());
+    const std::string& blank = layout_->blankRecord;
+    const uint64_t at = file_->AppendRecord(first_, blank.data(), blank.size());
     current_ = static_cast<int64_t>((at - first_) / static_cast<uint64_t>(recordLength_));
     recordVoid_ = false;
     EOF_ = True;

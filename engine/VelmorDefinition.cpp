@@ -12,6 +12,7 @@
 #include "FileIo.h"
 #include "SharedTableFile.h"
 #include "TableFormat.h"
+#include "TableLayout.h"
 #include "Velmor.h"
 
 namespace velmor {
@@ -19,6 +20,15 @@ namespace velmor {
 void Velmor::ClearFields() {
     fields_.clear();
     fieldKeys_.clear();
+    layout_.reset();
+}
+
+const std::vector<velmor::Fieldtype>& Velmor::Fields() const {
+    return layout_ ? layout_->fields : fields_;
+}
+
+int16_t Velmor::FieldCount() const {
+    return static_cast<int16_t>(Fields().size());
 }
 
 void Velmor::AppendField(velmor::Fieldtype field) {
@@ -65,11 +75,12 @@ int16_t Velmor::CreateDb(std::string_view DbName) {
     databaseName_ = std::string(TrimSpaces(DbName));
     // Without the status field first the new file would be refused by StartDb: a field
     // added after StopDb emptied the list starts no definition of its own.
-    if (fields_.empty() || fields_.front().Fieldtype_ != format::kStatusType ||
-        fields_.front().Length != 1)
+    const auto& fields = Fields();
+    if (fields.empty() || fields.front().Fieldtype_ != format::kStatusType ||
+        fields.front().Length != 1)
         throw VelmorError(err::InvalidCall, "Attempted createdb with no fields defined.");
     format::TableHeader header;
-    for (const auto& f : fields_) header.Fields.push_back({f.Name, f.Fieldtype_, f.Length});
+    for (const auto& f : fields) header.Fields.push_back({f.Name, f.Fieldtype_, f.Length});
     const std::string bytes = header.Encode();
 
     int fd = open(databaseName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -139,9 +150,10 @@ const velmor::Fieldtype& Velmor::Lookup(const Variant& FieldNm) const {
     }
     if (!IsNumeric(FieldNm)) throw VelmorError(err::TypeMismatch);
     const int32_t position = ToInt32(FieldNm);
-    if (position < 1 || position > static_cast<int32_t>(fields_.size()))
+    const auto& fields = Fields();
+    if (position < 1 || position > static_cast<int32_t>(fields.size()))
         throw VelmorError(err::SubscriptOutOfRange);
-    return fields_[static_cast<size_t>(position - 1)];
+    return fields[static_cast<size_t>(position - 1)];
 }
 
 std::string Velmor::FieldName(const Variant& FieldNm) const {

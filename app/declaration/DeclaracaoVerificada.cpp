@@ -8,7 +8,11 @@
 
 namespace jov::pendencias {
 
-DeclaracaoVerificada::DeclaracaoVerificada(ChaveDeclaracao chave) : chave_(std::move(chave)) {
+DeclaracaoVerificada::DeclaracaoVerificada(ChaveDeclaracao chave,
+                                           std::shared_ptr<ReferenciasVerificacao> referencias)
+    : chave_(std::move(chave)),
+      referencias_(referencias ? std::move(referencias)
+                               : std::make_shared<ReferenciasVerificacao>()) {
     velmor::Velmor cursor;
     TabelaAberta registro(cursor, jov::registro::Caminho());
     totalRegistro_ = registro->RecordCount();
@@ -40,22 +44,8 @@ const TabelaLida& DeclaracaoVerificada::Tabela(const char* nome) {
     return it->second;
 }
 
-std::set<QString> DeclaracaoVerificada::Conjunto(const QString& tabela, const char* campo) {
-    const TabelaLida lida =
-        TabelaLida::DeReferencia(AppFolder::ResolveUnder(AppFolder::TabelasGenericas(), tabela));
-    const int i = lida.Indice(campo);
-    std::set<QString> valores;
-    for (const LinhaLida& linha : lida.linhas) valores.insert(linha[size_t(i)]);
-    return valores;
-}
-
 const TabelaLida& DeclaracaoVerificada::Responsaveis() {
-    if (!responsaveis_)
-        responsaveis_ = TabelaLida::Generica(
-            AppFolder::ResolveUnder(AppFolder::TabelasGenericas(),
-                                    QStringLiteral("responsavel_declaracao.vlm")),
-            "responsavel_declaracao");
-    return *responsaveis_;
+    return referencias_->Responsaveis();
 }
 
 const LinhaLida* DeclaracaoVerificada::Responsavel(const QString& cpf) {
@@ -67,14 +57,11 @@ const LinhaLida* DeclaracaoVerificada::Responsavel(const QString& cpf) {
 }
 
 bool DeclaracaoVerificada::ExisteUF(const QString& sigla) {
-    if (!ufs_) ufs_ = Conjunto(QStringLiteral("unidade_federacao.vlm"), "sig_unid_federacao");
-    return ufs_->contains(sigla);
+    return referencias_->ExisteUF(sigla);
 }
 
 bool DeclaracaoVerificada::ExisteAtividade(const QString& codigo) {
-    if (!atividades_)
-        atividades_ = Conjunto(QStringLiteral("atividade_economica.vlm"), "cod_atividade");
-    return atividades_->contains(codigo.trimmed());
+    return referencias_->ExisteAtividade(codigo);
 }
 
 bool DeclaracaoVerificada::ExisteMunicipio(const QString& codigo) const {

@@ -5,12 +5,14 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "CatalogoQuadro13.h"
 #include "OutrasQuadro13.h"
+#include "ReferenciasVerificacao.h"
 #include "TabelaLida.h"
 #include "core/declarations/RegistroJOV.h"
 #include "core/tables/ChaveDeclaracao.h"
@@ -19,8 +21,10 @@ namespace jov::pendencias {
 
 class DeclaracaoVerificada {
   public:
-    // Reads the declaration's register record. Engine failures reach the caller.
-    explicit DeclaracaoVerificada(ChaveDeclaracao chave);
+    // Reads the declaration's register record. Engine failures reach the caller. The reference
+    // lookups are those given, shared with other declarations of a run, or its own.
+    explicit DeclaracaoVerificada(ChaveDeclaracao chave,
+                                  std::shared_ptr<ReferenciasVerificacao> referencias = {});
 
     const ChaveDeclaracao& Chave() const { return chave_; }
     // The register's record count, flagged records included.
@@ -52,14 +56,11 @@ class DeclaracaoVerificada {
     OutrasQuadro13& Outras() { return outras_; }
 
   private:
-    static std::set<QString> Conjunto(const QString& tabela, const char* campo);
-
     ChaveDeclaracao chave_;
     int totalRegistro_ = 0;
     std::optional<RegistroJOV> registro_;
     std::map<std::string, TabelaLida> tabelas_;
-    std::optional<std::set<QString>> ufs_, atividades_;
-    std::optional<TabelaLida> responsaveis_;
+    std::shared_ptr<ReferenciasVerificacao> referencias_;
     OutrasQuadro13 outras_;
 };
 

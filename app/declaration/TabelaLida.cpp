@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "TableFormat.h"
 #include "Velmor.h"
 #include "core/platform/Texto.h"
 #include "core/tables/CaminhoMotor.h"
@@ -18,6 +19,8 @@ std::string Maiusculas(std::string_view s) {
 }
 
 // Reads every field of the rows that `aceita` takes; `vivos` leaves the flagged records out.
+// `aceita` looks at the fields it needs through the function it is given: a row it refuses (one
+// of another declaration) costs those fields alone.
 template <typename Aceita>
 TabelaLida Le(const QString& caminho, const char* nome, bool vivos, Aceita&& aceita) {
     velmor::Velmor cursor;
@@ -25,14 +28,24 @@ TabelaLida Le(const QString& caminho, const char* nome, bool vivos, Aceita&& ace
     velmor::Velmor& t = *aberta;
     TabelaLida lida;
     lida.nome = nome;
-    for (int16_t f = 1; f <= t.FieldCount(); ++f) lida.campos.push_back(t.FieldName(f));
+    // Text fields are read in place; the status field and any other kind through a copy.
+    std::vector<bool> texto;
+    for (int16_t f = 1; f <= t.FieldCount(); ++f) {
+        lida.campos.push_back(t.FieldName(f));
+        texto.push_back(t.Fieldtype(f) == velmor::format::type::Text);
+    }
     lida.total = t.RecordCount();
+    const auto campo = [&](size_t i) {
+        const std::string& n = lida.campos[i];
+        return (texto[i] ? FromCp1252(t.FieldView(n)) : FromCp1252(velmor::ToText(t.Field(n))))
+            .trimmed();
+    };
     auto visita = [&] {
+        if (!aceita(lida, campo)) return;
         LinhaLida linha;
         linha.reserve(lida.campos.size());
-        for (const std::string& n : lida.campos)
-            linha.push_back(FromCp1252(velmor::ToText(t.Field(n))).trimmed());
-        if (aceita(lida, linha)) lida.linhas.push_back(std::move(linha));
+        for (size_t i = 0; i < lida.campos.size(); ++i) linha.push_back(campo(i));
+        lida.linhas.push_back(std::move(linha));
     };
     if (vivos) {
         BasVelmor::PercorreVivos(t, visita);
@@ -68,22 +81,22 @@ TabelaLida TabelaLida::DaDeclaracao(const ChaveDeclaracao& chave, const char* ta
     const QString consolidada = chave.consolidada.trimmed();
     int iReferencia = -1;
     int iConsolidada = -1;
-    return Le(chave.caminho(tabela), tabela, true, [&](const TabelaLida& t, const LinhaLida& l) {
+    return Le(chave.caminho(tabela), tabela, true, [&](const TabelaLida& t, const auto& campo) {
         if (iReferencia < 0) {
             iReferencia = t.Indice("dtr_referencia_jov");
             iConsolidada = t.Indice("sts_consolidada_jov");
         }
-        return l[size_t(iReferencia)].toUpper() == referencia &&
-               l[size_t(iConsolidada)] == consolidada;
+        return campo(size_t(iReferencia)).toUpper() == referencia &&
+               campo(size_t(iConsolidada)) == consolidada;
     });
 }
 
 TabelaLida TabelaLida::Generica(const QString& caminho, const char* nome) {
-    return Le(caminho, nome, true, [](const TabelaLida&, const LinhaLida&) { return true; });
+    return Le(caminho, nome, true, [](const TabelaLida&, const auto&) { return true; });
 }
 
 TabelaLida TabelaLida::DeReferencia(const QString& caminho) {
-    return Le(caminho, "", false, [](const TabelaLida&, const LinhaLida&) { return true; });
+    return Le(caminho, "", false, [](const TabelaLida&, const auto&) { return true; });
 }
 
 }  // namespace jov::pendencias

@@ -140,6 +140,8 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ServicosGerac
     }
     CursorEspera espera;
     LimpaDeclaracaoAtual limpa;
+    // The run's verifications read the reference tables once for all its declarations.
+    const pendencias::ReferenciasDaExecucao referencias;
     const QDateTime inicio = Clock::Now();
     const QString referencia = pedido.mesAno.mid(3, 4) + pedido.mesAno.left(2);
     const std::string cpf = pedido.cpf.toStdString();

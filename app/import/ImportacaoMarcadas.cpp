@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "LeituraDeclaracoes.h"
 #include "LogImportacao.h"
@@ -91,6 +92,116 @@ QString Falha(const LinhaLista& linha, std::optional<int64_t> numero, const QStr
     return texto + QStringLiteral(": ") + motivo;
 }
 
+QString MotivoDaFalha(const std::exception_ptr& falha) {
+    try {
+        std::rethrow_exception(falha);
+    } catch (const ValorForaDoLimite&) {
+        return QStringLiteral("valor maior que o campo da tabela.");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
+}
+
+// The declarations read and checked, stored together under one journal: the disk is flushed once
+// for all of them instead of a dozen times for each. Each still stands or fails alone. Nothing
+// waits across a question to the user: what came before it is stored first, as it would be
+// one declaration at a time.
+class Lote {
+  public:
+    Lote(velmor::Velmor& cursor, Pessoa& pessoa, const AntesDeAcrescentar& antes,
+         ResultadoImportacao& r)
+        : cursor_(cursor), pessoa_(pessoa), antes_(antes), r_(r) {}
+
+    // Whether a declaration of the key waits to be stored.
+    bool Aguarda(const LinhaLista& linha) const {
+        return std::any_of(itens_.begin(), itens_.end(), [&](const Item& i) {
+            return i.d && i.linha->num_inscricao == linha.num_inscricao &&
+                   i.linha->Referencia() == linha.Referencia() &&
+                   i.linha->sts_consolidada == linha.sts_consolidada;
+        });
+    }
+
+    void Acrescenta(const LinhaLista& linha, DeclaracaoLida d, bool pastaNova) {
+        std::vector<TabelaGravada> tabelas = TabelasDaImportacao(d);
+        itens_.push_back({&linha, std::move(d), std::move(tabelas), pastaNova, {}});
+        if (++declaracoes_ == kPorLote) Grava();
+    }
+    // A failure keeps its place among the declarations in the run's list.
+    void Falhou(QString falha) {
+        if (itens_.empty())
+            r_.falhas << falha;
+        else
+            itens_.push_back({nullptr, std::nullopt, {}, false, std::move(falha)});
+    }
+
+    void Grava() {
+        if (declaracoes_ > 0) GravaJuntas();
+        for (const Item& i : itens_)
+            if (!i.falha.isEmpty()) r_.falhas << i.falha;
+        itens_.clear();
+        declaracoes_ = 0;
+    }
+
+  private:
+    // Bounds the journal, and what a crash undoes, to a few seconds of work.
+    static constexpr int kPorLote = 64;
+
+    struct Item {
+        const LinhaLista* linha;
+        std::optional<DeclaracaoLida> d;
+        std::vector<TabelaGravada> tabelas;  // those its save writes
+        bool pastaNova;
+        QString falha;
+    };
+
+    std::vector<TabelaGravada> Tabelas() const {
+        std::vector<TabelaGravada> tabelas;
+        std::set<QString> vistas;
+        for (const Item& i : itens_)
+            if (i.d)
+                for (const TabelaGravada& t : i.tabelas)
+                    if (vistas.insert(t.caminho).second) tabelas.push_back(t);
+        return tabelas;
+    }
+
+    void GravaJuntas() {
+        std::vector<Item*> gravadas;
+        try {
+            TransacaoGravacao transacao(Tabelas());
+            for (Item& i : itens_) {
+                if (!i.d) continue;
+                const TransacaoGravacao::Marca ponto = transacao.Ponto(i.tabelas);
+                try {
+                    GravaDeclaracao(cursor_, *i.d, transacao, antes_, i.pastaNova);
+                    pessoa_.Grava(cursor_, *i.d, transacao);
+                    gravadas.push_back(&i);
+                } catch (const RecusaDeclaracao& e) {
+                    transacao.DesfazAte(ponto);
+                    i.falha = Falha(*i.linha, e.linha(), e.motivo());
+                } catch (...) {
+                    transacao.DesfazAte(ponto);
+                    i.falha =
+                        Falha(*i.linha, std::nullopt, MotivoDaFalha(std::current_exception()));
+                }
+            }
+            transacao.Confirma();
+            r_.gravadas += int(gravadas.size());
+        } catch (...) {
+            // Undone whole: not one of them is stored, and the run says so for each.
+            const QString motivo = MotivoDaFalha(std::current_exception());
+            for (Item& i : itens_)
+                if (i.d && i.falha.isEmpty()) i.falha = Falha(*i.linha, std::nullopt, motivo);
+        }
+    }
+
+    velmor::Velmor& cursor_;
+    Pessoa& pessoa_;
+    const AntesDeAcrescentar& antes_;
+    ResultadoImportacao& r_;
+    std::vector<Item> itens_;
+    int declaracoes_ = 0;
+};
+
 void Conclui(const QString& arquivo, ResultadoImportacao& r) {
     if (r.falhas.isEmpty()) {
         r.fim = ResultadoImportacao::Fim::Concluida;
@@ -141,6 +252,7 @@ ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arqui
                            "responsável não serão importados."));
     Pessoa pessoa(responsavel);
 
+    Lote lote(cursor, pessoa, antes, r);
     for (const LinhaLista& linha : linhas) {
         DeclaracaoAtual& atual = Atual();
         atual.InscricaoAtual = linha.num_inscricao;
@@ -151,46 +263,43 @@ ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arqui
         try {
             achou = leitura->ProximaDeclaracao();
         } catch (const entrega::ErroLeitura& e) {
-            r.falhas << Falha(linha, std::nullopt, e.texto());
+            lote.Falhou(Falha(linha, std::nullopt, e.texto()));
             break;
         }
         if (!achou) {
             if (linha.seleciona == 1)
-                r.falhas << Falha(linha, std::nullopt,
-                                  QStringLiteral("declaração não encontrada no arquivo."));
+                lote.Falhou(Falha(linha, std::nullopt,
+                                  QStringLiteral("declaração não encontrada no arquivo.")));
             continue;
         }
         if (linha.seleciona != 1) continue;
         try {
-            if (JaExiste(cursor, linha) &&
-                !MessageService::Pergunta(QStringLiteral("A JOV %1 já existe. Deseja atualizar?")
-                                              .arg(linha.num_inscricao))) {
-                r.fim = ResultadoImportacao::Fim::Interrompida;
-                return r;
+            // A declaration of the same key earlier in the file is stored before this one is
+            // looked for, and the stored ones before the user is asked.
+            if (lote.Aguarda(linha)) lote.Grava();
+            if (JaExiste(cursor, linha)) {
+                lote.Grava();
+                if (!MessageService::Pergunta(
+                        QStringLiteral("A JOV %1 já existe. Deseja atualizar?")
+                            .arg(linha.num_inscricao))) {
+                    r.fim = ResultadoImportacao::Fim::Interrompida;
+                    return r;
+                }
             }
-            const DeclaracaoLida d = leitura->Carrega(responsavel.cpf);
+            DeclaracaoLida d = leitura->Carrega(responsavel.cpf);
             if (d.inscricao != linha.num_inscricao || d.referencia != linha.Referencia() ||
                 d.consolidada != linha.sts_consolidada)
                 throw RecusaDeclaracao(d.linha01,
                                        QStringLiteral("o arquivo mudou desde a leitura da lista."));
             const bool pastaNova = PreparaPasta(d.inscricao);
-            {
-                // The declaration and its responsible person are stored whole or not at all.
-                TransacaoGravacao transacao(TabelasDaImportacao(d));
-                GravaDeclaracao(cursor, d, transacao, antes, pastaNova);
-                pessoa.Grava(cursor, d, transacao);
-                transacao.Confirma();
-            }
-            ++r.gravadas;
+            lote.Acrescenta(linha, std::move(d), pastaNova);
         } catch (const RecusaDeclaracao& e) {
-            r.falhas << Falha(linha, e.linha(), e.motivo());
-        } catch (const ValorForaDoLimite&) {
-            r.falhas << Falha(linha, std::nullopt,
-                              QStringLiteral("valor maior que o campo da tabela."));
-        } catch (const std::exception& e) {
-            r.falhas << Falha(linha, std::nullopt, QString::fromLocal8Bit(e.what()));
+            lote.Falhou(Falha(linha, e.linha(), e.motivo()));
+        } catch (...) {
+            lote.Falhou(Falha(linha, std::nullopt, MotivoDaFalha(std::current_exception())));
         }
     }
+    lote.Grava();
     Conclui(arquivo, r);
     return r;
 }

@@ -16,4 +16,17 @@ const ResultadoVerificacao& UltimoResultadoPendencia();
 // Registers the job with the progress runner (at start-up).
 void RegistraTarefaPendencia();
 
+// While one lives, the job's verifications share their reference lookups (UF and activity codes,
+// responsible people): a run that verifies many declarations reads each of those tables once.
+class ReferenciasDaExecucao {
+  public:
+    ReferenciasDaExecucao();
+    ~ReferenciasDaExecucao();
+    ReferenciasDaExecucao(const ReferenciasDaExecucao&) = delete;
+    ReferenciasDaExecucao& operator=(const ReferenciasDaExecucao&) = delete;
+
+  private:
+    std::shared_ptr<ReferenciasVerificacao> anteriores_;
+};
+
 }  // namespace jov::pendencias

@@ -39,8 +39,9 @@ bool GrupoConstruido(int grupo) {
     return Rotinas()[size_t(grupo)] != nullptr;
 }
 
-ResultadoVerificacao Verifica(const ChaveDeclaracao& chave, const AposGrupo& apos) {
-    DeclaracaoVerificada declaracao(chave);
+ResultadoVerificacao Verifica(const ChaveDeclaracao& chave, const AposGrupo& apos,
+                              std::shared_ptr<ReferenciasVerificacao> referencias) {
+    DeclaracaoVerificada declaracao(chave, std::move(referencias));
     ResultadoVerificacao resultado;
     resultado.chave = chave;
     resultado.movimento = declaracao.ComMovimento();

@@ -7,10 +7,12 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/tables/ChaveDeclaracao.h"
 #include "declaration/CatalogoPendencias.h"
 #include "declaration/OutrasQuadro13.h"
+#include "declaration/ReferenciasVerificacao.h"
 
 namespace jov::pendencias {
 
@@ -43,6 +45,8 @@ bool GrupoConstruido(int grupo);
 
 // Runs the groups on the declaration. It writes no table. An engine failure (a missing table
 // among them) reaches the caller; the groups after it were never reported to `apos`.
-ResultadoVerificacao Verifica(const ChaveDeclaracao& chave, const AposGrupo& apos = {});
+// `referencias`, when given, are the reference lookups shared by the declarations of a run.
+ResultadoVerificacao Verifica(const ChaveDeclaracao& chave, const AposGrupo& apos = {},
+                              std::shared_ptr<ReferenciasVerificacao> referencias = {});
 
 }  // namespace jov::pendencias

@@ -154,6 +154,44 @@ TEST_F(SharedTable, ATableChangedByAnotherProgramAfterClosingIsOpenedAsItIsNow) 
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// Each distinct header is decoded once per process: a table whose header another program
+// rewrote in place (same file, same length or not) is opened with its new fields, and one whose
+// header it damaged or cut is refused, not read through what an earlier open decoded.
+TEST_F(SharedTable, AHeaderRewrittenByAnotherProgramIsReadAsItIsNow) {
+    Velmor v;
+    const std::string path = MakeKeyTable(v, {"abcdef"});  // k of 6
+    v.StopDb();
+    const std::string antes = ReadBytes(path);
+    Velmor outra;
+    const std::string larga = MakeTable(outra, "other.vlm", {{"kk", 0, 3}, {"m", 0, 3}});
+    outra.AddNew();
+    outra.Field("kk", std::string("xyz"));
+    outra.Field("m", std::string("uvw"));
+    outra.StopDb();
+
+    WriteBytes(path, ReadBytes(larga));  // in place: the same file, another header
+    v.StartDb(path);
+    EXPECT_EQ(v.FieldCount(), 3);
+    EXPECT_EQ(v.FieldName(int16_t{2}), "KK");
+    v.MoveFirst();
+    EXPECT_EQ(v.Field("m"), Variant(std::string("uvw")));
+    EXPECT_VELMOR_ERROR(v.Field("k"), 93);
+    v.StopDb();
+
+    std::string damaged = antes;
+    damaged[6] = 'X';  // the signature
+    WriteBytes(path, damaged);
+    EXPECT_VELMOR_ERROR(v.StartDb(path), 321);
+    WriteBytes(path, antes.substr(0, antes.size() - 7 - 20));  // cut inside the header
+    EXPECT_VELMOR_ERROR(v.StartDb(path), 321);
+
+    WriteBytes(path, antes);
+    v.StartDb(path);
+    v.MoveFirst();
+    EXPECT_EQ(v.Field("k"), Variant(std::string("abcdef")));
+    EXPECT_EQ(v.FieldCount(), 2);
+}
+
 TEST_F(SharedTable, APartialRecordAnotherProgramLeftWhileTheTableIsOpenIsOverwritten) {
     Velmor v;
     const std::string path = MakeKeyTable(v, {"a", "b"});  // R = 7

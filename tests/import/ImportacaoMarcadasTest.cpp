@@ -2,8 +2,10 @@
 // whole, failures that leave the tables as they were, the responsible person, the messages.
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "ImportacaoTeste.h"
+#include "core/gravacao/ArquivoDiario.h"
 #include "core/zip/GravaZip.h"
 #include "import/ImportacaoMarcadas.h"
 #include "import/ListaJOVs.h"
@@ -95,6 +97,20 @@ class ImportacaoMarcadasTest : public ImportacaoTeste {
         linha("jov_anexo", {{"num_inscricao_estad", kInscA}, {"cod_municipio", "1"}});
         linha("jov_anexo", {{"num_inscricao_estad", kInscC}, {"cod_municipio", "2"}});
         linha("jov_apuracao", {{"val_saida_tributada", "8"}}, "S");  // the consolidated one
+    }
+
+    // What the run leaves in another application folder, prepared by `prepara`, when nothing
+    // interrupts it.
+    std::map<std::string, std::vector<Valores>> SemInterrupcao(
+        const QString& arquivo, std::vector<int> marcadas,
+        const std::vector<std::string>& inscricoes, const std::function<void()>& prepara = {}) {
+        TempAppHome outra;
+        QDir().mkpath(outra.File("tabelas_genericas"));
+        velmor::Velmor cursor;
+        BasVelmor::CriaTabelasGenericas(cursor);
+        if (prepara) prepara();
+        EXPECT_EQ(Importa(arquivo, std::move(marcadas)).fim, Fim::Concluida);
+        return Tudo(inscricoes);
     }
 
     velmor::Velmor cursor_;
@@ -289,16 +305,7 @@ TEST_F(ImportacaoMarcadasTest, AFailureWhileStoringLeavesEveryTableAsItWas) {
 // never both.
 TEST_F(ImportacaoMarcadasTest, AKillAnywhereInAReplacementLeavesTheOldDeclarationOrTheNewWhole) {
     const QString arquivo = Arquivo(DuasDeclaracoes());
-    std::map<std::string, std::vector<Valores>> nova;
-    {
-        TempAppHome outra;  // the same replacement, never interrupted
-        QDir().mkpath(outra.File("tabelas_genericas"));
-        velmor::Velmor cursor;
-        BasVelmor::CriaTabelasGenericas(cursor);
-        DeclaracaoGuardada();
-        ASSERT_EQ(Importa(arquivo, {0}).fim, Fim::Concluida);
-        nova = Tudo({kInscA});
-    }
+    const auto nova = SemInterrupcao(arquivo, {0}, {kInscA}, [&] { DeclaracaoGuardada(); });
     DeclaracaoGuardada();
     const auto antiga = Tudo({kInscA});
     ASSERT_NE(nova, antiga);
@@ -320,6 +327,74 @@ TEST_F(ImportacaoMarcadasTest, AKillAnywhereInAReplacementLeavesTheOldDeclaratio
             for (const auto& [chave, n] : vivos) EXPECT_EQ(n, 1) << chave;
         });
     EXPECT_GT(mortes, 50);
+}
+
+// The register's live records of one registration.
+std::vector<Valores> DoRegistro(const std::vector<Valores>& registro,
+                                const std::string& inscricao) {
+    std::vector<Valores> deles;
+    for (const Valores& r : registro)
+        if (r.count("num_inscricao_estad") && r.at("num_inscricao_estad") == inscricao)
+            deles.push_back(r);
+    return deles;
+}
+
+// Whether every table of the registration holds what `nova` holds, or none holds anything.
+std::pair<bool, bool> InteiraOuAusente(const std::map<std::string, std::vector<Valores>>& agora,
+                                       const std::map<std::string, std::vector<Valores>>& nova,
+                                       const std::string& inscricao) {
+    bool inteira = true, ausente = true;
+    for (const auto& [tabela, linhas] : agora)
+        if (tabela.rfind(inscricao + "/", 0) == 0) {
+            inteira = inteira && linhas == nova.at(tabela);
+            ausente = ausente && linhas.empty();
+        }
+    return {inteira, ausente};
+}
+
+// A run of two new declarations killed before each of its writes in turn: each declaration is
+// afterwards listed in the register with all its records, or absent with none of them.
+TEST_F(ImportacaoMarcadasTest, AKillAnywhereInARunLeavesEachNewDeclarationWholeOrAbsent) {
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    const auto nova = SemInterrupcao(arquivo, {0, 1}, {kInscA, kInscB});
+    const auto linhas = Lista(arquivo, {0, 1});
+    const int mortes = VarreGravacao(
+        [&] { ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas); },
+        [&](bool concluida) {
+            const auto agora = Tudo({kInscA, kInscB});
+            if (concluida) EXPECT_EQ(agora, nova);
+            for (const std::string& inscricao : {kInscA, kInscB}) {
+                SCOPED_TRACE(inscricao);
+                const auto [inteira, ausente] = InteiraOuAusente(agora, nova, inscricao);
+                const auto listada = DoRegistro(agora.at("jov"), inscricao);
+                if (listada.empty()) {
+                    EXPECT_TRUE(ausente);
+                } else {
+                    EXPECT_EQ(listada, DoRegistro(nova.at("jov"), inscricao));
+                    EXPECT_TRUE(inteira);
+                }
+            }
+        });
+    EXPECT_GT(mortes, 10);
+}
+
+// A declaration that fails while it is stored, after another was stored in the same run: the
+// other stays whole, the failing one leaves nothing, and the run says so for it alone.
+TEST_F(ImportacaoMarcadasTest, AFailureWhileStoringTheSecondDeclarationKeepsTheFirst) {
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    const auto nova = SemInterrupcao(arquivo, {0}, {kInscA});
+    int appends = 0;
+    const auto r = Importa(arquivo, {0, 1}, [&](std::string_view tabela) {
+        // Past the first declaration's six appends, the second's register.
+        if (++appends > 6 && tabela == "jov") throw std::runtime_error("falha forçada");
+    });
+    EXPECT_EQ(r.fim, Fim::ComFalhas);
+    EXPECT_EQ(r.gravadas, 1);
+    EXPECT_EQ(r.falhas, QStringList{"JOV 160000005 03/2012: falha forçada"});
+    const auto agora = Tudo({kInscA, kInscB});
+    for (const auto& [tabela, linhas] : nova) EXPECT_EQ(agora.at(tabela), linhas) << tabela;
+    EXPECT_TRUE(InteiraOuAusente(agora, agora, kInscB).second);
+    EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
 }
 
 TEST_F(ImportacaoMarcadasTest, EachDeclarationStandsOrFailsAloneAndFailuresAreListed) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -22,8 +23,10 @@ struct stat Estado(int fd, const QString& caminho) {
 
 }  // namespace
 
+// The program alone makes this file, always with this spelling: resolving its letter case would
+// list the application folder (one folder per registration) whenever no save is under way.
 QString CaminhoDiario() {
-    return AppFolder::Resolve(QStringLiteral("gravacao.jnl"));
+    return AppFolder::Root() + QStringLiteral("/gravacao.jnl");
 }
 
 GravacaoPorDesfazer::GravacaoPorDesfazer()
@@ -113,6 +116,12 @@ void Descritor::Sincroniza() const {
     if (fsync(fd_) != 0) FalhaArquivo(caminho_, errno);
 }
 
+void Descritor::ComecaEscrita() const {
+    // Only a hint: whatever it does not start, the flush that follows writes.
+    const int comecou = sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    (void)comecou;
+}
+
 void Descritor::Fecha() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
@@ -120,6 +129,19 @@ void Descritor::Fecha() {
 
 void RemoveArquivo(const QString& caminho) {
     if (unlink(CaminhoMotor(caminho).c_str()) != 0 && errno != ENOENT) FalhaArquivo(caminho, errno);
+}
+
+void SincronizaArquivos(const std::vector<QString>& caminhos) {
+    // Files open at once: well below the smallest usual limit of a process.
+    constexpr size_t kDeUmaVez = 128;
+    for (size_t desde = 0; desde < caminhos.size(); desde += kDeUmaVez) {
+        std::vector<Descritor> abertos;
+        for (size_t i = desde; i < std::min(caminhos.size(), desde + kDeUmaVez); ++i) {
+            abertos.emplace_back(caminhos[i], O_RDONLY);
+            abertos.back().ComecaEscrita();
+        }
+        for (const Descritor& d : abertos) d.Sincroniza();
+    }
 }
 
 void SincronizaPasta(const QString& pasta) {

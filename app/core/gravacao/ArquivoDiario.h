@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace jov::gravacao {
 
@@ -53,6 +54,8 @@ class Descritor {
     void Corta(uint64_t tamanho) const;
     // The file's data on the disk (and its length with it).
     void Sincroniza() const;
+    // Starts writing the file's data to the disk without waiting for it.
+    void ComecaEscrita() const;
     void Fecha();
 
   private:
@@ -62,6 +65,12 @@ class Descritor {
 
 // Removes a file; one already gone is no failure.
 void RemoveArquivo(const QString& caminho);
+
+// Puts the data of the files on the disk. The writing of each is started before the first
+// flush is waited for, so that the disk takes them together rather than one after another;
+// nothing but these files is flushed (a flush of the whole file system would also wait for
+// whatever other programs left unwritten on a busy disk).
+void SincronizaArquivos(const std::vector<QString>& caminhos);
 
 // Makes a file's creation or removal in the folder survive a power cut.
 void SincronizaPasta(const QString& pasta);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <optional>
 
 #include "TableFormat.h"
 #include "core/platform/AppFolder.h"
@@ -47,6 +49,18 @@ std::string CaminhoNoDiario(const QString& caminho) {
 
 }  // namespace
 
+uint64_t TransacaoGravacao::TamanhoArquivo(const Tabela& t) {
+    struct stat st {};
+    if (stat(CaminhoMotor(t.caminho).c_str(), &st) != 0) gravacao::FalhaArquivo(t.caminho, errno);
+    return static_cast<uint64_t>(st.st_size);
+}
+
+// The whole records the table holds now.
+uint64_t TransacaoGravacao::Registros(const Tabela& t) {
+    const uint64_t tamanhoArquivo = TamanhoArquivo(t);
+    return t.tamanho && tamanhoArquivo > t.inicio ? (tamanhoArquivo - t.inicio) / t.tamanho : 0;
+}
+
 TabelaGravada TabelaGravada::DaInscricao(const ChaveDeclaracao& chave, const char* tabela) {
     return {chave.caminho(tabela), chave.contador(tabela)};
 }
@@ -54,17 +68,17 @@ TabelaGravada TabelaGravada::DaInscricao(const ChaveDeclaracao& chave, const cha
 TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas) {
     std::vector<gravacao::TabelaDiario> diario;
     for (const TabelaGravada& t : tabelas) {
-        Descritor arquivo(t.caminho, O_RDWR, true);
+        const Descritor arquivo(t.caminho, O_RDONLY, true);
         if (!arquivo.Aberto()) continue;
         const uint64_t tamanhoArquivo = arquivo.Tamanho();
         const auto [inicio, tamanho] = Leiaute(arquivo, tamanhoArquivo);
-        const auto identidade = arquivo.Identidade();
-        Tabela tabela{std::move(arquivo), identidade, t.contador, inicio, tamanho, 0, {}};
+        Tabela tabela{t.caminho, arquivo.Identidade(), t.contador, inicio, tamanho, 0, {}};
         // A partial record at the end (a failed append) is no record: the next append takes
         // its place.
         if (tamanho > 0 && tamanhoArquivo > inicio)
             tabela.registros = (tamanhoArquivo - inicio) / tamanho;
         diario.push_back({CaminhoNoDiario(t.caminho), tabela.Comprimento()});
+        porCaminho_.emplace(t.caminho, uint32_t(tabelas_.size()));
         tabelas_.push_back(std::move(tabela));
     }
     const QString caminho = gravacao::CaminhoDiario();
@@ -112,11 +126,13 @@ void TransacaoGravacao::Guarda(velmor::Velmor& tabela, const std::vector<int32_t
     const auto indice = static_cast<uint32_t>(&t - tabelas_.data());
     std::string entradas;
     std::vector<gravacao::ImagemAnterior> novas;
+    std::optional<Descritor> arquivo;
     for (const int32_t r : registros) {
         if (r < 0 || uint64_t(r) >= t.registros || t.guardados.count(r)) continue;
         gravacao::ImagemAnterior imagem{indice, t.inicio + uint64_t(r) * t.tamanho,
                                         std::string(t.tamanho, '\0')};
-        t.arquivo.LeEm(imagem.posicao, imagem.bytes);
+        if (!arquivo) arquivo.emplace(t.caminho, O_RDONLY);
+        arquivo->LeEm(imagem.posicao, imagem.bytes);
         entradas += gravacao::CodificaImagem(imagem);
         novas.push_back(std::move(imagem));
         t.guardados.insert(r);
@@ -124,26 +140,41 @@ void TransacaoGravacao::Guarda(velmor::Velmor& tabela, const std::vector<int32_t
     if (novas.empty()) return;
     diario_.Escreve(entradas);
     diario_.Sincroniza();
+    t.guardou = true;
     for (auto& imagem : novas) imagens_.push_back(std::move(imagem));
 }
 
+TransacaoGravacao::Marca TransacaoGravacao::Ponto(const std::vector<TabelaGravada>& tabelas) {
+    Marca m;
+    for (const TabelaGravada& g : tabelas)
+        if (const auto it = porCaminho_.find(g.caminho); it != porCaminho_.end())
+            m.registros.emplace_back(it->second, Registros(tabelas_[it->second]));
+    for (Tabela& t : tabelas_) t.guardados.clear();
+    m.imagens = imagens_.size();
+    return m;
+}
+
+// The images written back stay in the journal: undoing the whole save writes them all back,
+// the earliest last, and so still gives each record its first bytes.
+void TransacaoGravacao::DesfazAte(const Marca& ponto) {
+    Restaura(ponto.registros, ponto.imagens);
+}
+
 bool TransacaoGravacao::Alterada(const Tabela& t) const {
-    return !t.guardados.empty() || t.arquivo.Tamanho() != t.Comprimento();
+    return t.guardou || TamanhoArquivo(t) != t.Comprimento();
 }
 
 void TransacaoGravacao::Confirma() {
-    bool alguma = false;
+    std::vector<QString> alteradas;
     for (const Tabela& t : tabelas_)
-        if (Alterada(t)) {
-            t.arquivo.Sincroniza();
-            alguma = true;
-        }
+        if (Alterada(t)) alteradas.push_back(t.caminho);
+    gravacao::SincronizaArquivos(alteradas);
     const QString caminho = gravacao::CaminhoDiario();
     diario_.Fecha();
     gravacao::RemoveArquivo(caminho);
     // The save is whole from here on, whatever follows.
     encerrada_ = true;
-    if (alguma) try {
+    if (!alteradas.empty()) try {
             gravacao::SincronizaPasta(QFileInfo(caminho).path());
         } catch (...) {
             // A power cut before the removal reaches the disk undoes a whole save at the next
@@ -151,20 +182,36 @@ void TransacaoGravacao::Confirma() {
         }
 }
 
-void TransacaoGravacao::Desfaz() {
-    for (auto imagem = imagens_.rbegin(); imagem != imagens_.rend(); ++imagem)
-        tabelas_[imagem->tabela].arquivo.EscreveEm(imagem->posicao, imagem->bytes);
-    for (const Tabela& t : tabelas_) {
-        const uint64_t tamanhoArquivo = t.arquivo.Tamanho();
-        const uint64_t agora =
-            t.tamanho && tamanhoArquivo > t.inicio ? (tamanhoArquivo - t.inicio) / t.tamanho : 0;
-        const char flag = static_cast<char>(velmor::format::kFlagged);
-        for (uint64_t r = t.registros; r < agora; ++r) {
+void TransacaoGravacao::Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros,
+                                 size_t desde) {
+    std::map<uint32_t, Descritor> abertas;
+    const auto abre = [&](uint32_t i) -> const Descritor& {
+        auto it = abertas.find(i);
+        if (it == abertas.end())
+            it = abertas.emplace(i, Descritor(tabelas_[i].caminho, O_RDWR)).first;
+        return it->second;
+    };
+    for (size_t k = imagens_.size(); k-- > desde;)
+        abre(imagens_[k].tabela).EscreveEm(imagens_[k].posicao, imagens_[k].bytes);
+    const char flag = static_cast<char>(velmor::format::kFlagged);
+    for (const auto& [i, antes] : registros) {
+        const Tabela& t = tabelas_[i];
+        const uint64_t agora = Registros(t);
+        for (uint64_t r = antes; r < agora; ++r) {
             BasSelfCheck::MarcaCompact(t.contador);
-            t.arquivo.EscreveEm(t.inicio + r * t.tamanho, std::string_view(&flag, 1));
+            abre(i).EscreveEm(t.inicio + r * t.tamanho, std::string_view(&flag, 1));
         }
-        if (Alterada(t)) t.arquivo.Sincroniza();
     }
+}
+
+void TransacaoGravacao::Desfaz() {
+    std::vector<std::pair<uint32_t, uint64_t>> inicio;
+    for (uint32_t i = 0; i < tabelas_.size(); ++i) inicio.emplace_back(i, tabelas_[i].registros);
+    Restaura(inicio, 0);
+    std::vector<QString> alteradas;
+    for (const Tabela& t : tabelas_)
+        if (Alterada(t)) alteradas.push_back(t.caminho);
+    gravacao::SincronizaArquivos(alteradas);
     const QString caminho = gravacao::CaminhoDiario();
     diario_.Fecha();
     gravacao::RemoveArquivo(caminho);

@@ -9,9 +9,14 @@
 //     TransacaoGravacao transacao({TabelaGravada::DaInscricao(chave, "jov_estoque")});
 //     ...  transacao.Guarda(tabela); tabela.Field(...);  ...  tabela.AddNew(); ...
 //     transacao.Confirma();
+//
+// One save may hold several declarations, each of which must stand or fail alone (an import
+// stores many under one journal, to flush the disk once for all of them rather than a dozen
+// times for each): Ponto marks where one begins, DesfazAte undoes what was written since.
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,26 +55,50 @@ class TransacaoGravacao {
     void Guarda(velmor::Velmor& tabela);
     void Guarda(velmor::Velmor& tabela, const std::vector<int32_t>& registros);
 
+    // A point of the save before a part that writes to `tabelas` alone (tables of the save):
+    // the records each of them holds and the records kept so far. Only those tables are looked
+    // at, so that a point costs what its part writes, not what the whole save lists. A record
+    // kept before the point and written again after it is kept again, so that undoing back to
+    // the point gives it the bytes it had there.
+    struct Marca {
+        std::vector<std::pair<uint32_t, uint64_t>> registros;  // by table of the save
+        size_t imagens = 0;
+    };
+    Marca Ponto(const std::vector<TabelaGravada>& tabelas);
+    // Undoes what was written since the point, as an exception undoes the save: records kept
+    // since go back, records appended since are flagged deleted. The journal stays: a crash
+    // later still undoes the whole save.
+    void DesfazAte(const Marca& ponto);
+
     // The save is whole: the tables written are flushed, then the journal is removed. Throws
     // when a flush fails; the save is then undone by the destructor.
     void Confirma();
 
   private:
+    // The tables are opened when they are read or written, not held open: a save of many
+    // declarations may list thousands of tables.
     struct Tabela {
-        gravacao::Descritor arquivo;
+        QString caminho;
         std::pair<dev_t, ino_t> identidade;
         std::string contador;
-        uint64_t inicio = 0;     // where the first record starts
-        uint64_t tamanho = 0;    // of a record
-        uint64_t registros = 0;  // whole records when the save began
-        std::set<int64_t> guardados;
+        uint64_t inicio = 0;          // where the first record starts
+        uint64_t tamanho = 0;         // of a record
+        uint64_t registros = 0;       // whole records when the save began
+        std::set<int64_t> guardados;  // kept since the last point
+        bool guardou = false;         // some record was kept in this save
         uint64_t Comprimento() const { return inicio + registros * tamanho; }
     };
+    static uint64_t TamanhoArquivo(const Tabela& t);
+    static uint64_t Registros(const Tabela& t);
     Tabela& DaTabela(velmor::Velmor& tabela);
     bool Alterada(const Tabela& t) const;
+    // Writes back the images from `desde` on and flags what was appended to each table past
+    // the records given for it.
+    void Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros, size_t desde);
     void Desfaz();
 
     std::vector<Tabela> tabelas_;
+    std::map<QString, uint32_t> porCaminho_;  // the tables by the path the caller named
     std::vector<gravacao::ImagemAnterior> imagens_;
     gravacao::Descritor diario_;
     bool encerrada_ = false;  // confirmed, or undone

@@ -22,9 +22,6 @@ bool HasOneSpelling(const QString& component) {
 // The existing entry of folder whose name equals component without regard to case.
 QString MatchEntry(const QDir& folder, const QString& component) {
     if (folder.exists(component)) return component;
-    // The application folder holds one folder per registration: listing it for each new
-    // registration would make an import of n companies cost n squared.
-    if (HasOneSpelling(component)) return {};
     // The system makes its own folders and files in lower case; trying that spelling first
     // spares listing the folder on every resolve.
     const QString lower = component.toLower();
@@ -56,7 +53,12 @@ QString AppFolder::ResolveUnder(const QString& base, const QString& systemName) 
     const auto components = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& component : components) {
         QString entry = component;
-        if (matching && component != QLatin1String(".") && component != QLatin1String("..")) {
+        // A name of one spelling (a registration's folder) is the entry whether it exists or
+        // not; what lies below it is looked for all the same. The application folder holds one
+        // folder per registration: listing it for a new one would make an import of n
+        // companies cost n squared, and looking for each costs a system call per path.
+        if (matching && component != QLatin1String(".") && component != QLatin1String("..") &&
+            !HasOneSpelling(component)) {
             const QString found = MatchEntry(QDir(path), component);
             if (found.isEmpty())
                 matching = false;  // nothing below a missing entry can exist

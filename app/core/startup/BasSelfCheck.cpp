@@ -1,5 +1,7 @@
 #include "BasSelfCheck.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
@@ -23,6 +25,21 @@ namespace {
 constexpr std::string_view kFimLinha = "\r\n";
 constexpr std::string_view kRegistro = "Tabelas_genericas\\jov.vlm";
 
+// What the maintenance needs of a table, read by the start-up's first open of it: the
+// readability check and both maintenance passes share that open instead of opening every
+// table three times after a crash. Kept with what the file system tells of the file, so that
+// a table changed since (a compact that dropped flagged records writes a new file) is read
+// again.
+struct FatosTabela {
+    QString path;  // as resolved from the entry
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = 0;
+    timespec modificacao{};
+    int32_t registros = 0;
+    std::string primeiroCampo;  // the first after DELETED; empty for a table of none
+};
+
 // The module's state: the entries in file order, and whether the register changed.
 struct Estado {
     Controle entradas;
@@ -31,6 +48,8 @@ struct Estado {
     std::unordered_map<std::string, size_t> posicoes;
     bool recriar = false;
     bool carregado = false;  // the start-up loaded the entries
+    // By the path of the entry, for each table the start-up opened.
+    std::unordered_map<std::string, FatosTabela> fatos;
 };
 
 Estado& Modulo() {
@@ -151,8 +170,51 @@ constexpr uint8_t kLimite = 10;  // a counter above this calls for the maintenan
 // The table file of an entry that the maintenance may rewrite: an existing .vlm file below the
 // program folder.
 std::optional<QString> TabelaDaEntrada(const Entrada& e) {
-    if (!e.caminho.ends_with("vlm") || !ArquivoExiste(e.caminho)) return std::nullopt;
-    return Caminho(e.caminho);
+    if (!e.caminho.ends_with("vlm") || !CaminhoRelativo(e.caminho)) return std::nullopt;
+    QString path = Caminho(e.caminho);
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    return path;
+}
+
+bool MesmoArquivo(const FatosTabela& f, const struct stat& st) {
+    return f.dispositivo == st.st_dev && f.inode == st.st_ino && f.tamanho == st.st_size &&
+           f.modificacao.tv_sec == st.st_mtim.tv_sec && f.modificacao.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// Opens the entry's table and keeps what the maintenance needs of it; the engine's failure to
+// open it reaches the caller.
+const FatosTabela& LeFatos(velmor::Velmor& controle, const Entrada& e, const QString& path) {
+    jov::TabelaAberta tabela(controle, path);
+    FatosTabela f;
+    f.path = path;
+    struct stat st {};
+    if (stat(jov::CaminhoMotor(path).c_str(), &st) == 0) {
+        f.dispositivo = st.st_dev;
+        f.inode = st.st_ino;
+        f.tamanho = st.st_size;
+        f.modificacao = st.st_mtim;
+    }
+    f.registros = tabela->RecordCount();
+    if (tabela->FieldCount() >= 2) f.primeiroCampo = tabela->FieldName(int32_t{2});
+    return Modulo().fatos[e.caminho] = std::move(f);
+}
+
+// The entry's table as an earlier open of this start-up read it, while the file is still the one
+// it read (then it is still the entry's file: no new path lookup); otherwise the entry's table is
+// found and opened again. Null when the entry names no table the maintenance may rewrite.
+const FatosTabela* Fatos(velmor::Velmor& controle, const Entrada& e) {
+    const auto it = Modulo().fatos.find(e.caminho);
+    struct stat st {};
+    if (it != Modulo().fatos.end() && stat(jov::CaminhoMotor(it->second.path).c_str(), &st) == 0 &&
+        MesmoArquivo(it->second, st))
+        return &it->second;
+    const auto path = TabelaDaEntrada(e);
+    if (!path) return nullptr;
+    return &LeFatos(controle, e, *path);
+}
+
+bool PedeManutencao(const Entrada& e) {
+    return e.contaCompact > kLimite || e.contaSort > kLimite;
 }
 
 // Walks the entries whose counter is above the limit: rewrites each table that holds records,
@@ -162,17 +224,10 @@ void Manutencao(velmor::Velmor& controle, uint8_t Entrada::*conta, Reescreve&& r
     controle.ShowProgress = velmor::False;
     for (Entrada& e : Modulo().entradas) {
         if (e.*conta <= kLimite) continue;
-        if (const auto path = TabelaDaEntrada(e)) {
-            int32_t registros = 0;
-            std::string primeiroCampo;
-            {
-                jov::TabelaAberta tabela(controle, *path);
-                registros = tabela->RecordCount();
-                if (tabela->FieldCount() >= 2)
-                    primeiroCampo = tabela->FieldName(int32_t{2});  // the first after DELETED
-            }
+        if (const FatosTabela* f = Fatos(controle, e)) {
+            const FatosTabela fatos = *f;
             QCoreApplication::processEvents();
-            if (registros > 0) reescreve(jov::CaminhoMotor(*path), primeiroCampo);
+            if (fatos.registros > 0) reescreve(jov::CaminhoMotor(fatos.path), fatos.primeiroCampo);
         }
         e.*conta = 0;
     }
@@ -231,10 +286,10 @@ void CriarSelfCheck(velmor::Velmor& controle) {
                 tabela->MoveFirst();
                 while (true) {
                     if (!tabela->Deleted) {
-                        const std::string inscricao(
-                            SemBrancos(velmor::ToText(tabela->Field("num_inscricao_estad"))));
+                        const std::string_view inscricao =
+                            SemBrancos(tabela->FieldView("num_inscricao_estad"));
                         if (inscricao != anterior) EntradasDaInscricao(texto, inscricao);
-                        anterior = inscricao;
+                        anterior.assign(inscricao);
                     }
                     if (tabela->EOF_) break;
                     tabela->MoveNext();
@@ -331,9 +386,20 @@ bool ChecarTabelasUsuario(jov::JanelaPrincipal& principal) {
 bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal) {
     return Protegido("SF08", "ChecarTabelasUsuario", [&] {
         velmor::Velmor leitor;
+        Modulo().fatos.clear();
         for (const Entrada& e : Modulo().entradas) {
             const auto path = TabelaDaEntrada(e);
-            if (!path || jov::TabelaLegivel(leitor, *path)) continue;
+            if (!path) continue;
+            try {
+                // What the maintenance will need is read now, by the same open.
+                if (PedeManutencao(e))
+                    LeFatos(leitor, e, *path);
+                else
+                    jov::TabelaAberta aberta(leitor, *path);
+                continue;
+            } catch (const std::exception&) {
+                // reported below
+            }
             const QString arquivo = QStringLiteral(" [") + jov::FromCp1252(e.caminho) + ']';
             if (e.tipo == kUsuario) {
                 const std::string_view inscricao =
@@ -375,6 +441,8 @@ void SF_Sort(velmor::Velmor& controle) {
                        if (!campo.empty()) controle.SortDB(path, campo);
                    });
     });
+    // The last pass that needs them.
+    Modulo().fatos.clear();
 }
 
 void MarcaSort(std::string_view chave) {

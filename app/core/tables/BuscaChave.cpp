@@ -29,7 +29,7 @@ bool PulaExcluidos(velmor::Velmor& c) {
 bool DemaisConferem(const velmor::Velmor& c, const std::vector<std::string>& campos,
                     const std::vector<std::string>& valores) {
     for (size_t i = 1; i < campos.size(); ++i)
-        if (velmor::ToText(c.Field(campos[i])) != valores[i]) return false;
+        if (c.FieldView(campos[i]) != valores[i]) return false;
     return true;
 }
 

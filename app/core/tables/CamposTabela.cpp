@@ -27,7 +27,7 @@ bool LocalizaOuAcrescenta(velmor::Velmor& tabela, const Campos& campos, const Va
 }
 
 QString LeCampo(velmor::Velmor& tabela, const char* campo) {
-    return FromCp1252(velmor::ToText(tabela.Field(campo))).trimmed();
+    return FromCp1252(tabela.FieldView(campo)).trimmed();
 }
 
 void GravaCampo(velmor::Velmor& tabela, const char* campo, const QString& valor) {

@@ -1,5 +1,7 @@
 #include "Esquemas.h"
 
+#include <QDir>
+
 #include "CaminhoMotor.h"
 #include "core/platform/AppFolder.h"
 
@@ -24,14 +26,17 @@ void Cria(velmor::Velmor& cursor, const Esquema& e, const std::string& caminho) 
     cursor.CreateDb(caminho);
 }
 
+// The folder is listed once: resolving each missing table by name would list it again for
+// every table of every new registration an import makes.
 void CriaFaltantes(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
                    const QString& pasta) {
+    const QString folder = jov::AppFolder::Resolve(pasta);
+    const QStringList existentes =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const Esquema& e : esquemas) {
-        const QString path = jov::AppFolder::Resolve(pasta + QLatin1Char('\\') +
-                                                     QString::fromLatin1(e.tabela) + ".vlm");
-        const std::string caminho = jov::CaminhoMotor(path);
-        if (velmor::ToInt16(cursor.FileExists(caminho)) != 0) continue;
-        Cria(cursor, e, caminho);
+        const QString nome = QString::fromLatin1(e.tabela) + QStringLiteral(".vlm");
+        if (existentes.contains(nome, Qt::CaseInsensitive)) continue;
+        Cria(cursor, e, jov::CaminhoMotor(folder + QLatin1Char('/') + nome));
     }
 }
 

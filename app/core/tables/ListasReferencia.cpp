@@ -116,8 +116,8 @@ void CarregaUF(velmor::Velmor& cursor) {
     const int32_t total = tabela->RecordCount();
     if (total > 0) tabela->MoveFirst();
     for (int32_t i = 0; i < total; ++i) {
-        lista.push_back({jov::FromCp1252(velmor::ToText(tabela->Field("sig_unid_federacao"))),
-                         jov::FromCp1252(velmor::ToText(tabela->Field("des_unid_federacao")))});
+        lista.push_back({jov::FromCp1252(tabela->FieldView("sig_unid_federacao")),
+                         jov::FromCp1252(tabela->FieldView("des_unid_federacao"))});
         if (!tabela->EOF_) tabela->MoveNext();
     }
     UFs() = std::move(lista);

@@ -161,6 +161,70 @@ TEST_F(TransacaoGravacaoTest, AConfirmedSaveStaysAndLeavesNoJournal) {
     EXPECT_EQ(Bytes(), depois);
 }
 
+// Several declarations under one save, each standing alone: a record written on both sides of a
+// point comes back to what it held at the point, what was appended since is flagged, and the
+// part before the point stays when the save is confirmed.
+TEST_F(TransacaoGravacaoTest, UndoingBackToAPointKeepsWhatCameBeforeIt) {
+    {
+        TransacaoGravacao transacao(Tabelas());
+        velmor::Velmor registro;
+        registro.StartDb(CaminhoMotor(Registro()));
+        registro.Record(0);
+        transacao.Guarda(registro);
+        GravaCampo(registro, "num_inscricao_estad", "999999999");
+        const TransacaoGravacao::Marca ponto = transacao.Ponto(Tabelas());
+        registro.Record(0);
+        transacao.Guarda(registro);
+        GravaCampo(registro, "num_inscricao_estad", "888888888");
+        registro.AddNew();
+        GravaCampo(registro, "num_inscricao_estad", "555555555");
+        registro.StopDb();
+        transacao.DesfazAte(ponto);
+        transacao.Confirma();
+    }
+    EXPECT_EQ(Vivos(), (QStringList{"999999999", "222222222", "444444444"}));
+    EXPECT_FALSE(DesfazGravacaoPendente());
+}
+
+// Undoing the whole save, at once or at the next start after a kill, gives back the old bytes
+// although a record was kept again past a point and the save was undone back to it.
+TEST_F(TransacaoGravacaoTest, AWholeSaveWithPointsIsUndoneToTheOldBytes) {
+    const auto antes = Bytes();
+    const auto grava = [](TransacaoGravacao& transacao) {
+        velmor::Velmor registro;
+        registro.StartDb(CaminhoMotor(Registro()));
+        for (const char* valor : {"999999999", "888888888", "777777777"}) {
+            const TransacaoGravacao::Marca ponto = transacao.Ponto(Tabelas());
+            registro.Record(0);
+            transacao.Guarda(registro);
+            GravaCampo(registro, "num_inscricao_estad", valor);
+            registro.AddNew();
+            if (std::string_view(valor) == "888888888") transacao.DesfazAte(ponto);
+        }
+        registro.StopDb();
+    };
+    EXPECT_EQ(GravaAte(1000,
+                       [&] {
+                           TransacaoGravacao transacao(Tabelas());
+                           grava(transacao);
+                           raise(SIGKILL);
+                       }),
+              FimDaGravacao::Interrompida);
+    EXPECT_TRUE(DesfazGravacaoPendente());
+    EXPECT_EQ(Bytes(), antes);
+
+    const QStringList vivos = Vivos();
+    EXPECT_THROW(
+        {
+            TransacaoGravacao transacao(Tabelas());
+            grava(transacao);
+            throw std::runtime_error("falha no meio");
+        },
+        std::runtime_error);
+    EXPECT_EQ(Vivos(), vivos);
+    EXPECT_EQ(LeBytes(Registro()).substr(0, antes[0].size()), antes[0]);
+}
+
 TEST_F(TransacaoGravacaoTest, NoSaveBeginsWhileAnInterruptedOneWaitsForItsUndo) {
     EXPECT_EQ(GravaAte(1000,
                        [] {

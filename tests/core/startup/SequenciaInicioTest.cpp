@@ -142,6 +142,32 @@ TEST_F(Inicio, TablesWhoseCountersPassedTenAreCompactedAndSorted) {
     }
 }
 
+// After a crash every table is compacted, then sorted, on what the start-up read of it once.
+// A table the compact rewrote is read again before the sort: one left empty is not sorted
+// (sorting an empty table fails), and one left with records is sorted on them.
+TEST_F(Inicio, AfterACrashTheSortSeesWhatTheCompactLeft) {
+    test::CriaRegistro({"123456789"});
+    BasVelmor::CriaPastaInscricao("123456789");
+    BasVelmor::CriaTabelasInscricao(controle, "123456789");
+    const QString estoque = home.File("123456789/jov_estoque.vlm");
+    test::Acrescenta(estoque, {{{{"dtr_referencia_jov", "201203"}}, true},
+                               {{{"dtr_referencia_jov", "201201"}}, true}});
+    const QString apuracao = home.File("123456789/jov_apuracao.vlm");
+    test::Acrescenta(apuracao, {{{{"dtr_referencia_jov", "201203"}}},
+                                {{{"dtr_referencia_jov", "201209"}}, true},
+                                {{{"dtr_referencia_jov", "201201"}}}});
+    test::GravaBytes(BasSelfCheck::CaminhoControle(), "A\r\n0\r\n");
+
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_TRUE(mensagens.Texts()[0].startsWith("ERRO SF04")) << mensagens.Texts()[0].toStdString();
+    EXPECT_FALSE(restrito);
+    EXPECT_EQ(passos, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(Campo(estoque, "dtr_referencia_jov").empty());
+    EXPECT_EQ(Campo(apuracao, "dtr_referencia_jov"),
+              (std::vector<std::string>{"201201", "201203"}));
+}
+
 TEST_F(Inicio, AMissingRegistrationFolderRestrictsTheMainWindowWithoutLists) {
     test::CriaRegistro({"111111111"});
     EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
