@@ -362,7 +362,9 @@ TEST_F(ImportacaoMarcadasTest, AKillAnywhereInARunLeavesEachNewDeclarationWholeO
         [&] { ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas); },
         [&](bool concluida) {
             const auto agora = Tudo({kInscA, kInscB});
-            if (concluida) EXPECT_EQ(agora, nova);
+            if (concluida) {
+                EXPECT_EQ(agora, nova);
+            }
             for (const std::string& inscricao : {kInscA, kInscB}) {
                 SCOPED_TRACE(inscricao);
                 const auto [inteira, ausente] = InteiraOuAusente(agora, nova, inscricao);

@@ -164,18 +164,21 @@ bool TransacaoGravacao::Alterada(const Tabela& t) const {
     return t.guardou || TamanhoArquivo(t) != t.Comprimento();
 }
 
-void TransacaoGravacao::Confirma() {
+bool TransacaoGravacao::Encerra() {
     std::vector<QString> alteradas;
     for (const Tabela& t : tabelas_)
         if (Alterada(t)) alteradas.push_back(t.caminho);
     gravacao::SincronizaArquivos(alteradas);
-    const QString caminho = gravacao::CaminhoDiario();
     diario_.Fecha();
-    gravacao::RemoveArquivo(caminho);
-    // The save is whole from here on, whatever follows.
+    gravacao::RemoveArquivo(gravacao::CaminhoDiario());
     encerrada_ = true;
-    if (!alteradas.empty()) try {
-            gravacao::SincronizaPasta(QFileInfo(caminho).path());
+    return !alteradas.empty();
+}
+
+void TransacaoGravacao::Confirma() {
+    // The save is whole once the journal is gone, whatever follows.
+    if (Encerra()) try {
+            gravacao::SincronizaPasta(QFileInfo(gravacao::CaminhoDiario()).path());
         } catch (...) {
             // A power cut before the removal reaches the disk undoes a whole save at the next
             // start: the tables stay whole either way.
@@ -208,14 +211,7 @@ void TransacaoGravacao::Desfaz() {
     std::vector<std::pair<uint32_t, uint64_t>> inicio;
     for (uint32_t i = 0; i < tabelas_.size(); ++i) inicio.emplace_back(i, tabelas_[i].registros);
     Restaura(inicio, 0);
-    std::vector<QString> alteradas;
-    for (const Tabela& t : tabelas_)
-        if (Alterada(t)) alteradas.push_back(t.caminho);
-    gravacao::SincronizaArquivos(alteradas);
-    const QString caminho = gravacao::CaminhoDiario();
-    diario_.Fecha();
-    gravacao::RemoveArquivo(caminho);
-    encerrada_ = true;
+    Encerra();
 }
 
 }  // namespace jov

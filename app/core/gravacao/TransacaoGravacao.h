@@ -96,6 +96,8 @@ class TransacaoGravacao {
     // the records given for it.
     void Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros, size_t desde);
     void Desfaz();
+    // Flushes the tables the save changed, then removes the journal; whether any changed.
+    bool Encerra();
 
     std::vector<Tabela> tabelas_;
     std::map<QString, uint32_t> porCaminho_;  // the tables by the path the caller named

@@ -90,8 +90,9 @@ TEST_F(BackupRestoreTest, BackupThenRestoreIntoAFreshFolderGivesTheSameData) {
         const auto depois = Instantaneo(nova.Path());
         for (const auto& [caminho, bytes] : antes) {
             if (caminho.startsWith("1") || caminho.startsWith("2") ||
-                caminho == "tabelas_genericas/responsavel_declaracao.vlm")
+                caminho == "tabelas_genericas/responsavel_declaracao.vlm") {
                 EXPECT_EQ(depois.at(caminho), bytes) << caminho.toStdString();
+            }
         }
         // Nothing beyond the tables: no working folder, no ".old" copy, no numbered member.
         for (const auto& [caminho, bytes] : depois)
