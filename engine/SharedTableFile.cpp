@@ -1,12 +1,14 @@
 #include "SharedTableFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <filesystem>
@@ -26,6 +28,25 @@ constexpr uint64_t kMinimumMap = uint64_t{1} << 20;
 
 // How many closed files stay open and mapped for the next StartDb.
 constexpr size_t kKept = 32;
+
+// The process's id, asked of the kernel once: every open and close compares a file's owner
+// with it, and each question is a system call. A forked child asks again.
+std::atomic<pid_t> processId{0};
+
+void ForgetProcessId() {
+    processId.store(0, std::memory_order_relaxed);
+}
+
+pid_t ThisProcess() {
+    static const int watched = pthread_atfork(nullptr, nullptr, ForgetProcessId);
+    (void)watched;
+    pid_t pid = processId.load(std::memory_order_relaxed);
+    if (pid == 0) {
+        pid = getpid();
+        processId.store(pid, std::memory_order_relaxed);
+    }
+    return pid;
+}
 
 uint64_t PageRound(uint64_t n) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
@@ -106,7 +127,7 @@ SharedTableFile::~SharedTableFile() {
     if (map_) munmap(map_, mapped_);
     // A child process may hold the same open file: closing would not end the lock. A
     // child's copy of its parent's file is not the one to let it go.
-    if (writers_ > 0 && owner_ == getpid()) tablelock::UnlockForWriting(fd_);
+    if (writers_ > 0 && owner_ == ThisProcess()) tablelock::UnlockForWriting(fd_);
     close(fd_);
     auto& files = Registry();
     std::lock_guard guard(files.lock);
@@ -235,7 +256,7 @@ std::shared_ptr<SharedTableFile> SharedTableFile::Open(const std::string& path) 
         }
         const Key key{st.st_dev, st.st_ino};
         const auto length = static_cast<uint64_t>(st.st_size);
-        const pid_t self = getpid();
+        const pid_t self = ThisProcess();
         std::shared_ptr<SharedTableFile> fresh(
             new SharedTableFile(fd, key, length, self, absolute));
         std::shared_ptr<SharedTableFile> dropped;  // closed only once the registry is free again
@@ -273,7 +294,7 @@ std::shared_ptr<SharedTableFile> SharedTableFile::Open(const std::string& path) 
 }
 
 void SharedTableFile::Release(std::shared_ptr<SharedTableFile> file) {
-    if (!file || file.use_count() > 1 || file->owner_ != getpid()) return;
+    if (!file || file.use_count() > 1 || file->owner_ != ThisProcess()) return;
     // A file deleted or replaced since is not worth keeping.
     struct stat st {};
     if (fstat(file->fd_, &st) != 0 || st.st_nlink == 0) return;
@@ -311,7 +332,7 @@ bool SharedTableFile::IsOpen(const std::string& path) {
     if (it == files.open.end()) return false;
     const auto file = it->second.lock();
     // A child process's copy of its parent's controls is no control of its own.
-    return file && file->owner_ == getpid() &&
+    return file && file->owner_ == ThisProcess() &&
            std::find(files.kept.begin(), files.kept.end(), file) == files.kept.end();
 }
 

@@ -142,6 +142,8 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ServicosGerac
     LimpaDeclaracaoAtual limpa;
     // The run's verifications read the reference tables once for all its declarations.
     const pendencias::ReferenciasDaExecucao referencias;
+    // Each declaration's login is looked up by the run, its verification and its writing.
+    const login::LoginsDaExecucao logins;
     const QDateTime inicio = Clock::Now();
     const QString referencia = pedido.mesAno.mid(3, 4) + pedido.mesAno.left(2);
     const std::string cpf = pedido.cpf.toStdString();

@@ -52,6 +52,25 @@ std::vector<std::string> RegistroLogin::Le(const std::string& campo, const std::
     return valores;
 }
 
+void RegistroLogin::Percorre(
+    const std::string& campo, const std::vector<std::string>& nomes,
+    const std::function<void(std::string_view, const std::vector<std::string>&)>& cada) {
+    Abre(vlmSelecao_);
+    const int32_t total = vlmSelecao_.RecordCount();
+    if (total == 0) return;
+    std::vector<std::string> valores(nomes.size());
+    vlmSelecao_.MoveFirst();
+    for (int32_t i = 0; i < total; ++i) {
+        if (!vlmSelecao_.Deleted) {
+            for (size_t n = 0; n < nomes.size(); ++n)
+                valores[n] = velmor::ToText(vlmSelecao_.Field(nomes[n]));
+            cada(vlmSelecao_.FieldView(campo), valores);
+        }
+        if (vlmSelecao_.EOF_) break;
+        vlmSelecao_.MoveNext();
+    }
+}
+
 void RegistroLogin::Grava(const Campos& campos) {
     Abre(vlmCadLogin_);
     BasSelfCheck::MarcaSort(tabela_.nome);

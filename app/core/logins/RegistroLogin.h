@@ -4,7 +4,9 @@
 // Windows-1252 text, compared as the keyed lookup compares them.
 
 #include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,11 @@ class RegistroLogin {
     // The named fields of the first live record whose field equals the value; empty when none.
     std::vector<std::string> Le(const std::string& campo, const std::string& valor,
                                 const std::vector<std::string>& nomes);
+    // Each live record in stored order: its field's text as the lookups compare it (without
+    // surrounding blanks) and the named fields.
+    void Percorre(const std::string& campo, const std::vector<std::string>& nomes,
+                  const std::function<void(std::string_view chave,
+                                           const std::vector<std::string>& valores)>& cada);
     // Appends one record with these fields, in this order.
     void Grava(const Campos& campos);
     // Flags the live record whose field equals one of the values, after blanking its password

@@ -1,12 +1,29 @@
 #include "SenhaEntrega.h"
 
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "RegistroLogin.h"
 
 namespace jov::login {
+
+// A register read whole: the password and login of each key's first live record.
+using Indice = std::unordered_map<std::string, SenhaEntrega>;
+
+struct LoginsDaExecucao::Lidos {
+    // Empty until the register is first looked up in; nullopt inside when it could not be
+    // read whole, and each lookup then searches as without a run.
+    std::optional<std::optional<Indice>> habilitado, contador;
+};
+
 namespace {
+
+LoginsDaExecucao::Lidos*& Ativos() {
+    static LoginsDaExecucao::Lidos* ativos = nullptr;
+    return ativos;
+}
 
 std::string SemBrancos(const std::string& s) {
     const size_t inicio = s.find_first_not_of(' ');
@@ -23,14 +40,60 @@ std::optional<SenhaEntrega> Le(const TabelaLogin& tabela, const char* campo,
     return SenhaEntrega{SemBrancos(lidos[0]), SemBrancos(lidos[1])};
 }
 
+std::optional<Indice> LeIndice(const TabelaLogin& tabela, const char* campo) {
+    try {
+        RegistroLogin registro(tabela);
+        Indice indice;
+        registro.Percorre(campo, {"des_senha", "des_login"},
+                          [&](std::string_view chave, const std::vector<std::string>& lidos) {
+                              indice.try_emplace(std::string(chave), SemBrancos(lidos[0]),
+                                                 SemBrancos(lidos[1]));
+                          });
+        return indice;
+    } catch (const velmor::VelmorError&) {
+        return std::nullopt;  // the search gives the register's failure where it is met
+    }
+}
+
+// The lookup searches compare without regard to case and surrounding blanks; a value of digits
+// alone (a registration, a CPF) is then equal to a stored key only when the two are the same
+// text: no other character folds to a digit.
+bool SoDigitos(const std::string& valor) {
+    if (valor.empty()) return false;
+    for (const char c : valor)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::optional<SenhaEntrega> Busca(const TabelaLogin& tabela, const char* campo,
+                                  const std::string& valor,
+                                  std::optional<std::optional<Indice>>* lido) {
+    if (!lido || !SoDigitos(valor)) return Le(tabela, campo, valor);
+    if (!*lido) *lido = LeIndice(tabela, campo);
+    if (!**lido) return Le(tabela, campo, valor);
+    const auto achado = (**lido)->find(valor);
+    if (achado == (**lido)->end()) return std::nullopt;
+    return achado->second;
+}
+
 }  // namespace
 
+LoginsDaExecucao::LoginsDaExecucao()
+    : lidos_(std::make_unique<Lidos>()), anteriores_(std::exchange(Ativos(), lidos_.get())) {}
+
+LoginsDaExecucao::~LoginsDaExecucao() {
+    Ativos() = anteriores_;
+}
+
 SenhaEntrega BuscaSenhaEntrega(const std::string& inscricao, const std::string& cpf) {
-    const SenhaEntrega daInscricao =
-        Le(kLoginHabilitado, "num_inscricao_estad", inscricao).value_or(SenhaEntrega{});
+    LoginsDaExecucao::Lidos* ativos = Ativos();
+    const SenhaEntrega daInscricao = Busca(kLoginHabilitado, "num_inscricao_estad", inscricao,
+                                           ativos ? &ativos->habilitado : nullptr)
+                                         .value_or(SenhaEntrega{});
     if (daInscricao.TemSenha()) return daInscricao;
     // A found accountant's login takes the registration's place even without a password.
-    return Le(kLoginContador, "num_cpf_resp_jov", cpf).value_or(daInscricao);
+    return Busca(kLoginContador, "num_cpf_resp_jov", cpf, ativos ? &ativos->contador : nullptr)
+        .value_or(daInscricao);
 }
 
 }  // namespace jov::login

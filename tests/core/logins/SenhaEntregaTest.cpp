@@ -30,28 +30,48 @@ class SenhaEntregaTest : public ::testing::Test {
     TempAppHome home;
 };
 
+// Each case is looked up on its own and inside a delivery run, which reads each register once
+// for all its lookups: the two must agree.
 TEST_F(SenhaEntregaTest, RegistrationFirstThenTheAccountantByCPF) {
     Habilitado("111111111", "abc1234", "1111111100");
     Habilitado("222222222", "   ", "2222222200");
+    Habilitado("444444444", "velha", "FLAGGED");
+    Habilitado("444444444", "nova", "LIVE");
+    Habilitado("  555555555 ", "espaco", "BLANKS");
+    Habilitado("ABC", "letras", "UPPER");
+    Habilitado("111111111", "segunda", "SECOND");
     Contador("12345678909", "cont123", "LOGINCONT");
     Contador("98765432100", "", "SEMSENHA");
+    {
+        login::RegistroLogin registro(login::kLoginHabilitado);
+        ASSERT_TRUE(registro.Exclui("num_inscricao_estad", {"444444444"}));
+    }
 
     const struct {
         std::string inscricao, cpf, senha, login;
     } casos[] = {
-        {"111111111", "12345678909", "abc1234", "1111111100"},  // registration wins
+        {"111111111", "12345678909", "abc1234", "1111111100"},  // registration wins, first record
         {"222222222", "12345678909", "cont123", "LOGINCONT"},   // blank password: accountant
         {"333333333", "12345678909", "cont123", "LOGINCONT"},   // no registration record
         {"222222222", "98765432100", "", "SEMSENHA"},           // accountant's login anyway
         {"222222222", "00000000000", "", "2222222200"},         // no accountant record
         {"333333333", "", "", ""},                              // nothing at all
+        {"444444444", "", "nova", "LIVE"},                      // the flagged record is passed
+        {"555555555", "", "espaco", "BLANKS"},                  // stored between blanks
+        {"abc", "", "letras", "UPPER"},                         // letter case is not looked at
+        {" 111111111", "", "abc1234", "1111111100"},            // nor blanks around the value
     };
-    for (const auto& c : casos) {
-        const login::SenhaEntrega s = login::BuscaSenhaEntrega(c.inscricao, c.cpf);
-        EXPECT_EQ(s.senha, c.senha) << c.inscricao << " " << c.cpf;
-        EXPECT_EQ(s.login, c.login) << c.inscricao << " " << c.cpf;
-        EXPECT_EQ(s.TemSenha(), !c.senha.empty());
-    }
+    const auto confere = [&](const char* modo) {
+        for (const auto& c : casos) {
+            const login::SenhaEntrega s = login::BuscaSenhaEntrega(c.inscricao, c.cpf);
+            EXPECT_EQ(s.senha, c.senha) << modo << " " << c.inscricao << " " << c.cpf;
+            EXPECT_EQ(s.login, c.login) << modo << " " << c.inscricao << " " << c.cpf;
+            EXPECT_EQ(s.TemSenha(), !c.senha.empty());
+        }
+    };
+    confere("alone");
+    const login::LoginsDaExecucao execucao;
+    confere("in a run");
 }
 
 TEST_F(SenhaEntregaTest, AFlaggedLoginCountsAsNone) {
@@ -60,6 +80,15 @@ TEST_F(SenhaEntregaTest, AFlaggedLoginCountsAsNone) {
     ASSERT_TRUE(registro.Exclui("num_inscricao_estad", {"111111111"}));
     registro.Fecha();
     EXPECT_FALSE(login::BuscaSenhaEntrega("111111111", "").TemSenha());
+    const login::LoginsDaExecucao execucao;
+    EXPECT_FALSE(login::BuscaSenhaEntrega("111111111", "").TemSenha());
+}
+
+TEST_F(SenhaEntregaTest, AMissingRegisterFailsInARunAsAlone) {
+    QFile::remove(home.File("tabelas_genericas/jov_login_habilitado.vlm"));
+    EXPECT_THROW(login::BuscaSenhaEntrega("111111111", ""), velmor::VelmorError);
+    const login::LoginsDaExecucao execucao;
+    EXPECT_THROW(login::BuscaSenhaEntrega("111111111", ""), velmor::VelmorError);
 }
 
 }  // namespace
