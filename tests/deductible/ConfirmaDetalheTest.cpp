@@ -168,8 +168,9 @@ TEST(ConfereDetalhe, BoxesAreCheckedColumnByColumnAndSummedAgainstTheLine) {
         EXPECT_EQ(c.resultado, caso.resultado);
         EXPECT_EQ(c.coluna, caso.coluna);
         EXPECT_EQ(c.item, caso.item);
-        if (caso.resultado == R::Diferente)
+        if (caso.resultado == R::Diferente) {
             EXPECT_EQ(c.mensagem, caso.mensagem ? QString::fromUtf8(caso.mensagem) : dif2);
+        }
     }
 }
 

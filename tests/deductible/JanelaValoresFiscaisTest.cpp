@@ -90,9 +90,10 @@ TEST_F(JanelaValoresFiscais, TypingModeShowsTheNoticeUnderTheProgramsTitleAndOnl
     EXPECT_EQ(janela->lblConsolidada()->text(), "Mensal");
     // Every row label shows whole.
     for (QLabel* rotulo : janela->findChildren<QLabel*>())
-        if (rotulo->wordWrap())
+        if (rotulo->wordWrap()) {
             EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height())
                 << rotulo->text().toStdString();
+        }
     // No exits row: the exits boxes are empty.
     EXPECT_EQ(janela->txtTotSaidas()->text(), "");
     // Clean: the consistency buttons refuse nothing and the view opens.

@@ -192,8 +192,9 @@ TEST_F(ValidaArquivoEnvTest, EachAlteredOrHostileArchiveGivesTheMessageOfItsChec
         EXPECT_EQ(passou, c.mensagem.isEmpty()) << c.caso;
         EXPECT_EQ(mensagens.Texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem})
             << c.caso;
-        if (!mensagens.Requests().empty())
+        if (!mensagens.Requests().empty()) {
             EXPECT_EQ(mensagens.Requests()[0].icon, c.icone) << c.caso;
+        }
         EXPECT_EQ(Arquivos(), antes) << c.caso;
     }
 }
