@@ -92,30 +92,20 @@ bool RegistroLogin::Exclui(const std::string& campo, const std::vector<std::stri
 
 std::vector<EntradaLista> RegistroLogin::Lista() {
     if (vlmSelecao_.DBOpen) vlmSelecao_.StopDb();
-    Abre(vlmSelecao_);
     std::vector<EntradaLista> lista;
     QStringList vistas;
-    const int32_t total = vlmSelecao_.RecordCount();
-    if (total == 0) return lista;
-    vlmSelecao_.MoveFirst();
-    for (int32_t i = 0; i < total; ++i) {
-        if (!vlmSelecao_.Deleted) {
-            const QString textoChave =
-                FromCp1252(velmor::ToText(vlmSelecao_.Field(tabela_.campoChave))).trimmed();
+    Percorre(
+        tabela_.campoChave, {tabela_.campoNome},
+        [&](std::string_view chaveLida, const std::vector<std::string>& nomes) {
+            const QString textoChave = FromCp1252(chaveLida).trimmed();
             const QString chave = tabela_.chaveNoveDigitos
                                       ? InscricaoNoveDigitos(textoChave).value_or(textoChave)
                                       : textoChave;
-            if (!vistas.contains(chave)) {
-                vistas.append(chave);
-                const QString nome =
-                    FromCp1252(velmor::ToText(vlmSelecao_.Field(tabela_.campoNome))).trimmed();
-                lista.push_back({textoChave + QStringLiteral(" - ") + nome,
-                                 SoDigitos(textoChave) ? NumeroInicial(textoChave) : 0});
-            }
-        }
-        if (vlmSelecao_.EOF_) break;
-        vlmSelecao_.MoveNext();
-    }
+            if (vistas.contains(chave)) return;
+            vistas.append(chave);
+            lista.push_back({textoChave + QStringLiteral(" - ") + FromCp1252(nomes[0]).trimmed(),
+                             SoDigitos(textoChave) ? NumeroInicial(textoChave) : 0});
+        });
     return lista;
 }
 

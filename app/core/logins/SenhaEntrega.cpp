@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "RegistroLogin.h"
+#include "RegrasLogin.h"
 
 namespace jov::login {
 
 // A register read whole: the password and login of each key's first live record.
 using Indice = std::unordered_map<std::string, SenhaEntrega>;
 
+// One register as a run holds it.
+struct RegistroLido {
+    bool lido = false;             // the first lookup has tried to read it whole
+    std::optional<Indice> indice;  // none when it could not be: each lookup then searches
+};
+
 struct LoginsDaExecucao::Lidos {
-    // Empty until the register is first looked up in; nullopt inside when it could not be
-    // read whole, and each lookup then searches as without a run.
-    std::optional<std::optional<Indice>> habilitado, contador;
+    RegistroLido habilitado, contador;
 };
 
 namespace {
@@ -55,24 +60,19 @@ std::optional<Indice> LeIndice(const TabelaLogin& tabela, const char* campo) {
     }
 }
 
-// The lookup searches compare without regard to case and surrounding blanks; a value of digits
-// alone (a registration, a CPF) is then equal to a stored key only when the two are the same
-// text: no other character folds to a digit.
-bool SoDigitos(const std::string& valor) {
-    if (valor.empty()) return false;
-    for (const char c : valor)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 std::optional<SenhaEntrega> Busca(const TabelaLogin& tabela, const char* campo,
-                                  const std::string& valor,
-                                  std::optional<std::optional<Indice>>* lido) {
-    if (!lido || !SoDigitos(valor)) return Le(tabela, campo, valor);
-    if (!*lido) *lido = LeIndice(tabela, campo);
-    if (!**lido) return Le(tabela, campo, valor);
-    const auto achado = (**lido)->find(valor);
-    if (achado == (**lido)->end()) return std::nullopt;
+                                  const std::string& valor, RegistroLido* registro) {
+    // The searches compare without regard to case and surrounding blanks; a value of digits
+    // alone (a registration, a CPF) is then equal to a stored key only when the two are the
+    // same text: no other character folds to a digit.
+    if (!registro || !SoDigitos(QString::fromLatin1(valor))) return Le(tabela, campo, valor);
+    if (!registro->lido) {
+        registro->indice = LeIndice(tabela, campo);
+        registro->lido = true;
+    }
+    if (!registro->indice) return Le(tabela, campo, valor);
+    const auto achado = registro->indice->find(valor);
+    if (achado == registro->indice->end()) return std::nullopt;
     return achado->second;
 }
 
