@@ -66,8 +66,7 @@ bool JanelaOperacoes::Carrega() {
     m_gradeOperacoes->reload();
     m_gradeUF->reload();
     mostraTotaisUF();
-    m_cmdCancelar->setEnabled(false);
-    m_cmdFechar->setEnabled(true);
+    mostraPendencia();
     m_gradeUF->setCurrentCell(0, m_digitacao ? 1 + m_lado.colunasDigitadas() : 1);
     // The first thing to do is choosing a locality: the keyboard starts there.
     m_cmbLocal->setFocus();

@@ -499,6 +499,82 @@ TEST_F(SaidasTest, TheICMSSTQuestionLooksAtTheOutrasColumnOfTheExitsLines) {
     EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
 }
 
+// Escape in any grid of either window drops only the cell being typed: a row with nothing else
+// typed is no longer pending, and the buttons say so (Fechar, and with it Alt+F and the close
+// box, work again); a row with something else typed stays pending, and so do the buttons.
+class EscapeTest : public DeclaracaoTeste {};
+
+TEST_F(EscapeTest, EscapeDropsTheCellBeingTypedAndTheButtonsShowWhatIsStillPending) {
+    struct Caso {
+        const char* nome;
+        bool entradas;
+        bool uf;     // the grid typed into: the UF grid, or the operation grid
+        int coluna;  // the cell typed and then escaped, on the first row
+        // What is typed first and stays pending: a cell of the same row, or (-1) a cell of the
+        // operation grid when the UF grid is the one escaped.
+        int antes;
+    };
+    const Caso casos[] = {
+        {"entries, lines", true, false, 2, 3},
+        {"entries, UF", true, true, 5, 6},
+        {"entries, UF with a line pending", true, true, 6, -1},
+        {"exits, lines", false, false, 2, 4},
+        {"exits, UF with a line pending", false, true, 7, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<JanelaOperacoes> janela;
+        if (c.entradas)
+            janela = std::make_unique<JOV_Entradas>();
+        else
+            janela = std::make_unique<JOV_Saidas>();
+        ASSERT_TRUE(janela->Carrega());
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        janela->cmbLocal()->setCurrentIndex(janela->cmbLocal()->findText("São Paulo"));
+        UnboundGrid* linhas = janela->gradeOperacoes();
+        if (janela->gradeUF()->model()->rowCount() == 0) {
+            // A stored line brings São Paulo into the UF grid.
+            ClicaEDigita(linhas, 0, 2, "10");
+            ClicaEDigita(linhas, 0, c.entradas ? 3 : 4, "10");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+        }
+        const QStringList gravados = Registros(c.entradas ? "jov_entrada_dig" : "jov_saida_dig");
+        UnboundGrid* grade = c.uf ? janela->gradeUF() : linhas;
+        const QString mostrado = grade->model()->index(0, c.coluna).data().toString();
+        const auto botoes = [&] {
+            return std::pair{janela->cmdCancelar()->isEnabled(), janela->cmdFechar()->isEnabled()};
+        };
+        const std::pair pendente{true, false}, limpo{false, true};
+        const auto escape = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+
+        // The cell was the only change.
+        ClicaEDigita(grade, 0, c.coluna, "5");
+        ASSERT_EQ(botoes(), pendente);
+        escape();
+        EXPECT_FALSE(grade->isPending());
+        EXPECT_EQ(grade->model()->index(0, c.coluna).data().toString(), mostrado);
+        EXPECT_EQ(botoes(), limpo);
+
+        // Something else was typed first: it stays pending with the buttons until Cancelar.
+        UnboundGrid* outra = c.antes >= 0 ? grade : linhas;
+        ClicaEDigita(outra, 0, c.antes >= 0 ? c.antes : 5, "3");
+        ClicaEDigita(grade, 0, c.coluna, "5");
+        escape();
+        EXPECT_TRUE(outra->isPending());
+        EXPECT_EQ(grade->model()->index(0, c.coluna).data().toString(), mostrado);
+        EXPECT_EQ(botoes(), pendente);
+        QTest::mouseClick(janela->cmdCancelar(), Qt::LeftButton);
+        EXPECT_FALSE(outra->isPending());
+        EXPECT_EQ(botoes(), limpo);
+        EXPECT_EQ(Registros(c.entradas ? "jov_entrada_dig" : "jov_saida_dig"), gravados);
+        EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+        EXPECT_TRUE(janela->close());
+    }
+}
+
 }  // namespace
 }  // namespace jov::test
 

@@ -501,14 +501,19 @@ void UnboundGrid::revertEditor() {
 }
 
 void UnboundGrid::escapePressed() {
-    if (!m_handlers.escape) {
-        revertEditor();
+    if (m_handlers.escape) {
+        guarded([this] {
+            m_handlers.escape();
+            return true;
+        });
         return;
     }
-    guarded([this] {
-        m_handlers.escape();
-        return true;
-    });
+    revertEditor();
+    if (m_handlers.afterEscape)
+        guarded([this] {
+            m_handlers.afterEscape();
+            return true;
+        });
 }
 
 bool UnboundGrid::editorIsAmount() const {

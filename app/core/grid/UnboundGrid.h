@@ -90,8 +90,8 @@ class UnboundGrid : public QTableView {
     void editorEdited(const QPersistentModelIndex& index);
     void editorLostFocus(QWidget* newFocus);
     void enterPressed();
-    void revertEditor();
-    // Escape in the open cell: the window's escape hook, or the cell reverted.
+    // Escape in the open cell: the window's escape hook, or the cell reverted and then the
+    // window's afterEscape hook.
     void escapePressed();
     bool editorIsAmount() const;
     // An arrow key in the open cell: Up and Down always leave the cell, Left and Right at the
@@ -127,6 +127,9 @@ class UnboundGrid : public QTableView {
     bool setMark(const QString& text);
     bool recheckPendingCells();
     void closeOpenEditor();
+    // Closes the open cell without its typed text; a row with no other cell typed is no longer
+    // pending.
+    void revertEditor();
     void placeCursor(int row, int column, bool runRules);
     void runRowColChange(int row, int column, int fromRow, int fromColumn);
     template <typename F>
