@@ -1,5 +1,6 @@
 // The entries and exits window's grid events: cell and row checks, writes and their reactions.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -142,7 +143,11 @@ bool JanelaOperacoes::gravaUF(int linha, const QStringList& valores) {
 }
 
 void JanelaOperacoes::aposGravarUF() {
-    if (m_lado.entradas()) m_gradeUF->setFocus();
+    // The entries UF grid takes the focus, unless the row was stored because the user has just
+    // put the focus on another control: it stays there.
+    QWidget* foco = QApplication::focusWidget();
+    const bool saiu = foco && foco != m_gradeUF && !m_gradeUF->isAncestorOf(foco);
+    if (m_lado.entradas() && !saiu) m_gradeUF->setFocus();
     mostraPendencia();
     // The exits UF grid starts the row arrived at from its first column.
     if (!m_lado.entradas()) m_voltaPrimeiraColunaUF = true;
