@@ -96,8 +96,8 @@ void JOV_Quadro13Entradas::showEvent(QShowEvent* evento) {
 void JOV_Quadro13Entradas::Preenche() {
     preenchida_ = true;
     Protegido([&] {
-        txtValor1_->setText(Mostra(LeCampo(linhas_, NomeCampo(par_.primeiro))));
-        txtValor2_->setText(Mostra(LeCampo(linhas_, NomeCampo(par_.segundo))));
+        txtValor1_->Define(Mostra(LeCampo(linhas_, NomeCampo(par_.primeiro))));
+        txtValor2_->Define(Mostra(LeCampo(linhas_, NomeCampo(par_.segundo))));
     });
 }
 
@@ -106,8 +106,9 @@ bool JOV_Quadro13Entradas::SaiCaixa(int caixa) {
         caixa == 1 ? SaiCaixa1(txtValor1_->text(), total_)
                    : SaiCaixa2(txtValor1_->text(), txtValor2_->text(), total_);
     if (!c) return true;
-    (caixa == 1 ? txtValor1_ : txtValor2_)->setText(c->caixa);
-    if (c->outra) (caixa == 1 ? txtValor2_ : txtValor1_)->setText(*c->outra);
+    // The window's own texts go in whole: the key filter would take the thousands points out.
+    (caixa == 1 ? txtValor1_ : txtValor2_)->Define(c->caixa);
+    if (c->outra) (caixa == 1 ? txtValor2_ : txtValor1_)->Define(*c->outra);
     return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -101,8 +101,7 @@ void JanelaOperacoes::ajustaColunasSaidas() {
 void JanelaOperacoes::cancela() {
     for (UnboundGrid* g : {m_gradeOperacoes, m_gradeUF})
         if (g->isPending()) g->cancelPending();
-    m_cmdCancelar->setEnabled(false);
-    m_cmdFechar->setEnabled(true);
+    mostraPendencia();
     if (!m_lado.entradas()) {
         m_gradeUF->setCurrentCell(m_gradeUF->currentRow(), m_digitacao ? 7 : 1);
         m_gradeUF->setFocus();

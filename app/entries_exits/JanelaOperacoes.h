@@ -79,7 +79,8 @@ class JanelaOperacoes : public QWidget {
     std::vector<QString> textosUFMostrados() const;
     void regrasLinhaOperacoes(int linha, int coluna);
     void regrasLinhaUF(int linha, int coluna);
-    void marcaPendente();
+    // Cancelar and Fechar show whether a row is pending.
+    void mostraPendencia();
     // An engine or table failure inside an event: reported, never let out of the event.
     void reportaFalha(const std::exception& e, const QString& acao);
 

@@ -1,5 +1,6 @@
 // The entries and exits window's grid events: cell and row checks, writes and their reactions.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -94,8 +95,6 @@ bool JanelaOperacoes::gravaLinha(int linha, const QStringList& valores) {
 }
 
 void JanelaOperacoes::aposGravarLinha() {
-    m_cmdCancelar->setEnabled(false);
-    m_cmdFechar->setEnabled(true);
     if (m_digitacao) {
         // A UF row typed into and not yet stored stays with its UF when UFs come or go.
         const UnboundGridModel* ufs = m_gradeUF->gridModel();
@@ -111,6 +110,7 @@ void JanelaOperacoes::aposGravarLinha() {
         }
         mostraTotaisUF();
     }
+    mostraPendencia();
     // The row just stored is still the current row: Quadro 13 follows it. An emptied or
     // zero-total Ativo or Material line ends the reaction there: the cursor keeps its column.
     const bool segue = !m_quadro13 || m_quadro13->AposGravar();
@@ -143,9 +143,12 @@ bool JanelaOperacoes::gravaUF(int linha, const QStringList& valores) {
 }
 
 void JanelaOperacoes::aposGravarUF() {
-    if (m_lado.entradas()) m_gradeUF->setFocus();
-    m_cmdCancelar->setEnabled(false);
-    m_cmdFechar->setEnabled(true);
+    // The entries UF grid takes the focus, unless the row was stored because the user has just
+    // put the focus on another control: it stays there.
+    QWidget* foco = QApplication::focusWidget();
+    const bool saiu = foco && foco != m_gradeUF && !m_gradeUF->isAncestorOf(foco);
+    if (m_lado.entradas() && !saiu) m_gradeUF->setFocus();
+    mostraPendencia();
     // The exits UF grid starts the row arrived at from its first column.
     if (!m_lado.entradas()) m_voltaPrimeiraColunaUF = true;
 }
@@ -190,9 +193,12 @@ void JanelaOperacoes::regrasLinhaUF(int linha, int coluna) {
         m_gradeUF->setCurrentCell(linha, 1);
 }
 
-void JanelaOperacoes::marcaPendente() {
-    m_cmdCancelar->setEnabled(true);
-    m_cmdFechar->setEnabled(false);
+void JanelaOperacoes::mostraPendencia() {
+    // Either grid may hold a row typed and not stored (a click from one grid into the other
+    // leaves it so): Cancelar drops it, and the window closes only when neither does.
+    const bool pendente = m_gradeOperacoes->isPending() || m_gradeUF->isPending();
+    m_cmdCancelar->setEnabled(pendente);
+    m_cmdFechar->setEnabled(!pendente);
 }
 
 void JanelaOperacoes::reportaFalha(const std::exception& e, const QString& acao) {

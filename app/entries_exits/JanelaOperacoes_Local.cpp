@@ -66,8 +66,7 @@ bool JanelaOperacoes::Carrega() {
     m_gradeOperacoes->reload();
     m_gradeUF->reload();
     mostraTotaisUF();
-    m_cmdCancelar->setEnabled(false);
-    m_cmdFechar->setEnabled(true);
+    mostraPendencia();
     m_gradeUF->setCurrentCell(0, m_digitacao ? 1 + m_lado.colunasDigitadas() : 1);
     // The first thing to do is choosing a locality: the keyboard starts there.
     m_cmbLocal->setFocus();
@@ -114,6 +113,9 @@ void JanelaOperacoes::aplicaModo() {
     }
     const int isentas = 1 + (entradas ? 2 : 4);
     m_gradeUF->setColumnHidden(isentas, !m_digitacao);
+    // In typing mode the UF grid adds rows: leaving its last row downwards, or leaving the grid
+    // for another control, stores the row being typed; Cancelar drops it instead.
+    m_gradeUF->setAddsRows(m_digitacao, {m_cmdCancelar});
 
     if (!entradas) {
         m_lblValores->setVisible(!m_digitacao);

@@ -179,7 +179,8 @@ void JanelaOperacoes::montaGradeOperacoes() {
         }
         return m_modo->CelulaOperacao(linha, column - 2);
     };
-    h.change = [this](int, int) { marcaPendente(); };
+    h.change = [this](int, int) { mostraPendencia(); };
+    h.afterEscape = [this] { mostraPendencia(); };
     h.beforeColUpdate = [this](const CellEdit& e) {
         return checaCelula(e.text, e.leavingFor, false);
     };
@@ -248,7 +249,8 @@ void JanelaOperacoes::montaGradeUF() {
     GridHandlers h;
     h.rowCount = [this] { return m_modo ? m_modo->NumLinhasUF() : 0; };
     h.cellValue = [this](int row, int column) { return m_modo->CelulaUF(row, column); };
-    h.change = [this](int, int) { marcaPendente(); };
+    h.change = [this](int, int) { mostraPendencia(); };
+    h.afterEscape = [this] { mostraPendencia(); };
     h.beforeColUpdate = [this](const CellEdit& e) {
         return checaCelula(e.text, e.leavingFor, true);
     };

@@ -124,11 +124,7 @@ QWidget* JOV_Estoque::MontaEstoque(GradeEstoque& g) {
         g.grade->refresh();
     };
     h.rowColChange = [this, &g](int row, int column, int, int) { MantemCursor(g, row, column); };
-    // Escape drops only the cell being typed; the buttons then show what is still pending.
-    h.escape = [this, &g] {
-        g.grade->revertEditor();
-        AtualizaBotoes();
-    };
+    h.afterEscape = [this] { AtualizaBotoes(); };
     h.failure = [](const std::exception& e) { MessageService::Erro(QString::fromUtf8(e.what())); };
     g.grade->setHandlers(std::move(h));
     // The eight rows show whole, without scrolling.

@@ -11,6 +11,7 @@
 #include "core/tables/CamposTabela.h"
 #include "deductible/DivisaoQuadro13.h"
 #include "deductible/JOV_Quadro13Entradas.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -201,12 +202,13 @@ TEST(DivisaoQuadro13, TheConfirmChecksEachBoxThenTheSum) {
 class JanelaDivisao : public test::Quadro13Teste {
   protected:
     // The typed Ativo line of the home state with its split; the cursor stands on it.
-    void Linha(const std::string& compra, const std::string& transf) {
+    void Linha(const std::string& compra, const std::string& transf,
+               const std::string& base = "1000") {
         Acrescenta(Caminho("jov_entrada_dig"), {{{{"dtr_referencia_jov", "201203"},
                                                   {"sts_consolidada_jov", "N"},
                                                   {"cod_localidade", "0"},
                                                   {"cod_tipo_detalhe_linha", "7"},
-                                                  {"val_base_calculo", "1000"},
+                                                  {"val_base_calculo", base},
                                                   {"val_compra_ativo", compra},
                                                   {"val_transf_ativo", transf}}}});
         linhas.StartDb(CaminhoMotor(Caminho("jov_entrada_dig")));
@@ -263,6 +265,52 @@ TEST_F(JanelaDivisao, ARefusalWritesNothingAndATooLongTotalIsRefusedWithTheLimit
     EXPECT_EQ(Brutos("jov_val_dedutiveis"), antes);
     EXPECT_EQ(LeCampo(linhas, "val_compra_ativo"), "");
     EXPECT_FALSE(temp.DBOpen);
+}
+
+// The boxes show "#,##0.00", thousands points included, when the window opens and when each box
+// is left; the complement a box receives stays plain until that box is left.
+TEST_F(JanelaDivisao, TheBoxesShowTheirAmountsWithThousandsPointsWhenShownAndWhenLeft) {
+    Linha("6000", "7000", "13000");
+    JOV_Quadro13Entradas janela(QStringLiteral("Ativo Imobilizado"), Amount::fromCents(1'300'000),
+                                linhas, temp);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    EXPECT_EQ(janela.lblTitulo()->text(), "Do Total de 13.000,00 Informe:");
+    EXPECT_EQ(janela.txt_valor1()->text(), "6.000,00");
+    EXPECT_EQ(janela.txt_valor2()->text(), "7.000,00");
+
+    // A click into a box (which selects what it shows), the keys, then Tab; the boxes after.
+    struct Passo {
+        int caixa;
+        const char* teclas;
+        const char* caixa1;
+        const char* caixa2;
+    };
+    const Passo passos[] = {
+        {1, "7000", "7.000,00", "6000"},
+        {2, "", "7.000,00", "6.000,00"},
+        // Box 1 holds an amount: leaving box 2 leaves it as it is.
+        {2, "12500,5", "7.000,00", "12.500,50"},
+        // Above the total: box 2 keeps what it holds.
+        {1, "1234567", "1.234.567,00", "12.500,50"},
+        {1, "6000", "6.000,00", "7000"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.teclas);
+        test::ClicaNaCaixaEDigita(p.caixa == 1 ? janela.txt_valor1() : janela.txt_valor2(),
+                                  QString::fromLatin1(p.teclas));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(janela.txt_valor1()->text(), p.caixa1);
+        EXPECT_EQ(janela.txt_valor2()->text(), p.caixa2);
+    }
+
+    // Confirmed, the line holds the plain amounts.
+    QTest::mouseClick(janela.cmdConfirmar(), Qt::LeftButton);
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(LeCampo(linhas, "val_compra_ativo"), "6000");
+    EXPECT_EQ(LeCampo(linhas, "val_transf_ativo"), "7000");
 }
 
 }  // namespace

@@ -499,6 +499,179 @@ TEST_F(SaidasTest, TheICMSSTQuestionLooksAtTheOutrasColumnOfTheExitsLines) {
     EXPECT_EQ(janela->cmbLocal()->currentText(), "Rio de Janeiro");
 }
 
+// The entries or the exits window loaded, shown and active, on São Paulo; none when it could not
+// be loaded or activated.
+std::unique_ptr<JanelaOperacoes> JanelaEmSaoPaulo(bool entradas) {
+    std::unique_ptr<JanelaOperacoes> janela;
+    if (entradas)
+        janela = std::make_unique<JOV_Entradas>();
+    else
+        janela = std::make_unique<JOV_Saidas>();
+    if (!janela->Carrega()) return nullptr;
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    if (!QTest::qWaitForWindowActive(janela.get())) return nullptr;
+    janela->cmbLocal()->setCurrentIndex(janela->cmbLocal()->findText("São Paulo"));
+    return janela;
+}
+
+// Escape in any grid of either window drops only the cell being typed: a row with nothing else
+// typed is no longer pending, and the buttons say so (Fechar, and with it Alt+F and the close
+// box, work again); a row with something else typed stays pending, and so do the buttons.
+class EscapeTest : public DeclaracaoTeste {};
+
+TEST_F(EscapeTest, EscapeDropsTheCellBeingTypedAndTheButtonsShowWhatIsStillPending) {
+    struct Caso {
+        const char* nome;
+        bool entradas;
+        bool uf;     // the grid typed into: the UF grid, or the operation grid
+        int coluna;  // the cell typed and then escaped, on the first row
+        // What is typed first and stays pending: a cell of the same row, or (-1) a cell of the
+        // operation grid when the UF grid is the one escaped.
+        int antes;
+    };
+    const Caso casos[] = {
+        {"entries, lines", true, false, 2, 3},
+        {"entries, UF", true, true, 5, 6},
+        {"entries, UF with a line pending", true, true, 6, -1},
+        {"exits, lines", false, false, 2, 4},
+        {"exits, UF with a line pending", false, true, 7, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::unique_ptr<JanelaOperacoes> janela = JanelaEmSaoPaulo(c.entradas);
+        ASSERT_NE(janela, nullptr);
+        UnboundGrid* linhas = janela->gradeOperacoes();
+        if (janela->gradeUF()->model()->rowCount() == 0) {
+            // A stored line brings São Paulo into the UF grid.
+            ClicaEDigita(linhas, 0, 2, "10");
+            ClicaEDigita(linhas, 0, c.entradas ? 3 : 4, "10");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+        }
+        const QStringList gravados = Registros(c.entradas ? "jov_entrada_dig" : "jov_saida_dig");
+        UnboundGrid* grade = c.uf ? janela->gradeUF() : linhas;
+        const QString mostrado = grade->model()->index(0, c.coluna).data().toString();
+        const auto botoes = [&] {
+            return std::pair{janela->cmdCancelar()->isEnabled(), janela->cmdFechar()->isEnabled()};
+        };
+        const std::pair pendente{true, false}, limpo{false, true};
+        const auto escape = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+
+        // The cell was the only change.
+        ClicaEDigita(grade, 0, c.coluna, "5");
+        ASSERT_EQ(botoes(), pendente);
+        escape();
+        EXPECT_FALSE(grade->isPending());
+        EXPECT_EQ(grade->model()->index(0, c.coluna).data().toString(), mostrado);
+        EXPECT_EQ(botoes(), limpo);
+
+        // Something else was typed first: it stays pending with the buttons until Cancelar.
+        UnboundGrid* outra = c.antes >= 0 ? grade : linhas;
+        ClicaEDigita(outra, 0, c.antes >= 0 ? c.antes : 5, "3");
+        ClicaEDigita(grade, 0, c.coluna, "5");
+        escape();
+        EXPECT_TRUE(outra->isPending());
+        EXPECT_EQ(grade->model()->index(0, c.coluna).data().toString(), mostrado);
+        EXPECT_EQ(botoes(), pendente);
+        QTest::mouseClick(janela->cmdCancelar(), Qt::LeftButton);
+        EXPECT_FALSE(outra->isPending());
+        EXPECT_EQ(botoes(), limpo);
+        EXPECT_EQ(Registros(c.entradas ? "jov_entrada_dig" : "jov_saida_dig"), gravados);
+        EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+        EXPECT_TRUE(janela->close());
+    }
+}
+
+// In typing mode the UF grid adds rows: its one row is stored when it is left as for a new row,
+// Down from it, or the user taking the focus to another control of the window; Cancelar drops it.
+enum class SaidaUF { Baixo, CliqueLinhas, CliqueLocal, CtrlShiftTab, Cancelar };
+struct CasoLinhaUF {
+    const char* nome;
+    bool entradas;
+    SaidaUF saida;
+};
+void PrintTo(const CasoLinhaUF& c, std::ostream* out) {
+    *out << c.nome;
+}
+
+class LinhaUFTest : public DeclaracaoTeste, public ::testing::WithParamInterface<CasoLinhaUF> {};
+
+TEST_P(LinhaUFTest, ASingleUFRowIsStoredWhenLeftDownwardsOrForAnotherControl) {
+    const CasoLinhaUF& c = GetParam();
+    const char* tabela = c.entradas ? "jov_entrada_sinief" : "jov_saida_sinief";
+    const std::unique_ptr<JanelaOperacoes> janela = JanelaEmSaoPaulo(c.entradas);
+    ASSERT_NE(janela, nullptr);
+    UnboundGrid* linhas = janela->gradeOperacoes();
+    UnboundGrid* ufs = janela->gradeUF();
+    ClicaEDigita(linhas, 0, 2, "8000");
+    ClicaEDigita(linhas, 0, c.entradas ? 3 : 4, "8000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(ufs->model()->rowCount(), 1);
+    const QStringList antes = Registros(tabela);
+    ASSERT_EQ(antes, QStringList(c.entradas ? "SP|8000|8000|0||" : "SP|8000|0|8000|0|0|"));
+
+    const int st = c.entradas ? 5 : 7;
+    ClicaEDigita(ufs, 0, st, "500");
+    ASSERT_TRUE(ufs->isPending());
+    switch (c.saida) {
+        case SaidaUF::Baixo:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), ufs);
+            break;
+        case SaidaUF::CliqueLinhas: {
+            const QRect celula = linhas->visualRect(linhas->model()->index(1, 2));
+            QTest::mouseClick(linhas->viewport(), Qt::LeftButton, {}, celula.center());
+            // The click lands where it was aimed: the cell is open for typing.
+            EXPECT_TRUE(linhas->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_EQ(linhas->currentRow(), 1);
+            EXPECT_EQ(linhas->currentColumn(), 2);
+            break;
+        }
+        case SaidaUF::CliqueLocal:
+            QTest::mouseClick(janela->cmbLocal(), Qt::LeftButton);
+            // Nothing is pending any more: the list opens.
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            QApplication::activePopupWidget()->close();
+            EXPECT_EQ(QApplication::focusWidget(), janela->cmbLocal());
+            break;
+        case SaidaUF::CtrlShiftTab:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_FALSE(ufs->isAncestorOf(QApplication::focusWidget()));
+            break;
+        case SaidaUF::Cancelar:
+            QTest::mouseClick(janela->cmdCancelar(), Qt::LeftButton);
+            break;
+    }
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
+    EXPECT_FALSE(ufs->isPending());
+    EXPECT_FALSE(janela->cmdCancelar()->isEnabled());
+    EXPECT_TRUE(janela->cmdFechar()->isEnabled());
+    if (c.saida == SaidaUF::Cancelar) {
+        EXPECT_EQ(Registros(tabela), antes);
+        EXPECT_EQ(ufs->model()->index(0, st).data().toString(), "");
+    } else {
+        EXPECT_EQ(Registros(tabela),
+                  QStringList(c.entradas ? "SP|8000|8000|0|500|" : "SP|8000|0|8000|0|0|500"));
+        EXPECT_EQ(ufs->model()->index(0, st).data().toString(), "500,00");
+        EXPECT_EQ(janela->totaisUF().at(size_t(st - 1))->text(), "500,00");
+    }
+    EXPECT_TRUE(janela->close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saidas, LinhaUFTest,
+    ::testing::Values(CasoLinhaUF{"EntriesDown", true, SaidaUF::Baixo},
+                      CasoLinhaUF{"EntriesClickInTheLines", true, SaidaUF::CliqueLinhas},
+                      CasoLinhaUF{"EntriesClickOnTheLocalities", true, SaidaUF::CliqueLocal},
+                      CasoLinhaUF{"EntriesCtrlShiftTab", true, SaidaUF::CtrlShiftTab},
+                      CasoLinhaUF{"EntriesCancelar", true, SaidaUF::Cancelar},
+                      CasoLinhaUF{"ExitsDown", false, SaidaUF::Baixo},
+                      CasoLinhaUF{"ExitsClickInTheLines", false, SaidaUF::CliqueLinhas},
+                      CasoLinhaUF{"ExitsCancelar", false, SaidaUF::Cancelar}),
+    [](const ::testing::TestParamInfo<CasoLinhaUF>& info) { return std::string(info.param.nome); });
+
 }  // namespace
 }  // namespace jov::test
 

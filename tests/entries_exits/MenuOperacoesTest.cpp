@@ -1,6 +1,8 @@
 // "&Entradas" and "&Saídas" of the main window show the two windows as child windows.
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -15,6 +17,7 @@
 #include "entries_exits/JOV_Saidas.h"
 #include "shell/AreaFilhas.h"
 #include "shell/JOV_mdi.h"
+#include "support/CliqueEDigita.h"
 
 namespace jov::test {
 namespace {
@@ -22,6 +25,14 @@ namespace {
 class MenuOperacoes : public DeclaracaoTeste {
   protected:
     void TearDown() override { JOV_mdi::Descarta(); }
+    // The main window shown, with the menus of an open declaration.
+    static JOV_mdi& Principal() {
+        JOV_mdi& mdi = JOV_mdi::Instance();
+        mdi.AtivaDeclaracao();
+        mdi.HabilitaMenusJOV(true);
+        mdi.Mostra();
+        return mdi;
+    }
     ScopedSettings settings{{{Settings::kTituloDeclaracao, QStringLiteral("Declaração")}}};
 };
 
@@ -54,10 +65,7 @@ TEST_F(MenuOperacoes, EachCommandShowsItsWindowOnceAsAChildWindow) {
 // Alt+F in either window presses its "&Fechar", not the main window's "&Ferramentas"; with no
 // child window that takes it, the menu opens as before.
 TEST_F(MenuOperacoes, AChildWindowsOwnMnemonicWinsOverTheMenuBar) {
-    JOV_mdi& mdi = JOV_mdi::Instance();
-    mdi.AtivaDeclaracao();
-    mdi.HabilitaMenusJOV(true);
-    mdi.Mostra();
+    JOV_mdi& mdi = Principal();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
     for (const char* nome : {"cmdSaidas", "cmdEntradas"})
         mdi.Acao(QString::fromLatin1(nome))->trigger();
@@ -78,6 +86,24 @@ TEST_F(MenuOperacoes, AChildWindowsOwnMnemonicWinsOverTheMenuBar) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("&Ferramentas"));
     menu->close();
+}
+
+// A value typed and dropped with Escape leaves nothing pending: Alt+F then closes the window,
+// as Fechar does, instead of opening the main window's menu.
+TEST_F(MenuOperacoes, AfterEscapeAltFClosesTheWindow) {
+    JOV_mdi& mdi = Principal();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    mdi.Acao(QStringLiteral("cmdEntradas"))->trigger();
+    ASSERT_NE(mdi.Area()->activeSubWindow(), nullptr);
+    auto* entradas = static_cast<JanelaOperacoes*>(mdi.Area()->activeSubWindow()->widget());
+    entradas->cmbLocal()->setCurrentIndex(entradas->cmbLocal()->findText("do Estado (Zanti)"));
+    ClicaEDigita(entradas->gradeOperacoes(), 0, 2, "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(mdi.Area()->subWindowList().isEmpty());
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join('\n').toStdString();
 }
 
 TEST_F(MenuOperacoes, AWindowWhoseTablesCannotBeOpenedIsReportedAndNotShown) {

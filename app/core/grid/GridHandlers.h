@@ -45,8 +45,12 @@ struct GridHandlers {
     // The cursor arrived at (row, column) from (fromRow, fromColumn).
     std::function<void(int row, int column, int fromRow, int fromColumn)> rowColChange;
 
-    // Escape in an open cell: when set, the window's reaction (dropping the row's edits)
-    // takes the place of reverting the cell.
+    // Escape in an open cell drops what was typed in that cell only: a row with other cells
+    // typed stays pending, one without is no longer. Then afterEscape runs, for the window to
+    // show which (its buttons).
+    std::function<void()> afterEscape;
+    // A window whose Escape does more (drops every edit of the row) sets escape, which then
+    // takes the place of both.
     std::function<void()> escape;
 
     // A hook that throws stops the commit like a refusal; the grid hands the

@@ -169,6 +169,21 @@ void UnboundGrid::cancelPending() {
     m_model->dropPending();
 }
 
+void UnboundGrid::setAddsRows(bool addsRows, const QList<QWidget*>& pendingKeptFor) {
+    m_addsRows = addsRows;
+    m_pendingKeptFor.clear();
+    for (QWidget* w : pendingKeptFor) m_pendingKeptFor.append(w);
+}
+
+void UnboundGrid::focusLeftGrid(QWidget* to, Qt::FocusReason reason) {
+    const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!m_addsRows || m_busy || !byUser || !to || !m_model->isPending()) return;
+    for (const QPointer<QWidget>& kept : m_pendingKeptFor)
+        if (kept == to) return;
+    commitRow();
+}
+
 void UnboundGrid::setRowsSelectable(bool selectable) {
     if (selectable == m_rowsSelectable) return;
     m_rowsSelectable = selectable;
@@ -421,11 +436,11 @@ void UnboundGrid::editorEdited(const QPersistentModelIndex& index) {
         });
 }
 
-void UnboundGrid::editorLostFocus(QWidget* newFocus) {
+void UnboundGrid::editorLostFocus(QWidget* newFocus, Qt::FocusReason reason) {
     if (m_busy || !m_editor) return;
     // A click inside the grid is handled by the press that follows.
     if (newFocus && (newFocus == this || isAncestorOf(newFocus))) return;
-    commitCell(newFocus);
+    if (commitCell(newFocus)) focusLeftGrid(newFocus, reason);
 }
 
 void UnboundGrid::enterPressed() {
@@ -501,14 +516,19 @@ void UnboundGrid::revertEditor() {
 }
 
 void UnboundGrid::escapePressed() {
-    if (!m_handlers.escape) {
-        revertEditor();
+    if (m_handlers.escape) {
+        guarded([this] {
+            m_handlers.escape();
+            return true;
+        });
         return;
     }
-    guarded([this] {
-        m_handlers.escape();
-        return true;
-    });
+    revertEditor();
+    if (m_handlers.afterEscape)
+        guarded([this] {
+            m_handlers.afterEscape();
+            return true;
+        });
 }
 
 bool UnboundGrid::editorIsAmount() const {
@@ -570,6 +590,12 @@ void UnboundGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 bool UnboundGrid::moveByKey(int key, Qt::KeyboardModifiers modifiers) {
+    const int row = currentRow();
+    if (key == Qt::Key_Down && m_addsRows && row >= 0 && row == m_model->rowCount() - 1) {
+        // Down to where the add-new row would be leaves the row: it is written back.
+        commitRow();
+        return true;
+    }
     static constexpr std::pair<int, CursorAction> kMoves[] = {
         {Qt::Key_Up, MoveUp},       {Qt::Key_Down, MoveDown},     {Qt::Key_Left, MoveLeft},
         {Qt::Key_Right, MoveRight}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
@@ -611,6 +637,13 @@ void UnboundGrid::focusInEvent(QFocusEvent* event) {
     if (tabbed && !m_busy && !m_editor && row >= 0 && column >= 0 &&
         !m_model->isEditable(row, column))
         runRowColChange(row, column, row, column);
+}
+
+void UnboundGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    // With a cell open the focus is in its editor, which sees the focus leave.
+    QWidget* to = QApplication::focusWidget();
+    if (!m_editor && to && to != this && !isAncestorOf(to)) focusLeftGrid(to, event->reason());
 }
 
 void UnboundGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -61,6 +61,13 @@ class UnboundGrid : public QTableView {
     // A row is pending: typed into and not yet stored.
     bool isPending() const;
 
+    // A grid that adds rows (the UF grid in typing mode) shows no add-new row, but what would
+    // leave a row for it writes the row back, as a row change does: Down from the last row, and
+    // the user taking the focus to a control outside the grid (a click, Tab, a mnemonic), unless
+    // it is one of `pendingKeptFor`, which deal with the pending row themselves (Cancel). A focus
+    // the program moves leaves the row as it is.
+    void setAddsRows(bool addsRows, const QList<QWidget*>& pendingKeptFor = {});
+
     // Whole rows selectable from the row header. A press on a row's header leaves the
     // current row through the commit and, once the cursor is on the pressed row, selects it
     // whole; any later move of the cursor drops the selection, so the row shown selected is
@@ -88,10 +95,10 @@ class UnboundGrid : public QTableView {
     void editorOpened(QLineEdit* editor, const QModelIndex& index);
     void editorClosing(QWidget* editor);
     void editorEdited(const QPersistentModelIndex& index);
-    void editorLostFocus(QWidget* newFocus);
+    void editorLostFocus(QWidget* newFocus, Qt::FocusReason reason);
     void enterPressed();
-    void revertEditor();
-    // Escape in the open cell: the window's escape hook, or the cell reverted.
+    // Escape in the open cell: the window's escape hook, or the cell reverted and then the
+    // window's afterEscape hook.
     void escapePressed();
     bool editorIsAmount() const;
     // An arrow key in the open cell: Up and Down always leave the cell, Left and Right at the
@@ -109,6 +116,7 @@ class UnboundGrid : public QTableView {
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString& search) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -126,7 +134,12 @@ class UnboundGrid : public QTableView {
     // empty flips it); true when the key or click was taken as a mark.
     bool setMark(const QString& text);
     bool recheckPendingCells();
+    // The focus left the grid for `to`: a grid that adds rows writes the pending row back.
+    void focusLeftGrid(QWidget* to, Qt::FocusReason reason);
     void closeOpenEditor();
+    // Closes the open cell without its typed text; a row with no other cell typed is no longer
+    // pending.
+    void revertEditor();
     void placeCursor(int row, int column, bool runRules);
     void runRowColChange(int row, int column, int fromRow, int fromColumn);
     template <typename F>
@@ -140,6 +153,8 @@ class UnboundGrid : public QTableView {
     int m_editorColumn = -1;
     bool m_busy = false;
     bool m_rowsSelectable = false;
+    bool m_addsRows = false;
+    QList<QPointer<QWidget>> m_pendingKeptFor;
     bool m_cellRefusedOnLeaving = false;
     // The open cell was entered by typing into it, not by F2 or a click.
     bool m_editorTyped = false;

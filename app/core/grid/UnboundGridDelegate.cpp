@@ -87,7 +87,7 @@ bool UnboundGridDelegate::eventFilter(QObject* object, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or another window taking the focus leaves the cell as it is.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_grid->editorLostFocus(QApplication::focusWidget());
+            m_grid->editorLostFocus(QApplication::focusWidget(), reason);
         return false;
     }
     return false;
