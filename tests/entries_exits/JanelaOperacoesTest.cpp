@@ -22,6 +22,7 @@
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 #include "support/CliqueEDigita.h"
+#include "support/EscritaFalha.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {
@@ -319,6 +320,37 @@ TEST_F(EntradasTest, AnEngineErrorIsReportedAndTheRowStaysPending) {
     EXPECT_TRUE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
     EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
+}
+
+TEST_F(EntradasTest, AWriteFailingHalfwayIsUndoneReportedAndTheRowStoredOnTheNextTry) {
+    Escolhe("Rio de Janeiro");
+    DigitaLinha(1, {"5", "5", "", ""});
+    SaiDaLinha();
+    const QStringList digitadas = Registros("jov_entrada_dig");
+    const QStringList derivadas = Registros("jov_entrada_saida");
+    const QStringList ufs = Registros("jov_entrada_sinief");
+    janela->gradeOperacoes()->setCurrentCell(0, 2);
+    DigitaLinha(1, {"8", "8", "", ""});
+    {
+        // The line and its derived line are written, then the UF row fails.
+        const EscritaFalha falha(9);
+        SaiDaLinha();
+    }
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0], "Não foi possível gravar as informações: Disk full [61]");
+    EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
+    EXPECT_EQ(Registros("jov_entrada_dig"), digitadas);
+    EXPECT_EQ(Registros("jov_entrada_saida"), derivadas);
+    EXPECT_EQ(Registros("jov_entrada_sinief"), ufs);
+
+    SaiDaLinha();
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(Registros("jov_entrada_dig", "RJ|10|"), QStringList({"RJ|10|8|8|0|0||||||||"}));
+    EXPECT_EQ(Registros("jov_entrada_saida"), QStringList({"1|1|E|8|8|0|0"}));
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|8|8|0||"}));
 }
 
 TEST_F(EntradasTest, ALocalityThatCannotBeLoadedWholeShowsNoLinesToStore) {
