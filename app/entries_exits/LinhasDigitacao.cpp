@@ -24,15 +24,6 @@ Amount valor(const QString& texto) {
     return Amount::orZero(texto);
 }
 
-// Keeps, in one flush of the journal, the records of the keys that the table holds already.
-void GuardaExistentes(TransacaoGravacao& transacao, velmor::Velmor& tabela, const Campos& campos,
-                      const std::vector<Valores>& chaves) {
-    std::vector<int32_t> registros;
-    for (const Valores& chave : chaves)
-        if (Localiza(tabela, campos, chave)) registros.push_back(tabela.Record());
-    transacao.Guarda(tabela, registros);
-}
-
 }  // namespace
 
 // Everything a stored line changes, computed before anything is written.
@@ -256,19 +247,30 @@ void LinhasDigitacao::CriaLinhasDigitacao() {
 }
 
 void LinhasDigitacao::ExcluiUFDigitacao() {
+    // The UF table opens before the journal is begun, so that a table that cannot be opened
+    // removes nothing.
+    TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
+    // The lines and the UF row go together: a UF row left without its lines would show in
+    // Quadro 08/09 a UF the window no longer lists.
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(m_chave, m_lado.tabelaDigitada),
+                                 TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF)});
+    std::vector<Valores> linhas;
+    for (int i = 1; i <= 10; ++i) linhas.push_back(chaveLinha(QString::number(i)));
+    GuardaExistentes(transacao, m_linhas, kChaveLinhaDigitada, linhas);
+    GuardaExistentes(transacao, *tabela, kChaveLinhaUF, {chaveUF()});
+
     const std::string contador = m_chave.contador(m_lado.tabelaDigitada);
-    for (int i = 1; i <= 10; ++i) {
-        if (!Localiza(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(i)))) continue;
+    for (const Valores& chave : linhas) {
+        if (!Localiza(m_linhas, kChaveLinhaDigitada, chave)) continue;
         BasSelfCheck::MarcaCompact(contador);
         m_linhas.Delete();
     }
-    m_existemLinhas = false;
-
-    TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
     if (Localiza(*tabela, kChaveLinhaUF, chaveUF())) {
         BasSelfCheck::MarcaCompact(m_chave.contador(m_lado.tabelaUF));
         tabela->Delete();
     }
+    transacao.Confirma();
+    m_existemLinhas = false;
 }
 
 }  // namespace jov

@@ -67,7 +67,9 @@ class LinhasDigitacao {
 
     // Creates the blank lines 1 .. T of the locality (CriaLinhasDigitacao).
     void CriaLinhasDigitacao();
-    // Removes the typed lines of the loaded UF and its UF row (ExcluiUFDigitacao).
+    // Removes the typed lines of the loaded UF and its UF row (ExcluiUFDigitacao), under one
+    // journal: after a crash they are all there or none. An engine error undoes what was
+    // removed and reaches the caller; the locality keeps its lines.
     void ExcluiUFDigitacao();
 
     const Localidade& local() const { return m_local; }

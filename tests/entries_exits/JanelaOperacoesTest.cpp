@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
+#include <optional>
 
 #include "JanelaTeste.h"
 #include "core/grid/UnboundGrid.h"
@@ -443,6 +444,54 @@ TEST_F(EntradasTest, AnICMSSTValueNotYetStoredStaysWithItsUFWhenAnotherUFIsRemov
     EXPECT_FALSE(ufs->isPending());
     EXPECT_EQ(ufs->model()->index(0, 6).data().toString(), "");
     EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"MG|10|10|0||"}));
+}
+
+TEST_F(EntradasTest, AUFWhoseRemovalFailsStaysAsStoredAndGoesWhenItsLineIsStoredAgain) {
+    Escolhe("Rio de Janeiro");
+    DigitaLinha(1, {"10", "10", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+    mensagens.Clear();
+
+    // The removal is announced just before its first write: from there its second write fails.
+    const QString aviso = QStringLiteral(
+        "Esta operação acarretará exclusão desta UF do Quadro 08 (ICMS Substituição Tributária).");
+    std::optional<EscritaFalha> falha;
+    {
+        const MessageService::Handler gravador = MessageService::Current();
+        const ScopedMessageHandler aoAvisar([&](const MessageRequest& r) {
+            if (r.text == aviso) falha.emplace(2);
+            return gravador(r);
+        });
+        janela->gradeOperacoes()->setCurrentCell(0, 2);
+        DigitaLinha(1, {"", "", "", ""});
+        SaiDaLinha();
+    }
+    ASSERT_TRUE(falha);
+    falha.reset();
+    ASSERT_EQ(mensagens.Requests().size(), 2u);
+    EXPECT_EQ(mensagens.Texts()[0], aviso);
+    EXPECT_EQ(mensagens.Requests()[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[1], "Não foi possível gravar as informações: Disk full [61]");
+    // The emptied line is stored; the UF keeps its lines and its row, and shows them so.
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(Registros("jov_entrada_dig", "RJ|").size(), 10);
+    EXPECT_EQ(Registros("jov_entrada_dig", "RJ|1|"), QStringList({"RJ|1||||||||||||"}));
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|0|0|0||"}));
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+    EXPECT_EQ(janela->gradeUF()->model()->index(0, 1).data().toString(), "0,00");
+    EXPECT_EQ(Totais().at(0), "0,00");
+
+    // The line stored again, nothing failing, removes the UF.
+    mensagens.Clear();
+    janela->gradeOperacoes()->setCurrentCell(0, 2);
+    DigitaLinha(1, {"0", "", "", ""});
+    SaiDaLinha();
+    EXPECT_EQ(mensagens.Texts(), QStringList({aviso}));
+    EXPECT_TRUE(Registros("jov_entrada_dig", "RJ|").isEmpty());
+    EXPECT_TRUE(Registros("jov_entrada_sinief").isEmpty());
+    EXPECT_EQ(janela->gradeUF()->model()->rowCount(), 0);
+    EXPECT_EQ(Totais().at(0), "0,00");
 }
 
 TEST_F(SaidasTest, UFExitsKeepBothKindsOfRecipientAndTheStateShowsOnePair) {

@@ -1,8 +1,11 @@
-// Typed lines whose save is cut short: killed before each of its writes in turn and undone at
-// the next start, or failing at each write in turn and undone at once. The typed line, its
-// Total line, the derived line and the UF row are the old ones or the new ones, whole.
+// Saves of typing mode cut short: killed before each of their writes in turn and undone at the
+// next start, or failing at each write in turn and undone at once. A typed line with its Total
+// line, derived line and UF row; a UF removed with its lines; a UF's ICMS-ST values on its Total
+// line and its UF row: the old records or the new ones, whole, and the window's lines and UF
+// table as stored.
 
 #include <QFile>
+#include <functional>
 #include <map>
 
 #include "DeclaracaoTeste.h"
@@ -15,19 +18,22 @@ namespace jov::test {
 namespace {
 
 using Linha = std::vector<QString>;
+using Passo = std::function<void(ModoDigitacao&)>;
 
 const char* const kDigitadas = "jov_entrada_dig";
 const char* const kDerivadas = "jov_entrada_saida";
 const char* const kUFs = "jov_entrada_sinief";
 
-// Typed lines: locality|line|contábil|base|outras|isentas and eight more; derived lines:
-// locality|line|side|contábil|base|outras|isentas; UF rows: UF|contábil|base|outras|ST|ST.
-// The amounts are typed in the grid's order: contábil, base, isentas, outras.
+// Typed lines: locality|line|contábil|base|outras|isentas, six Quadro 13 amounts and the two
+// ICMS-ST amounts; derived lines: locality|line|side|contábil|base|outras|isentas; UF rows:
+// UF|contábil|base|outras|ST|ST. The amounts are typed in the grid's order: contábil, base,
+// isentas, outras.
 struct Caso {
     const char* nome;
     const char* local;
-    int linha;
-    Linha digitados;
+    const char* codigo;     // the locality's code in the typed lines
+    Passo prepara;          // stored whole before the save, when given
+    Passo grava;            // the save, and the window's upkeep that follows it
     QStringList digitadas;  // the locality's typed lines afterwards
     QStringList derivadas;  // the whole derived table afterwards
     QStringList ufs;        // the whole UF table afterwards
@@ -40,34 +46,88 @@ QStringList LinhasDoLocal(const QString& local, const QString& primeira, const Q
     return linhas << total;
 }
 
+// A line stored as the grid stores it: the write, then the UF table's upkeep.
+Passo GravaLinha(int linha, const Linha& digitados) {
+    return [=](ModoDigitacao& modo) {
+        modo.GravaLinha(linha, digitados);
+        modo.AposGravarLinha({});
+    };
+}
+
 const std::vector<Caso>& Casos() {
     static const std::vector<Caso> casos = {
         {"a stored line of the home state changed",
          "do Estado (Zanti)",
-         1,
-         {"250", "200", "", "50"},
+         "0",
+         {},
+         GravaLinha(1, {"250", "200", "", "50"}),
          LinhasDoLocal("0", "0|1|250|200|50|||||||||", "0|10|250|200|50|0||||||||"),
          {"0|1|E|250|200|50|", "1|1|E|50|0|0|0"},
          {"RJ|50|0|0||"},
          12},
         {"a UF's first line: its lines, the other-UF line and a new UF row",
          "São Paulo",
-         1,
-         {"20", "20", "", ""},
+         "SP",
+         {},
+         GravaLinha(1, {"20", "20", "", ""}),
          LinhasDoLocal("SP", "SP|1|20|20||||||||||", "SP|10|20|20|0|0||||||||"),
          {"0|1|E|100|100||", "1|1|E|70|20|0|0"},
          {"RJ|50|0|0||", "SP|20|20|0||"},
          100},
         {"a stored line of a UF changed: the other-UF line and the UF row follow",
          "Rio de Janeiro",
-         1,
-         {"60", "", "", ""},
+         "RJ",
+         {},
+         GravaLinha(1, {"60", "", "", ""}),
          LinhasDoLocal("RJ", "RJ|1|60|||||||||||", "RJ|10|60|0|0|0||||||||"),
          {"0|1|E|100|100||", "1|1|E|60|0|0|0"},
          {"RJ|60|0|0||"},
          12},
+        {"a UF whose lines were emptied: its lines and its UF row removed",
+         "Rio de Janeiro",
+         "RJ",
+         [](ModoDigitacao& modo) { modo.GravaLinha(1, {"", "", "", ""}); },
+         [](ModoDigitacao& modo) { modo.AposGravarLinha({}); },
+         {},
+         {"0|1|E|100|100||", "1|1|E|0|0|0|0"},
+         {},
+         11},
+        {"a UF's ICMS-ST values: its Total line and its UF row",
+         "Rio de Janeiro",
+         "RJ",
+         {},
+         [](ModoDigitacao& modo) {
+             modo.GravaUF(0, {"", "", "", "", "7,5", "0,25"});
+         },
+         LinhasDoLocal("RJ", "RJ|1|50|||||||||||", "RJ|10|50|0|0|0|||||||7,5|0,25"),
+         {"0|1|E|100|100||", "1|1|E|50|0|0|0"},
+         {"RJ|50|0|0|7,5|0,25"},
+         4},
     };
     return casos;
+}
+
+// What the window shows: the locality's lines, whether it has lines, the sums over the other
+// UFs, the UF table and its totals.
+QStringList Tela(ModoDigitacao& modo) {
+    const LinhasDigitacao& linhas = modo.operacoes();
+    QStringList tela = {linhas.ExistemLinhas() ? "with lines" : "without lines"};
+    for (int n = 1; n <= linhas.NumLinhas(); ++n)
+        tela << "line " + QString::number(n) + ": " +
+                    QStringList(linhas.linha(n).begin(), linhas.linha(n).end()).join('|');
+    for (int n = 1; n < LadoEntradas().totalEstado; ++n) {
+        QStringList soma;
+        for (const auto& s : linhas.somaOutrasUF(n)) soma << s.value_or(Amount()).text();
+        tela << "other UFs " + QString::number(n) + ": " + soma.join('|');
+    }
+    for (int i = 0; i < modo.NumLinhasUF(); ++i) {
+        QStringList uf;
+        for (int c = 0; c <= modo.ufs().colunas(); ++c) uf << modo.CelulaUF(i, c);
+        tela << "UF: " + uf.join('|');
+    }
+    QStringList totais;
+    for (const Amount& t : modo.TotaisUF()) totais << t.text();
+    return tela << "UF totals: " + totais.join('|');
 }
 
 class LinhasInterrompidas : public DeclaracaoTeste {
@@ -84,8 +144,13 @@ class LinhasInterrompidas : public DeclaracaoTeste {
         for (const char* t : {kDigitadas, kDerivadas, kUFs}) inicio_[t] = LeBytes(Caminho(t));
     }
 
-    void Restaura() const {
+    // The fixture's tables, then what the case stores before its save.
+    void Prepara(const Caso& c) const {
         for (const auto& [tabela, bytes] : inicio_) GravaBytes(Caminho(tabela), bytes);
+        if (!c.prepara) return;
+        ModoDigitacao modo(LadoEntradas(), ChaveDeclaracao::Atual());
+        modo.CarregaLocal(c.local);
+        c.prepara(modo);
     }
     std::map<const char*, std::string> Bytes() const {
         std::map<const char*, std::string> bytes;
@@ -97,7 +162,7 @@ class LinhasInterrompidas : public DeclaracaoTeste {
                 {kDerivadas, Registros(kDerivadas)},
                 {kUFs, Registros(kUFs)}};
     }
-    static QString Prefixo(const Caso& c) { return c.digitadas.first().section('|', 0, 0) + "|"; }
+    static QString Prefixo(const Caso& c) { return QString(c.codigo) + "|"; }
     static QStringList OutrasLocalidades(const Caso& c) {
         return Registros(kDigitadas)
             .filter(QRegularExpression("^(?!" + QRegularExpression::escape(Prefixo(c)) + ")"));
@@ -110,21 +175,27 @@ class LinhasInterrompidas : public DeclaracaoTeste {
         EXPECT_EQ(Registros(kDerivadas), c.derivadas);
         EXPECT_EQ(Registros(kUFs), c.ufs);
     }
+    // The window as a window opened now on the case's locality shows it.
+    static QStringList TelaGravada(const Caso& c) {
+        ModoDigitacao modo(LadoEntradas(), ChaveDeclaracao::Atual());
+        modo.CarregaLocal(c.local);
+        return Tela(modo);
+    }
 
     std::map<const char*, std::string> inicio_;
 };
 
-TEST_F(LinhasInterrompidas, AKillAnywhereLeavesTheOldLineOrTheNewWithItsDerivedRecords) {
+TEST_F(LinhasInterrompidas, AKillAnywhereLeavesTheOldRecordsOrTheNewWhole) {
     for (const Caso& c : Casos()) {
         SCOPED_TRACE(c.nome);
-        Restaura();
+        Prepara(c);
         const auto antes = Bytes();
         const QStringList outras = OutrasLocalidades(c);
         const int mortes = VarreGravacao(
             [&] {
                 ModoDigitacao modo(LadoEntradas(), ChaveDeclaracao::Atual());
                 modo.CarregaLocal(c.local);
-                modo.GravaLinha(c.linha, c.digitados);
+                c.grava(modo);
             },
             [&](bool concluida) {
                 if (concluida)
@@ -136,35 +207,28 @@ TEST_F(LinhasInterrompidas, AKillAnywhereLeavesTheOldLineOrTheNewWithItsDerivedR
     }
 }
 
-TEST_F(LinhasInterrompidas, AFailingWriteLeavesTheTablesAndTheWindowsLinesAsTheyWere) {
+TEST_F(LinhasInterrompidas, AFailingWriteLeavesTheTablesAndTheWindowAsTheyWere) {
     for (const Caso& c : Casos()) {
         SCOPED_TRACE(c.nome);
-        Restaura();
+        Prepara(c);
         const auto antes = Vivos();
         const QStringList outras = OutrasLocalidades(c);
         // One window through every failure: each must leave it as a failure found it.
         ModoDigitacao modo(LadoEntradas(), ChaveDeclaracao::Atual());
         modo.CarregaLocal(c.local);
-        const LinhasDigitacao& linhas = modo.operacoes();
-        const Linha linhaAntes = linhas.linha(c.linha);
-        const Linha totalAntes = linhas.linhaTotal();
-        const bool existiamAntes = linhas.ExistemLinhas();
-        const auto somaAntes = linhas.somaOutrasUF(c.linha);
-        const int falhas = VarreFalhas([&] { modo.GravaLinha(c.linha, c.digitados); },
+        const QStringList telaAntes = Tela(modo);
+        const int falhas = VarreFalhas([&] { c.grava(modo); },
                                        [&](bool concluida) {
                                            if (concluida) {
                                                ConfereNovo(c, outras);
-                                               EXPECT_EQ(linhas.linha(c.linha), c.digitados);
-                                               EXPECT_TRUE(linhas.ExistemLinhas());
+                                               EXPECT_EQ(Tela(modo), TelaGravada(c));
                                                return;
                                            }
                                            EXPECT_EQ(Vivos(), antes);
-                                           EXPECT_EQ(linhas.linha(c.linha), linhaAntes);
-                                           EXPECT_EQ(linhas.linhaTotal(), totalAntes);
-                                           EXPECT_EQ(linhas.ExistemLinhas(), existiamAntes);
-                                           EXPECT_EQ(linhas.somaOutrasUF(c.linha), somaAntes);
+                                           EXPECT_EQ(Tela(modo), telaAntes);
                                        });
         EXPECT_GE(falhas, c.escritas);
+        EXPECT_NE(TelaGravada(c), telaAntes) << "the save changes what the window shows";
     }
 }
 
