@@ -1,5 +1,6 @@
 // The split of an Ativo or Material line: the entries row arithmetic, the box rules, the
-// confirm's checks and the store, and the window over a typed line.
+// confirm's checks and the store, the window over a typed line, and the split stored or cleared
+// by a save cut short.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "core/tables/CamposTabela.h"
 #include "deductible/DivisaoQuadro13.h"
 #include "deductible/JOV_Quadro13Entradas.h"
+#include "deductible/RetiradaQuadro13.h"
 #include "support/EscritaFalha.h"
 #include "support/GravacaoInterrompida.h"
 
@@ -271,12 +273,26 @@ TEST_F(JanelaDivisao, ARefusalWritesNothingAndATooLongTotalIsRefusedWithTheLimit
     EXPECT_FALSE(temp.DBOpen);
 }
 
-// A line that held a purchase of 600 becomes a transfer of 1.000: the entries row either holds
-// 600 and its other operations (5), or is missing from a table that holds the exits row, so
-// that it is appended with the line's old purchase taken out (-600) and then normalised.
+// A line that held a purchase of 600 becomes a transfer of 1.000, or is emptied so that its
+// split is cleared: the entries row either holds 600 and its other operations (5), or is missing
+// from a table that holds the exits row, so that a split appends it with the line's old purchase
+// taken out (-600) and then normalised, and a clearing leaves the table alone.
+using Gravacao = void (*)(velmor::Velmor& linhas, velmor::Velmor& temp);
+
+void Divide(velmor::Velmor& linhas, velmor::Velmor& temp) {
+    GravaDivisao(ChaveDeclaracao::Atual(), kAtivo, linhas, temp, QString(),
+                 QStringLiteral("1.000,00"));
+}
+void Retira(velmor::Velmor& linhas, velmor::Velmor& temp) {
+    RetiraQuadro13Linha(ChaveDeclaracao::Atual(), kAtivo, linhas, temp, Amount::fromCents(60000),
+                        Amount());
+}
+
 struct CasoInterrompido {
     const char* nome;
     std::vector<std::string> linhaE;  // none: only the exits row is there
+    Gravacao grava;
+    QStringList par;                  // the line's pair afterwards
     std::vector<std::string> depois;  // the raw records of jov_val_dedutiveis afterwards
     int escritas;                     // at least
 };
@@ -287,13 +303,29 @@ class DivisaoInterrompida : public JanelaDivisao {
         return {
             {"the entries row rewritten",
              {"600", "", "", "", "", "5", "605"},
+             Divide,
+             {"", "1000"},
              {Lado_("E", {"", "", "1000", "", "", "5", "1005"})},
              5},
             {"the entries row appended, then normalised",
              {},
+             Divide,
+             {"", "1000"},
              {Lado_("S", {"", "", "", "", "", "3", "3"}),
               Lado_("E", {"", "", "1000", "", "", "", "1000"})},
              9},
+            {"the split cleared: taken out of the entries row",
+             {"600", "", "", "", "", "5", "605"},
+             Retira,
+             {"", ""},
+             {Lado_("E", {"", "", "", "", "", "5", "5"})},
+             5},
+            {"the split cleared from a declaration without an entries row",
+             {},
+             Retira,
+             {"", ""},
+             {Lado_("S", {"", "", "", "", "", "3", "3"})},
+             2},
         };
     }
     void Prepara(const CasoInterrompido& c) {
@@ -306,9 +338,6 @@ class DivisaoInterrompida : public JanelaDivisao {
                                      : LinhaLado("E", c.linhaE)});
         Linha("600", "");
     }
-    void Grava() {
-        GravaDivisao(Chave(), kAtivo, linhas, temp, QString(), QStringLiteral("1.000,00"));
-    }
 };
 
 TEST_F(DivisaoInterrompida, AKillAnywhereLeavesTheOldSplitOrTheNewOnTheLineAndInTheRow) {
@@ -318,11 +347,11 @@ TEST_F(DivisaoInterrompida, AKillAnywhereLeavesTheOldSplitOrTheNewOnTheLineAndIn
         const std::string linhaAntes = test::LeBytes(Caminho("jov_entrada_dig"));
         const std::string rowAntes = test::LeBytes(Caminho("jov_val_dedutiveis"));
         const int mortes = test::VarreGravacao(
-            [&] { Grava(); },
+            [&] { c.grava(linhas, temp); },
             [&](bool concluida) {
                 if (concluida) {
                     EXPECT_EQ(Brutos("jov_val_dedutiveis"), c.depois);
-                    EXPECT_EQ(ParDaLinha(), QStringList({"", "1000"}));
+                    EXPECT_EQ(ParDaLinha(), c.par);
                     return;
                 }
                 EXPECT_EQ(test::LeBytes(Caminho("jov_entrada_dig")), linhaAntes);
@@ -338,10 +367,10 @@ TEST_F(DivisaoInterrompida, AFailingWriteLeavesTheSplitWhereItWas) {
         Prepara(c);
         const QStringList rowsAntes = Registros("jov_val_dedutiveis");
         const int falhas =
-            test::VarreFalhas([&] { Grava(); },
+            test::VarreFalhas([&] { c.grava(linhas, temp); },
                               [&](bool concluida) {
                                   if (concluida) {
-                                      EXPECT_EQ(ParDaLinha(), QStringList({"", "1000"}));
+                                      EXPECT_EQ(ParDaLinha(), c.par);
                                       return;
                                   }
                                   EXPECT_EQ(Registros("jov_val_dedutiveis"), rowsAntes);
