@@ -1,6 +1,7 @@
 #include "RegistroResponsavel.h"
 
 #include "core/declarations/RegistroJOV.h"
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/platform/AppFolder.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CaminhoMotor.h"
@@ -111,6 +112,20 @@ void Grava(velmor::Velmor& t, const DadosResponsavel& d) {
     GravaCampo(t, "num_cep_resp", d.cep);
     GravaCampo(t, "num_ramal_resp", d.ramal);
     GravaCampo(t, "sig_unid_federacao", d.ufEndereco);
+}
+
+void GravaEVincula(velmor::Velmor& vlmResp, const DadosResponsavel& d) {
+    const QString digitos = CPF_Desformatado(d.cpf);
+    Registro declaracao;
+    const bool registrada = declaracao.Procura();
+    // The person and the declaration's link to it are one save: a crash between them would
+    // leave a person half rewritten, or rewritten while the declaration still names another.
+    TransacaoGravacao transacao({{Caminho(), kTabela}, {registro::Caminho(), "jov"}});
+    if (Procura(vlmResp, digitos)) transacao.Guarda(vlmResp);
+    if (registrada) transacao.Guarda(*declaracao);
+    Grava(vlmResp, d);
+    if (registrada) GravaCampo(*declaracao, "num_cpf_resp_jov", digitos);
+    transacao.Confirma();
 }
 
 QStringList SiglasUF() {

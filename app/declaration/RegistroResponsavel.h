@@ -28,6 +28,10 @@ DadosResponsavel Le(velmor::Velmor& vlmResp);
 // municipality's code is that of the name within the address UF; an unknown name leaves the
 // field as it was. Type and classification keep their first character.
 void Grava(velmor::Velmor& vlmResp, const DadosResponsavel& d);
+// The confirm's save: the person, as Grava, and the working declaration's link to it
+// (GravaCPFJOV), under one journal: after a crash both are as they were or both as confirmed.
+// An engine error reaches the caller once what was written is undone.
+void GravaEVincula(velmor::Velmor& vlmResp, const DadosResponsavel& d);
 
 // The window's lists, each read from its reference table opened for the one use: the UF codes
 // and the street types (description and code), in table order; the names of a UF's

@@ -118,20 +118,6 @@ PlanoLinha PlanejaLinha(velmor::Velmor& linhas, const ChaveDeclaracao& chave, Ti
     return plano;
 }
 
-// The save of a store: the detail table of the mode, when there is one, and the side rows.
-std::vector<TabelaGravada> TabelasDoDetalhe(const ChaveDeclaracao& chave,
-                                            const TabelaDetalhe* detalhe) {
-    std::vector<TabelaGravada> tabelas{TabelaGravada::DaInscricao(chave, kTabelaLinhas)};
-    if (detalhe) tabelas.push_back(TabelaGravada::DaInscricao(chave, detalhe->tabela));
-    return tabelas;
-}
-
-// Keeps the side row, when there is one, before it is rewritten.
-void GuardaLinha(velmor::Velmor& linhas, const ChaveDeclaracao& chave, TipoLado lado,
-                 TransacaoGravacao& transacao) {
-    if (LeLinha(linhas, chave, lado).existe) transacao.Guarda(linhas);
-}
-
 QString FormaGravada(const QString& caixa) {
     const QString texto = Amount::storedForm(caixa);
     ExigeCaber(texto);
@@ -139,6 +125,18 @@ QString FormaGravada(const QString& caixa) {
 }
 
 }  // namespace
+
+std::vector<TabelaGravada> TabelasDoDetalhe(const ChaveDeclaracao& chave,
+                                            const TabelaDetalhe* detalhe) {
+    std::vector<TabelaGravada> tabelas{TabelaGravada::DaInscricao(chave, kTabelaLinhas)};
+    if (detalhe) tabelas.push_back(TabelaGravada::DaInscricao(chave, detalhe->tabela));
+    return tabelas;
+}
+
+void GuardaLinha(velmor::Velmor& linhas, const ChaveDeclaracao& chave, TipoLado lado,
+                 TransacaoGravacao& transacao) {
+    if (LeLinha(linhas, chave, lado).existe) transacao.Guarda(linhas);
+}
 
 QString CodigoLocalidade(TipoLado lado, const QString& textoLocal, const QString& modo) {
     if (textoLocal.isEmpty()) return {};

@@ -9,7 +9,9 @@
 #include <QString>
 #include <vector>
 
+#include "Velmor.h"
 #include "core/Amount.h"
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/tables/ChaveDeclaracao.h"
 #include "declaration/CatalogoQuadro13.h"
 
@@ -54,5 +56,13 @@ void GravaTotaisDedutiveis(const ChaveDeclaracao& chave, TipoLado lado,
 // ValorForaDoLimite for a value that would not fit, in both cases before anything is written.
 bool GravaDetalhes(const ChaveDeclaracao& chave, const QString& modo, TipoLado lado,
                    const QString& textoLocal, const ItensDetalhe& caixas);
+
+// The tables a save of the detail writes: the side rows, and the detail table of the mode when
+// given.
+std::vector<TabelaGravada> TabelasDoDetalhe(const ChaveDeclaracao& chave,
+                                            const TabelaDetalhe* detalhe);
+// Keeps the side row, when there is one, before it is rewritten.
+void GuardaLinha(velmor::Velmor& linhas, const ChaveDeclaracao& chave, TipoLado lado,
+                 TransacaoGravacao& transacao);
 
 }  // namespace jov::quadro13

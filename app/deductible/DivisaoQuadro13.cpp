@@ -1,8 +1,13 @@
 #include "DivisaoQuadro13.h"
 
+#include <optional>
+#include <vector>
+
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "declaration/CorrecaoLinha.h"
+#include "declaration/LadoOperacoes.h"
 #include "declaration/ValDedutiveis.h"
 
 namespace jov::quadro13 {
@@ -118,6 +123,10 @@ void GravaDivisao(const ChaveDeclaracao& chave, const ParDivisao& par, velmor::V
                   velmor::Velmor& temp, const QString& caixa1, const QString& caixa2) {
     const QString anterior1 = LeCampo(linhas, NomeCampo(par.primeiro));
     const QString anterior2 = LeCampo(linhas, NomeCampo(par.segundo));
+    // The split on the typed line and the entries row it is summed into are stored together or
+    // not at all, normalised row included: a row that kept a split the line no longer holds
+    // would be taken out again by the line's next split.
+    std::optional<TransacaoGravacao> transacao;
     {
         if (temp.DBOpen) temp.StopDb();
         TabelaAberta tabela(temp, chave.caminho(kTabelaLinhas));
@@ -127,6 +136,12 @@ void GravaDivisao(const ChaveDeclaracao& chave, const ParDivisao& par, velmor::V
         const PlanoDivisao plano =
             PlanejaDivisao(par, vazia, linhaE, anterior1, anterior2, caixa1, caixa2);
         // Every check has passed: from here on the writes run.
+        transacao.emplace(std::vector<TabelaGravada>{
+            TabelaGravada::DaInscricao(chave, kTabelaLinhas),
+            TabelaGravada::DaInscricao(chave, LadoEntradas().tabelaDigitada)});
+        // The entries row, when it is there, is the table's current record.
+        if (!plano.acrescenta) transacao->Guarda(*tabela);
+        transacao->Guarda(linhas);
         if (plano.acrescenta) {
             // The split's own row is not reported to the self-check counters.
             const Campos chaveLinha = {"dtr_referencia_jov", "sts_consolidada_jov",
@@ -141,6 +156,7 @@ void GravaDivisao(const ChaveDeclaracao& chave, const ParDivisao& par, velmor::V
         GravaCampo(linhas, NomeCampo(par.segundo), plano.linha2);
     }
     pendencias::RecalculaTotalQuadro13Entradas(chave);
+    transacao->Confirma();
 }
 
 }  // namespace jov::quadro13

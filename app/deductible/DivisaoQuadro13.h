@@ -63,8 +63,9 @@ PlanoDivisao PlanejaDivisao(const ParDivisao& par, bool tabelaVazia, const Linha
                             const QString& caixa1, const QString& caixa2);
 
 // The confirm's store: the entries row on `temp` (left closed), the pair on the typed line on
-// which `linhas` stands, then the row normalised. Everything is read and checked before the first
-// write; throws as PlanejaDivisao.
+// which `linhas` stands, then the row normalised, all under one journal: after a crash they are
+// all stored or none. Everything is read and checked before the first write; throws as
+// PlanejaDivisao, and an engine error (a write that fails) once what was written is undone.
 void GravaDivisao(const ChaveDeclaracao& chave, const ParDivisao& par, velmor::Velmor& linhas,
                   velmor::Velmor& temp, const QString& caixa1, const QString& caixa2);
 

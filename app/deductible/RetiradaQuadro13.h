@@ -2,7 +2,9 @@
 // What leaves Quadro 13 when a line of the entries or exits is emptied: the split of a typed
 // Ativo or Material line leaves the entries row, and the Outras detail of a locality is deleted
 // and subtracted from its side's row. Every table is opened and every value computed and checked
-// before the first write, so a failure leaves the line and the row as they were.
+// before the first write, so a refusal leaves the line and the row as they were; the writes are
+// one save, so that a crash or a failing write part way does too (an engine error reaches the
+// caller once what was written is undone).
 
 #include <QString>
 

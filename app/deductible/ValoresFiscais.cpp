@@ -1,6 +1,8 @@
 #include "ValoresFiscais.h"
 
+#include "DetalheQuadro13.h"
 #include "core/Amount.h"
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "declaration/CorrecaoLinha.h"
@@ -43,9 +45,14 @@ ValoresFiscais GravaValores(const ChaveDeclaracao& chave, const std::array<QStri
     valores.push_back({CampoLinha::Total, total.text()});
     ExigeCaberLinha(valores);
 
+    // The entries row and the exits row added beside it are one save: a declaration is never
+    // left with the typed values half written, or with them and without its exits row.
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(chave, kTabelaLinhas)});
+    GuardaLinha(*linhas, chave, TipoLado::Entradas, transacao);
     GravaLinha(*linhas, chave, TipoLado::Entradas, valores);
     if (!LeLinha(*linhas, chave, TipoLado::Saidas).existe)
         GravaLinha(*linhas, chave, TipoLado::Saidas, {});
+    transacao.Confirma();
     return {LeLinha(*linhas, chave, TipoLado::Entradas), LeLinha(*linhas, chave, TipoLado::Saidas)};
 }
 

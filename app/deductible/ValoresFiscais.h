@@ -30,7 +30,8 @@ inline constexpr std::array<CampoLinha, 4> kCamposDigitados = {
 // their sum plus the remittance and other-operations values the row holds now. The exits row is
 // added when missing, and otherwise left alone. Returns both rows as stored. Throws AmountError
 // for a box that is not a number and ValorForaDoLimite for a value that would not fit, before
-// anything is written.
+// anything is written. The rows are written under one journal: after a crash both are as they
+// were or both as stored, and an engine error reaches the caller once what was written is undone.
 ValoresFiscais GravaValores(const ChaveDeclaracao& chave, const std::array<QString, 4>& digitados);
 
 }  // namespace jov::quadro13

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <exception>
 
 #include "ChecagemLinha.h"
 #include "JanelaOperacoes.h"
@@ -100,7 +101,14 @@ void JanelaOperacoes::aposGravarLinha() {
         const UnboundGridModel* ufs = m_gradeUF->gridModel();
         const QString ufPendente =
             ufs->isPending() ? m_modo->CelulaUF(ufs->pendingRow(), 0) : QString();
-        m_modo->AposGravarLinha([this] { MessageService::Aviso(m_lado.mensagemExclusaoUF); });
+        std::exception_ptr falha;
+        try {
+            m_modo->AposGravarLinha([this] { MessageService::Aviso(m_lado.mensagemExclusaoUF); });
+        } catch (...) {
+            // A UF whose removal failed is still shown, as it is stored; the failure is
+            // reported once the grid shows it.
+            falha = std::current_exception();
+        }
         if (ufPendente.isEmpty()) {
             m_gradeUF->refresh();
         } else {
@@ -109,6 +117,7 @@ void JanelaOperacoes::aposGravarLinha() {
             m_gradeUF->refreshPendingAt(linha);
         }
         mostraTotaisUF();
+        if (falha) std::rethrow_exception(falha);
     }
     mostraPendencia();
     // The row just stored is still the current row: Quadro 13 follows it. An emptied or

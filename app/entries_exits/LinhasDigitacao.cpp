@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
 #include "core/tables/CaminhoMotor.h"
@@ -144,60 +145,88 @@ void LinhasDigitacao::Grava(int linha, const Linha& digitados) {
     if (linha < 1 || linha >= T) return;
     const Plano plano = planeja(linha, digitados);
     // The derived tables open before anything is written, so that a table that cannot be
-    // opened stops the row before it is half stored.
+    // opened stops the row before the journal is begun.
     TabelaAberta derivada(m_temp, m_chave.caminho(kTabelaDerivada));
     std::optional<TabelaAberta> uf;
     if (m_local.ehUF()) uf.emplace(m_temp, m_chave.caminho(m_lado.tabelaUF));
 
-    if (!m_existemLinhas) CriaLinhasDigitacao();
-    // A line missing from a locality that has lines is appended: a row reported as stored is
-    // always stored.
-    LocalizaOuAcrescenta(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(linha)),
-                         m_chave.contador(m_lado.tabelaDigitada));
-    for (size_t c = 0; c < plano.novos.size(); ++c)
-        GravaCampo(m_linhas, m_lado.camposDigitados[c], plano.novos[c]);
-    anotaQuadro13(linha);
+    // The line, its Total line and the records derived from them are stored together or not
+    // at all: nothing recomputes a derived record afterwards, so a line stored without them
+    // would stay wrong in the declaration delivered.
+    std::vector<TabelaGravada> tabelas = {
+        TabelaGravada::DaInscricao(m_chave, m_lado.tabelaDigitada),
+        TabelaGravada::DaInscricao(m_chave, kTabelaDerivada)};
+    if (uf) tabelas.push_back(TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF));
+    TransacaoGravacao transacao(tabelas);
+    GuardaExistentes(transacao, m_linhas, kChaveLinhaDigitada,
+                     {chaveLinha(QString::number(linha)), chaveLinha(QString::number(T))});
+    GuardaExistentes(transacao, *derivada, kChaveLinhaDerivada, {chaveDerivada(linha)});
+    if (uf) GuardaExistentes(transacao, **uf, kChaveLinhaUF, {chaveUF()});
 
-    gravaDerivada(*derivada, linha, plano);
-    if (uf) gravaUF(**uf, plano);
+    const bool existiamLinhas = m_existemLinhas;
+    NotasQuadro13 notas = m_notas;
+    try {
+        if (!m_existemLinhas) CriaLinhasDigitacao();
+        // A line missing from a locality that has lines is appended: a row reported as
+        // stored is always stored.
+        LocalizaOuAcrescenta(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(linha)),
+                             m_chave.contador(m_lado.tabelaDigitada));
+        for (size_t c = 0; c < plano.novos.size(); ++c)
+            GravaCampo(m_linhas, m_lado.camposDigitados[c], plano.novos[c]);
+        anotaQuadro13(linha, notas);
 
-    LocalizaOuAcrescenta(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(T)),
-                         m_chave.contador(m_lado.tabelaDigitada));
-    for (size_t c = 0; c < plano.linhaTotal.size(); ++c)
-        GravaCampo(m_linhas, m_lado.camposDigitados[c], plano.linhaTotal[c]);
+        gravaDerivada(*derivada, linha, plano);
+        if (uf) gravaUF(**uf, plano);
+
+        LocalizaOuAcrescenta(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(T)),
+                             m_chave.contador(m_lado.tabelaDigitada));
+        for (size_t c = 0; c < plano.linhaTotal.size(); ++c)
+            GravaCampo(m_linhas, m_lado.camposDigitados[c], plano.linhaTotal[c]);
+        transacao.Confirma();
+    } catch (...) {
+        // The save is undone as the exception leaves: the lines made for it go with it.
+        m_existemLinhas = existiamLinhas;
+        throw;
+    }
 
     // Everything is stored: the window's state follows.
     m_operacoes[size_t(linha - 1)] = plano.novos;
     m_totais = plano.totais;
     m_operacoes.back() = plano.linhaTotal;
     if (plano.outrasUF) m_outrasUF[size_t(linha - 1)] = *plano.outrasUF;
+    m_notas = notas;
 }
 
-void LinhasDigitacao::anotaQuadro13(int linha) {
+void LinhasDigitacao::anotaQuadro13(int linha, NotasQuadro13& notas) const {
     if (!m_lado.entradas()) return;
     const QString& nome = m_lado.nomesDe(m_local.exterior()).at(linha - 1);
     const auto nota = [this](const char* campo) { return valor(LeCampo(m_linhas, campo)); };
     if (nome == QStringLiteral("Ativo Imobilizado")) {
-        m_notas.CompraAtivoLinha = nota("val_compra_ativo");
-        m_notas.TransfAtivoLinha = nota("val_transf_ativo");
+        notas.CompraAtivoLinha = nota("val_compra_ativo");
+        notas.TransfAtivoLinha = nota("val_transf_ativo");
     } else if (nome == QStringLiteral("Materiais para Uso ou Consumo")) {
-        m_notas.AquisicaoMatLinha = nota("val_aquisicao_mat");
-        m_notas.TransfMaterialLinha = nota("val_transf_material");
+        notas.AquisicaoMatLinha = nota("val_aquisicao_mat");
+        notas.TransfMaterialLinha = nota("val_transf_material");
     }
 }
 
+Valores LinhasDigitacao::chaveDerivada(int linha) const {
+    return m_chave.valores({m_lado.codigo, m_local.codDetalheLinha, QString::number(linha)});
+}
+
+Valores LinhasDigitacao::chaveUF() const {
+    return m_chave.valores({m_local.codLocalidade});
+}
+
 void LinhasDigitacao::gravaDerivada(velmor::Velmor& tabela, int linha, const Plano& plano) {
-    LocalizaOuAcrescenta(
-        tabela, kChaveLinhaDerivada,
-        m_chave.valores({m_lado.codigo, m_local.codDetalheLinha, QString::number(linha)}),
-        m_chave.contador(kTabelaDerivada));
+    LocalizaOuAcrescenta(tabela, kChaveLinhaDerivada, chaveDerivada(linha),
+                         m_chave.contador(kTabelaDerivada));
     for (size_t g = 0; g < plano.derivados.size(); ++g)
         GravaCampo(tabela, kCamposDerivados[g], plano.derivados[g]);
 }
 
 void LinhasDigitacao::gravaUF(velmor::Velmor& tabela, const Plano& plano) {
-    LocalizaOuAcrescenta(tabela, kChaveLinhaUF, m_chave.valores({m_local.codLocalidade}),
-                         m_chave.contador(m_lado.tabelaUF));
+    LocalizaOuAcrescenta(tabela, kChaveLinhaUF, chaveUF(), m_chave.contador(m_lado.tabelaUF));
     // The ICMS-ST fields are left as they are.
     for (const CampoUF& campo : m_lado.camposUF)
         GravaCampo(tabela, campo.campo, plano.linhaTotal[size_t(campo.coluna)]);
@@ -218,19 +247,30 @@ void LinhasDigitacao::CriaLinhasDigitacao() {
 }
 
 void LinhasDigitacao::ExcluiUFDigitacao() {
+    // The UF table opens before the journal is begun, so that a table that cannot be opened
+    // removes nothing.
+    TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
+    // The lines and the UF row go together: a UF row left without its lines would show in
+    // Quadro 08/09 a UF the window no longer lists.
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(m_chave, m_lado.tabelaDigitada),
+                                 TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF)});
+    std::vector<Valores> linhas;
+    for (int i = 1; i <= 10; ++i) linhas.push_back(chaveLinha(QString::number(i)));
+    GuardaExistentes(transacao, m_linhas, kChaveLinhaDigitada, linhas);
+    GuardaExistentes(transacao, *tabela, kChaveLinhaUF, {chaveUF()});
+
     const std::string contador = m_chave.contador(m_lado.tabelaDigitada);
-    for (int i = 1; i <= 10; ++i) {
-        if (!Localiza(m_linhas, kChaveLinhaDigitada, chaveLinha(QString::number(i)))) continue;
+    for (const Valores& chave : linhas) {
+        if (!Localiza(m_linhas, kChaveLinhaDigitada, chave)) continue;
         BasSelfCheck::MarcaCompact(contador);
         m_linhas.Delete();
     }
-    m_existemLinhas = false;
-
-    TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
-    if (Localiza(*tabela, kChaveLinhaUF, m_chave.valores({m_local.codLocalidade}))) {
+    if (Localiza(*tabela, kChaveLinhaUF, chaveUF())) {
         BasSelfCheck::MarcaCompact(m_chave.contador(m_lado.tabelaUF));
         tabela->Delete();
     }
+    transacao.Confirma();
+    m_existemLinhas = false;
 }
 
 }  // namespace jov

@@ -59,13 +59,17 @@ class LinhasDigitacao {
     // Stores line `linha` (1 .. T-1) from the texts typed in its amount cells: creates the
     // locality's lines first when it has none, writes the line, brings the totals, the sums
     // over the other UFs and the derived records up to date, then writes the Total line.
+    // The records are written under one journal: after a crash they are all stored or none.
     // Throws ValorForaDoLimite, before anything is written, when a text would not fit its
-    // field; engine errors reach the caller and leave the window's state as it was.
+    // field; an engine error (a write that fails) undoes what was written and reaches the
+    // caller, the tables and the window's state left as they were.
     void Grava(int linha, const Linha& digitados);
 
     // Creates the blank lines 1 .. T of the locality (CriaLinhasDigitacao).
     void CriaLinhasDigitacao();
-    // Removes the typed lines of the loaded UF and its UF row (ExcluiUFDigitacao).
+    // Removes the typed lines of the loaded UF and its UF row (ExcluiUFDigitacao), under one
+    // journal: after a crash they are all there or none. An engine error undoes what was
+    // removed and reaches the caller; the locality keeps its lines.
     void ExcluiUFDigitacao();
 
     const Localidade& local() const { return m_local; }
@@ -82,8 +86,11 @@ class LinhasDigitacao {
     Plano planeja(int linha, const Linha& digitados) const;
     void gravaDerivada(velmor::Velmor& tabela, int linha, const Plano& plano);
     void gravaUF(velmor::Velmor& tabela, const Plano& plano);
-    void anotaQuadro13(int linha);
+    // The split the typed line `linha`, the current record, holds (entries only).
+    void anotaQuadro13(int linha, NotasQuadro13& notas) const;
     Valores chaveLinha(const QString& linha) const;
+    Valores chaveDerivada(int linha) const;
+    Valores chaveUF() const;
 
     const Lado& m_lado;
     ChaveDeclaracao m_chave;

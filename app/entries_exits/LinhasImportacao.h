@@ -31,8 +31,10 @@ class LinhasImportacao {
 
     // Stores line `linha` (1 .. T-1) from the four amounts as typed, appending its record when
     // missing (GravaLinhaImportacao), then the running totals on the Total line when the
-    // locality has one (GravaTotalImportacao). Throws ValorForaDoLimite, before anything is
-    // written, when a text would not fit its field.
+    // locality has one (GravaTotalImportacao), under one journal: after a crash both are
+    // stored or neither. Throws ValorForaDoLimite, before anything is written, when a text
+    // would not fit its field; an engine error undoes what was written and reaches the caller,
+    // the tables and the window's lines left as they were.
     void Grava(int linha, const Linha& digitados);
 
     const Localidade& local() const { return m_local; }

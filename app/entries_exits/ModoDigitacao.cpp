@@ -1,5 +1,7 @@
 #include "ModoDigitacao.h"
 
+#include <exception>
+
 #include "ChecagemLinha.h"
 #include "core/tables/CaminhoMotor.h"
 #include "declaration/Localidade.h"
@@ -40,11 +42,19 @@ void ModoDigitacao::AposGravarLinha(const std::function<void()>& avisaExclusao) 
     if (m_ufs.NumLinhasUF() < 1) {
         m_ufs.CarregaUFDigitacao();
     } else if (TotalVazio(m_operacoes.linhaTotal())) {
+        std::exception_ptr falha;
         if (m_ufs.TemUF(local.codLocalidade)) {
             if (avisaExclusao) avisaExclusao();
-            m_operacoes.ExcluiUFDigitacao();
+            try {
+                m_operacoes.ExcluiUFDigitacao();
+            } catch (...) {
+                falha = std::current_exception();
+            }
         }
+        // Rebuilt whether or not the removal went through: a UF whose removal failed stays,
+        // showing its lines emptied as they are stored.
         m_ufs.CarregaUFDigitacao();
+        if (falha) std::rethrow_exception(falha);
     } else if (m_ufs.TemUF(local.codLocalidade)) {
         m_ufs.AtualizaUFDigitacao(local.codLocalidade, m_operacoes.linhaTotal());
     } else {

@@ -29,7 +29,8 @@ class ModoEdicao {
     // when an amount or a total would not fit its field; engine errors reach the caller.
     virtual void GravaLinha(int linha, const std::vector<QString>& valores) = 0;
     // The UF grid's upkeep after a stored line; `avisaExclusao` runs before a UF whose lines
-    // became empty is removed.
+    // became empty is removed. A removal that fails reaches the caller once the UF grid shows
+    // what is stored.
     virtual void AposGravarLinha(const std::function<void()>& avisaExclusao) = 0;
 
     // The UF grid: column 0 the UF code, then one amount per column.

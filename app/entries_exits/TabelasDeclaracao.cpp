@@ -9,4 +9,12 @@ Amount Substitui(Amount total, const std::vector<Amount>& antigos,
     return total;
 }
 
+void GuardaExistentes(TransacaoGravacao& transacao, velmor::Velmor& tabela, const Campos& campos,
+                      const std::vector<Valores>& chaves) {
+    std::vector<int32_t> registros;
+    for (const Valores& chave : chaves)
+        if (Localiza(tabela, campos, chave)) registros.push_back(tabela.Record());
+    transacao.Guarda(tabela, registros);
+}
+
 }  // namespace jov

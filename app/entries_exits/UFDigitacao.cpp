@@ -81,16 +81,24 @@ void UFDigitacao::GravaICMSUF(int linha, const std::vector<QString>& st) {
         ExigeCaber(textos.back());
     }
     TabelaAberta tabela(m_temp, m_chave.caminho(m_lado.tabelaUF));
+    const Valores chaveTotal = m_chave.valores({codigo, QString::number(m_lado.totalEstado)});
+    const Valores chaveUF = m_chave.valores({codigo});
+
+    // The UF's Total line and its UF row hold the same ST values: stored together or not at
+    // all, so that Quadro 08/09 and the typed lines never disagree after a crash.
+    TransacaoGravacao transacao({TabelaGravada::DaInscricao(m_chave, m_lado.tabelaDigitada),
+                                 TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF)});
+    GuardaExistentes(transacao, m_cursorLinhas, kChaveLinhaDigitada, {chaveTotal});
+    GuardaExistentes(transacao, *tabela, kChaveLinhaUF, {chaveUF});
 
     const auto grava = [&](velmor::Velmor& tabela) {
         for (size_t k = 0; k < m_lado.camposST.size(); ++k)
             GravaCampo(tabela, m_lado.camposST[k], k < textos.size() ? textos[k] : QString());
     };
-    if (Localiza(m_cursorLinhas, kChaveLinhaDigitada,
-                 m_chave.valores({codigo, QString::number(m_lado.totalEstado)})))
-        grava(m_cursorLinhas);
+    if (Localiza(m_cursorLinhas, kChaveLinhaDigitada, chaveTotal)) grava(m_cursorLinhas);
     // The UF row exists from the UF's first stored line; none is added here.
-    if (Localiza(*tabela, kChaveLinhaUF, m_chave.valores({codigo}))) grava(*tabela);
+    if (Localiza(*tabela, kChaveLinhaUF, chaveUF)) grava(*tabela);
+    transacao.Confirma();
 }
 
 }  // namespace jov

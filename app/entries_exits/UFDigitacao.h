@@ -34,7 +34,9 @@ class UFDigitacao {
     // line and the totals of those columns are brought up to date; the ICMS-ST cells and
     // totals stay. A UF without a row makes the table rebuild (AtualizaUFDigitacao).
     void AtualizaUFDigitacao(const QString& codigo, const std::vector<QString>& linhaTotal);
-    // Stores the ICMS-ST cells typed in row `linha` (0-based); `st` holds their texts.
+    // Stores the ICMS-ST cells typed in row `linha` (0-based); `st` holds their texts. The
+    // UF's Total line and its UF row are written under one journal; an engine error undoes
+    // what was written and reaches the caller, the rows left as they were.
     void GravaICMSUF(int linha, const std::vector<QString>& st);
     void Limpa();
 

@@ -511,8 +511,7 @@ void JOV_Responsavel::Confirma() {
         Recusa(*falha);
         return;
     }
-    Grava(*vlmResp_, d);
-    GravaCPFJOV(digitos);
+    GravaEVincula(*vlmResp_, d);
     CPFEscolhido = false;
     CPFDigitado = false;
     CPFInicial = d.cpf;

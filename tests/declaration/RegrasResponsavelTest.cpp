@@ -2,11 +2,14 @@
 // with their messages, the name rule, and the person's record and link.
 
 #include <functional>
+#include <map>
 
 #include "core/tables/CaminhoMotor.h"
 #include "declaration/RegistroResponsavel.h"
 #include "declaration/RegrasResponsavel.h"
 #include "quadros/QuadroTeste.h"
+#include "support/EscritaFalha.h"
+#include "support/GravacaoInterrompida.h"
 
 namespace jov::test {
 namespace {
@@ -188,6 +191,108 @@ TEST_F(RegistroResponsavelTeste, ADeclarationMissingFromTheRegisterIsNotLinked) 
     EXPECT_EQ(BuscaNumCPFJOV(), QString());
     Atual().ReferenciaAtual = QStringLiteral("201203");
     EXPECT_EQ(BuscaNumCPFJOV(), QString());
+}
+
+// The confirm's save cut short: killed before each of its writes in turn and undone at the next
+// start, or failing at each write in turn and undone at once. The person and the declaration's
+// link to it are as they were or as confirmed, never a person half rewritten or a link to a
+// person the save did not leave.
+class ResponsavelInterrompido : public RegistroResponsavelTeste {
+  protected:
+    struct Caso {
+        const char* nome;
+        std::function<void(velmor::Velmor&)> prepara;
+        int escritas;  // at least
+    };
+    static std::vector<Caso> Casos() {
+        return {
+            {"a new person appended and linked", {}, 15},
+            {"a registered person rewritten, the link moved to it",
+             [](velmor::Velmor& vlmResp) {
+                 DadosResponsavel d = Completo();
+                 d.telefone = "11110000";
+                 d.bairro = "Norte";
+                 Grava(vlmResp, d);
+                 GravaCPFJOV(QStringLiteral("52998224725"));
+             },
+             14},
+        };
+    }
+    ResponsavelInterrompido() {
+        for (const QString& t : {responsavel::Caminho(), registro::Caminho()})
+            inicio_[t] = LeBytes(t);
+    }
+    // The fixture's tables, then what the case stores before its save; the cursor is closed
+    // while the files are put back.
+    void Prepara(const Caso& c) {
+        vlmResp.StopDb();
+        for (const auto& [tabela, bytes] : inicio_) GravaBytes(tabela, bytes);
+        vlmResp.StartDb(CaminhoMotor(responsavel::Caminho()));
+        if (c.prepara) c.prepara(vlmResp);
+    }
+    std::map<QString, std::string> Bytes() const {
+        std::map<QString, std::string> bytes;
+        for (const auto& [tabela, antes] : inicio_) bytes[tabela] = LeBytes(tabela);
+        return bytes;
+    }
+    // The live persons as read back, and the declaration's link.
+    static QStringList Estado(velmor::Velmor& vlmResp) {
+        QStringList estado;
+        for (const QString& cpf : CPFsRegistrados(vlmResp)) {
+            EXPECT_TRUE(Procura(vlmResp, cpf));
+            const DadosResponsavel d = Le(vlmResp);
+            estado
+                << QStringList({d.cpf, d.nome, d.telefone, d.bairro, d.municipio, d.cep}).join('|');
+        }
+        return estado << "link: " + BuscaNumCPFJOV();
+    }
+    static QStringList EstadoGravado() {
+        velmor::Velmor cursor;
+        cursor.StartDb(CaminhoMotor(responsavel::Caminho()));
+        QStringList estado = Estado(cursor);
+        cursor.StopDb();
+        return estado;
+    }
+    static QStringList Confirmado() {
+        return {"111.444.777-35|Ana Souza|32345678|Centro|Zantópolis|12345678",
+                "link: 11144477735"};
+    }
+
+    std::map<QString, std::string> inicio_;
+};
+
+TEST_F(ResponsavelInterrompido, AKillAnywhereLeavesThePersonAndTheLinkAsTheyWereOrAsConfirmed) {
+    for (const Caso& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c);
+        const auto antes = Bytes();
+        const int mortes = VarreGravacao(
+            [] {
+                velmor::Velmor cursor;
+                cursor.StartDb(CaminhoMotor(responsavel::Caminho()));
+                GravaEVincula(cursor, Completo());
+            },
+            [&](bool concluida) {
+                if (concluida)
+                    EXPECT_EQ(EstadoGravado(), Confirmado());
+                else
+                    EXPECT_EQ(Bytes(), antes);
+            });
+        EXPECT_GE(mortes, c.escritas);
+    }
+}
+
+TEST_F(ResponsavelInterrompido, AFailingWriteLeavesThePersonAndTheLinkAsTheyWere) {
+    for (const Caso& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c);
+        const QStringList antes = Estado(vlmResp);
+        ASSERT_NE(antes, Confirmado());
+        const int falhas = VarreFalhas(
+            [&] { GravaEVincula(vlmResp, Completo()); },
+            [&](bool concluida) { EXPECT_EQ(Estado(vlmResp), concluida ? Confirmado() : antes); });
+        EXPECT_GE(falhas, c.escritas);
+    }
 }
 
 }  // namespace

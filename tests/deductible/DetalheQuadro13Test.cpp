@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "Quadro13Teste.h"
 #include "core/tables/CamposTabela.h"
 #include "declaration/LinhaQuadro13.h"
 #include "deductible/DetalheQuadro13.h"
+#include "deductible/RetiradaQuadro13.h"
+#include "support/EscritaFalha.h"
 #include "support/GravacaoInterrompida.h"
 
 namespace jov::quadro13 {
@@ -156,42 +161,120 @@ TEST_F(DetalheQuadro13, AnEntriesRowKeepsItsPurchasesAndItsTotalIncludesThem) {
     EXPECT_EQ(totais.outras.text(), "2");
 }
 
-// A second store killed before each of its writes in turn, then started again: the detail and
-// the side row are the first store's or the second's, never a mix; the side row's remittance and
-// other-operations values are the totals of the detail stored either way.
-TEST_F(DetalheQuadro13, AKillAnywhereInAStoreLeavesTheOldDetailOrTheNewWithItsTotals) {
-    ItensDetalhe caixas = Caixas(11);
-    caixas[2].outras = "100";
-    caixas[3] = {"1", "2", "3"};
-    ASSERT_TRUE(GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kEstadoSaidas, caixas));
-    const auto detalheAntes = Brutos(kDig);
-    const auto linhasAntes = Brutos(kLinhas);
-    caixas[2].outras = "250";
-    caixas[3] = {};
-    caixas[6].isentas = "7";
-    const int mortes = test::VarreGravacao(
-        [&] { GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kEstadoSaidas, caixas); },
-        [&](bool concluida) {
-            if (concluida) {
-                const ItensDetalhe gravados =
-                    CarregaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, "0");
-                EXPECT_EQ(gravados[2].outras, "250,00");
-                EXPECT_EQ(gravados[3].base, "");
-                EXPECT_EQ(gravados[6].isentas, "7,00");
-            } else {
-                EXPECT_EQ(Brutos(kDig), detalheAntes);
-                EXPECT_EQ(Brutos(kLinhas), linhasAntes);
-            }
-            velmor::Velmor cursor;
-            TabelaAberta linhas(cursor, Caminho(kLinhas));
-            const LinhaQuadro13 linha = LeLinha(*linhas, Chave(), TipoLado::Saidas);
-            const TotaisDetalhe totais =
-                TotalizaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas);
-            EXPECT_EQ(Amount::orZero(linha[CampoLinha::Remessa]), totais.remessa);
-            EXPECT_EQ(Amount::orZero(linha[CampoLinha::Outras]), totais.outras);
-            EXPECT_EQ(Amount::orZero(linha[CampoLinha::Total]), totais.remessa + totais.outras);
-        });
-    EXPECT_GE(mortes, 30);
+// The exits detail of the home state and of abroad stored, then a second save of the home
+// state's detail cut short: killed before each of its writes in turn and started again, or failing
+// at each write in turn and undone at once. The detail and the side row are the first store's or
+// the second save's, never a mix; the side row's remittance and other-operations values are the
+// totals of the detail stored either way.
+struct CasoInterrompido {
+    const char* nome;
+    std::function<void(velmor::Velmor& temp)> grava;
+    std::function<void(const ItensDetalhe& estado, const ItensDetalhe& exterior)> confereNovo;
+    int escritas;  // at least
+};
+
+class DetalheInterrompido : public DetalheQuadro13 {
+  protected:
+    DetalheInterrompido() {
+        ItensDetalhe caixas = Caixas(11);
+        caixas[2].outras = "100";
+        caixas[3] = {"1", "2", "3"};
+        EXPECT_TRUE(
+            GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kEstadoSaidas, caixas));
+        ItensDetalhe exterior = Caixas(6);
+        exterior[1].base = "40";
+        EXPECT_TRUE(
+            GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kExteriorSaidas, exterior));
+        for (const char* t : {kDig, kLinhas}) inicio_[t] = test::LeBytes(Caminho(t));
+    }
+    static std::vector<CasoInterrompido> Casos() {
+        ItensDetalhe caixas = Caixas(11);
+        caixas[2].outras = "250";
+        caixas[6].isentas = "7";
+        return {
+            {"the home state's detail stored again",
+             [caixas](velmor::Velmor&) {
+                 GravaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, kEstadoSaidas, caixas);
+             },
+             [](const ItensDetalhe& estado, const ItensDetalhe&) {
+                 EXPECT_EQ(estado[2].outras, "250,00");
+                 EXPECT_EQ(estado[3].base, "");
+                 EXPECT_EQ(estado[6].isentas, "7,00");
+             },
+             30},
+            {"the home state's detail deleted as its Outras line was emptied",
+             [](velmor::Velmor& temp) {
+                 ExcluiDetalheOutras(Chave(), kModoDigitacao, TipoLado::Saidas, "0", temp);
+             },
+             [](const ItensDetalhe& estado, const ItensDetalhe& exterior) {
+                 for (const ValoresItem& item : estado) {
+                     EXPECT_EQ(item.base + item.isentas + item.outras, "");
+                 }
+                 EXPECT_EQ(exterior[1].base, "40,00");
+             },
+             14},
+        };
+    }
+    void Restaura() const {
+        for (const auto& [tabela, bytes] : inicio_) test::GravaBytes(Caminho(tabela), bytes);
+    }
+    static void ConfereNovo(const CasoInterrompido& c) {
+        c.confereNovo(CarregaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, "0"),
+                      CarregaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas, "2"));
+    }
+    // The side row holds the totals of the detail stored.
+    static void ConfereTotais() {
+        velmor::Velmor cursor;
+        TabelaAberta linhas(cursor, Caminho(kLinhas));
+        const LinhaQuadro13 linha = LeLinha(*linhas, Chave(), TipoLado::Saidas);
+        const TotaisDetalhe totais = TotalizaDetalhes(Chave(), kModoDigitacao, TipoLado::Saidas);
+        EXPECT_EQ(Amount::orZero(linha[CampoLinha::Remessa]), totais.remessa);
+        EXPECT_EQ(Amount::orZero(linha[CampoLinha::Outras]), totais.outras);
+        EXPECT_EQ(Amount::orZero(linha[CampoLinha::Total]), totais.remessa + totais.outras);
+    }
+
+    std::map<const char*, std::string> inicio_;
+    velmor::Velmor temp;
+};
+
+TEST_F(DetalheInterrompido, AKillAnywhereInASaveLeavesTheOldDetailOrTheNewWithItsTotals) {
+    for (const CasoInterrompido& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Restaura();
+        const auto detalheAntes = Brutos(kDig);
+        const auto linhasAntes = Brutos(kLinhas);
+        const int mortes = test::VarreGravacao([&] { c.grava(temp); },
+                                               [&](bool concluida) {
+                                                   if (concluida) {
+                                                       ConfereNovo(c);
+                                                   } else {
+                                                       EXPECT_EQ(Brutos(kDig), detalheAntes);
+                                                       EXPECT_EQ(Brutos(kLinhas), linhasAntes);
+                                                   }
+                                                   ConfereTotais();
+                                               });
+        EXPECT_GE(mortes, c.escritas);
+    }
+}
+
+TEST_F(DetalheInterrompido, AFailingWriteLeavesTheDetailAndItsTotalsAsTheyWere) {
+    for (const CasoInterrompido& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Restaura();
+        const QStringList detalheAntes = Registros(kDig);
+        const QStringList linhasAntes = Registros(kLinhas);
+        const int falhas = test::VarreFalhas([&] { c.grava(temp); },
+                                             [&](bool concluida) {
+                                                 if (concluida) {
+                                                     ConfereNovo(c);
+                                                 } else {
+                                                     EXPECT_EQ(Registros(kDig), detalheAntes);
+                                                     EXPECT_EQ(Registros(kLinhas), linhasAntes);
+                                                 }
+                                                 ConfereTotais();
+                                             });
+        EXPECT_GE(falhas, c.escritas);
+    }
 }
 
 TEST_F(DetalheQuadro13, ATotalTooLongForItsFieldIsRefusedWithNothingWritten) {

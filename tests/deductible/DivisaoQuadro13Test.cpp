@@ -1,5 +1,6 @@
 // The split of an Ativo or Material line: the entries row arithmetic, the box rules, the
-// confirm's checks and the store, and the window over a typed line.
+// confirm's checks and the store, the window over a typed line, and the split stored or cleared
+// by a save cut short.
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,9 @@
 #include "deductible/DivisaoQuadro13.h"
 #include "deductible/JOV_Quadro13Entradas.h"
 #include "support/CliqueEDigita.h"
+#include "deductible/RetiradaQuadro13.h"
+#include "support/EscritaFalha.h"
+#include "support/GravacaoInterrompida.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -217,6 +221,10 @@ class JanelaDivisao : public test::Quadro13Teste {
     ~JanelaDivisao() override {
         if (linhas.DBOpen) linhas.StopDb();
     }
+    // The pair on the typed line the cursor stands on.
+    QStringList ParDaLinha() {
+        return {LeCampo(linhas, "val_compra_ativo"), LeCampo(linhas, "val_transf_ativo")};
+    }
     velmor::Velmor linhas;
     velmor::Velmor temp;
 };
@@ -311,6 +319,152 @@ TEST_F(JanelaDivisao, TheBoxesShowTheirAmountsWithThousandsPointsWhenShownAndWhe
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(LeCampo(linhas, "val_compra_ativo"), "6000");
     EXPECT_EQ(LeCampo(linhas, "val_transf_ativo"), "7000");
+}
+
+// A line that held a purchase of 600 becomes a transfer of 1.000, or is emptied so that its
+// split is cleared: the entries row either holds 600 and its other operations (5), or is missing
+// from a table that holds the exits row, so that a split appends it with the line's old purchase
+// taken out (-600) and then normalised, and a clearing leaves the table alone.
+using Gravacao = void (*)(velmor::Velmor& linhas, velmor::Velmor& temp);
+
+void Divide(velmor::Velmor& linhas, velmor::Velmor& temp) {
+    GravaDivisao(ChaveDeclaracao::Atual(), kAtivo, linhas, temp, QString(),
+                 QStringLiteral("1.000,00"));
+}
+void Retira(velmor::Velmor& linhas, velmor::Velmor& temp) {
+    RetiraQuadro13Linha(ChaveDeclaracao::Atual(), kAtivo, linhas, temp, Amount::fromCents(60000),
+                        Amount());
+}
+
+struct CasoInterrompido {
+    const char* nome;
+    std::vector<std::string> linhaE;  // none: only the exits row is there
+    Gravacao grava;
+    QStringList par;                  // the line's pair afterwards
+    std::vector<std::string> depois;  // the raw records of jov_val_dedutiveis afterwards
+    int escritas;                     // at least
+};
+
+class DivisaoInterrompida : public JanelaDivisao {
+  protected:
+    static std::vector<CasoInterrompido> Casos() {
+        return {
+            {"the entries row rewritten",
+             {"600", "", "", "", "", "5", "605"},
+             Divide,
+             {"", "1000"},
+             {Lado_("E", {"", "", "1000", "", "", "5", "1005"})},
+             5},
+            {"the entries row appended, then normalised",
+             {},
+             Divide,
+             {"", "1000"},
+             {Lado_("S", {"", "", "", "", "", "3", "3"}),
+              Lado_("E", {"", "", "1000", "", "", "", "1000"})},
+             9},
+            {"the split cleared: taken out of the entries row",
+             {"600", "", "", "", "", "5", "605"},
+             Retira,
+             {"", ""},
+             {Lado_("E", {"", "", "", "", "", "5", "5"})},
+             5},
+            {"the split cleared from a declaration without an entries row",
+             {},
+             Retira,
+             {"", ""},
+             {Lado_("S", {"", "", "", "", "", "3", "3"})},
+             2},
+        };
+    }
+    void Prepara(const CasoInterrompido& c) {
+        if (linhas.DBOpen) linhas.StopDb();
+        for (const char* t : {"jov_entrada_dig", "jov_val_dedutiveis"}) QFile::remove(Caminho(t));
+        velmor::Velmor cursor;
+        BasVelmor::CriaTabelasInscricao(cursor, test::kInscricao);
+        Acrescenta(Caminho("jov_val_dedutiveis"),
+                   {c.linhaE.empty() ? LinhaLado("S", {"", "", "", "", "", "3", "3"})
+                                     : LinhaLado("E", c.linhaE)});
+        Linha("600", "");
+    }
+};
+
+TEST_F(DivisaoInterrompida, AKillAnywhereLeavesTheOldSplitOrTheNewOnTheLineAndInTheRow) {
+    for (const CasoInterrompido& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c);
+        const std::string linhaAntes = test::LeBytes(Caminho("jov_entrada_dig"));
+        const std::string rowAntes = test::LeBytes(Caminho("jov_val_dedutiveis"));
+        const int mortes = test::VarreGravacao(
+            [&] { c.grava(linhas, temp); },
+            [&](bool concluida) {
+                if (concluida) {
+                    EXPECT_EQ(Brutos("jov_val_dedutiveis"), c.depois);
+                    EXPECT_EQ(ParDaLinha(), c.par);
+                    return;
+                }
+                EXPECT_EQ(test::LeBytes(Caminho("jov_entrada_dig")), linhaAntes);
+                EXPECT_EQ(test::LeBytes(Caminho("jov_val_dedutiveis")), rowAntes);
+            });
+        EXPECT_GE(mortes, c.escritas);
+    }
+}
+
+TEST_F(DivisaoInterrompida, AFailingWriteLeavesTheSplitWhereItWas) {
+    for (const CasoInterrompido& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c);
+        const QStringList rowsAntes = Registros("jov_val_dedutiveis");
+        const int falhas =
+            test::VarreFalhas([&] { c.grava(linhas, temp); },
+                              [&](bool concluida) {
+                                  if (concluida) {
+                                      EXPECT_EQ(ParDaLinha(), c.par);
+                                      return;
+                                  }
+                                  EXPECT_EQ(Registros("jov_val_dedutiveis"), rowsAntes);
+                                  EXPECT_EQ(ParDaLinha(), QStringList({"600", ""}));
+                                  EXPECT_FALSE(temp.DBOpen);
+                              });
+        EXPECT_GE(falhas, c.escritas);
+        // What the failures appended was flagged: the live records are the new ones.
+        std::vector<std::string> vivos;
+        for (const std::string& r : Brutos("jov_val_dedutiveis"))
+            if (r[0] == '\0') vivos.push_back(r);
+        EXPECT_EQ(vivos, c.depois);
+    }
+}
+
+TEST_F(JanelaDivisao, AFailingWriteIsReportedAndTheWindowStaysOpenWithNothingStored) {
+    Linha("600", "");
+    Acrescenta(Caminho("jov_val_dedutiveis"),
+               {LinhaLado("E", {"600", "", "", "", "", "5", "605"})});
+    const QStringList rowsAntes = Registros("jov_val_dedutiveis");
+    JOV_Quadro13Entradas janela(QStringLiteral("Ativo Imobilizado"), Amount::fromCents(100000),
+                                linhas, temp);
+    janela.show();
+    janela.txt_valor1()->setText("");
+    janela.txt_valor2()->setText("1.000,00");
+    {
+        // The row's transfer is written, then its total fails.
+        const test::EscritaFalha falha(3);
+        janela.cmdConfirmar()->click();
+    }
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0], "Erro 61: Disk full");
+    EXPECT_NE(janela.result(), QDialog::Accepted);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(Registros("jov_val_dedutiveis"), rowsAntes);
+    EXPECT_EQ(LeCampo(linhas, "val_compra_ativo"), "600");
+    EXPECT_FALSE(QFile::exists(gravacao::CaminhoDiario()));
+
+    // Once the disk has room, the same confirm stores the split.
+    janela.cmdConfirmar()->click();
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(Brutos("jov_val_dedutiveis"),
+              std::vector<std::string>{Lado_("E", {"", "", "1000", "", "", "5", "1005"})});
+    EXPECT_EQ(LeCampo(linhas, "val_transf_ativo"), "1000");
 }
 
 }  // namespace

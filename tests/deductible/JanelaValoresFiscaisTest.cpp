@@ -15,9 +15,12 @@
 #include "core/platform/Settings.h"
 #include "deductible/JOV_ValoresFiscais.h"
 #include "deductible/JanelaConsistencia.h"
+#include "deductible/ValoresFiscais.h"
 #include "shell/AreaFilhas.h"
 #include "shell/JOV_mdi.h"
 #include "support/CliqueEDigita.h"
+#include "support/EscritaFalha.h"
+#include "support/GravacaoInterrompida.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::quadro13 {
@@ -260,6 +263,75 @@ TEST_F(JanelaValoresFiscais, ConfirmarStoresTheTypedValuesOverWhatTheRowHoldsNow
     EXPECT_EQ(janela->txtRemessaEntrada()->text(), "7,00");
     EXPECT_EQ(janela->txtTotEntradas()->text(), "1.251,50");
     EXPECT_EQ(Contadores(kLinhas).first, 1);
+}
+
+// The confirm's save killed before each of its writes in turn and undone at the next start: the
+// entries row and the exits row added beside it are both as they were or both as stored.
+TEST_F(JanelaValoresFiscais, AKillAnywhereInAConfirmLeavesBothRowsAsTheyWereOrAsStored) {
+    struct Caso {
+        const char* nome;
+        std::vector<test::Registro> antes;
+        std::vector<std::string> depois;
+        int escritas;  // at least
+    };
+    const std::vector<Caso> casos = {
+        {"the entries row rewritten, the exits row added",
+         {LinhaLado("E", {"", "", "", "", "5", "10", "15"})},
+         {Lado_("E", {"1234,5", "", "", "0", "5", "10", "1249,5"}),
+          Lado_("S", {"", "", "", "", "", "", ""})},
+         9},
+        {"both rows added",
+         {},
+         {Lado_("E", {"1234,5", "", "", "0", "", "", "1234,5"}),
+          Lado_("S", {"", "", "", "", "", "", ""})},
+         12},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(Caminho(kLinhas));
+        velmor::Velmor cursor;
+        BasVelmor::CriaTabelasInscricao(cursor, test::kInscricao);
+        Acrescenta(Caminho(kLinhas), c.antes);
+        const std::string antes = test::LeBytes(Caminho(kLinhas));
+        const int mortes = test::VarreGravacao(
+            [] {
+                GravaValores(Chave(), {"1.234,50", "", "", "0"});
+            },
+            [&](bool concluida) {
+                if (concluida)
+                    EXPECT_EQ(Brutos(kLinhas), c.depois);
+                else
+                    EXPECT_EQ(test::LeBytes(Caminho(kLinhas)), antes);
+            });
+        EXPECT_GE(mortes, c.escritas);
+    }
+}
+
+TEST_F(JanelaValoresFiscais, AFailingWriteIsReportedAndTheBoxesStayPendingWithNothingStored) {
+    Importacao();
+    Acrescenta(Caminho(kLinhas), {LinhaLado("E", {"", "", "", "", "5", "10", "15"})});
+    const QStringList antes = Registros(kLinhas);
+    Abre();
+    Digita(janela->txtCompra_Ativo(), "1234,5");
+    Sai(janela->txtTransf_Material());
+    {
+        // The entries row's purchase is written, then its next field fails.
+        const test::EscritaFalha falha(2);
+        janela->cmdConfirmar()->click();
+    }
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0], "Erro 61: Disk full");
+    EXPECT_TRUE(Pendente());
+    EXPECT_EQ(janela->txtCompra_Ativo()->text(), "1.234,50");
+    EXPECT_EQ(Registros(kLinhas), antes);
+    EXPECT_FALSE(QFile::exists(gravacao::CaminhoDiario()));
+
+    // Once the disk has room, the same confirm stores the values.
+    janela->cmdConfirmar()->click();
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_TRUE(Limpa());
+    EXPECT_EQ(Registros(kLinhas), QStringList({"E|1234,5||||5|10|1249,5", "S|||||||"}));
 }
 
 TEST_F(JanelaValoresFiscais, PendingChangesBlockTheViewsAndCancelarLoadsAgain) {

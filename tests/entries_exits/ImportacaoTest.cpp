@@ -4,6 +4,8 @@
 #include "core/tables/ListasReferencia.h"
 #include "entries_exits/ModoImportacao.h"
 #include "entries_exits/TabelasDeclaracao.h"
+#include "support/EscritaFalha.h"
+#include "support/GravacaoInterrompida.h"
 
 namespace jov::test {
 namespace {
@@ -173,6 +175,124 @@ TEST_F(ImportacaoTest, AnICMSSTAmountOnAnEntriesUFRowNeedsAnotherValue) {
         }
     }
     EXPECT_FALSE(Abre(LadoSaidas())->RecusaUF({"", "", "", "", "", "", "5"}));
+}
+
+// An imported declaration's line whose save is cut short: killed before each of its writes in
+// turn and undone at the next start, or failing at each write in turn and undone at once. The
+// line and the Total line that sums it are the old ones or the new ones, whole, and the window's
+// lines as stored.
+struct CasoInterrompido {
+    const char* nome;
+    const Lado& lado;
+    const char* local;
+    int linha;
+    std::vector<QString> valores;
+    QStringList depois;  // jov_entrada_saida afterwards
+    int escritas;        // at least
+};
+
+class ImportacaoInterrompida : public ImportacaoTest {
+  protected:
+    // Abroad exits with a stored Total line beside the fixture's lines.
+    ImportacaoInterrompida() {
+        Acrescenta(Caminho("jov_entrada_saida"), {Importada("S", "2", "1", "7", "7", "0", "0"),
+                                                  Importada("S", "2", "5", "7", "7", "0", "0")});
+        inicio_ = LeBytes(Caminho("jov_entrada_saida"));
+    }
+    static const std::vector<CasoInterrompido>& Casos() {
+        static const QStringList antes = {
+            "0|1|E|100|60|40|0",  "0|9|E|10|0|10|0", "1|2|E|50|50|0|0", "2|1|E|7|7|0|0",
+            "0|1|S|200|150|50|0", "1|7|S|30|0|0|30", "2|1|S|7|7|0|0",   "2|5|S|7|7|0|0"};
+        const auto com = [](int i, const QString& registro) {
+            QStringList r = antes;
+            if (i < r.size())
+                r[i] = registro;
+            else
+                r << registro;
+            return r;
+        };
+        static const std::vector<CasoInterrompido> casos = {
+            {"a line rewritten, the locality without a Total line",
+             LadoEntradas(),
+             "do Estado (Zanti)",
+             1,
+             {"250", "200", "", "50"},
+             com(0, "0|1|E|250|200|50|"),
+             4},
+            {"a line appended",
+             LadoEntradas(),
+             "do Estado (Zanti)",
+             3,
+             {"20", "20", "", ""},
+             com(8, "0|3|E|20|20||"),
+             9},
+            {"a line appended and the stored Total line rewritten",
+             LadoSaidas(),
+             "para o Exterior",
+             2,
+             {"30", "5", "20", "5", "", "10"},
+             com(7, "2|5|S|37|27|10|0") << "2|2|S|30|20|10|",
+             13},
+        };
+        return casos;
+    }
+    void Restaura() const { GravaBytes(Caminho("jov_entrada_saida"), inicio_); }
+    static std::unique_ptr<ModoImportacao> AbreEm(const CasoInterrompido& c) {
+        auto modo = Abre(c.lado);
+        modo->CarregaLocal(c.local);
+        return modo;
+    }
+    // What the window shows: the locality's lines, the Total row last, and the totals.
+    static QStringList Tela(ModoImportacao& modo) {
+        const LinhasImportacao& linhas = modo.operacoes();
+        QStringList tela = {linhas.ExistemLinhas() ? "with lines" : "without lines"};
+        for (int n = 1; n <= linhas.NumLinhas(); ++n)
+            tela << QStringList(linhas.linha(n).begin(), linhas.linha(n).end()).join('|');
+        for (const Amount& t : linhas.totais()) tela << t.text();
+        return tela;
+    }
+
+    std::string inicio_;
+};
+
+TEST_F(ImportacaoInterrompida, AKillAnywhereLeavesTheOldLineOrTheNewWithItsTotalLine) {
+    for (const CasoInterrompido& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Restaura();
+        const std::string antes = LeBytes(Caminho("jov_entrada_saida"));
+        const int mortes =
+            VarreGravacao([&] { AbreEm(c)->GravaLinha(c.linha, c.valores); },
+                          [&](bool concluida) {
+                              if (concluida)
+                                  EXPECT_EQ(Registros("jov_entrada_saida"), c.depois);
+                              else
+                                  EXPECT_EQ(LeBytes(Caminho("jov_entrada_saida")), antes);
+                          });
+        EXPECT_GE(mortes, c.escritas);
+    }
+}
+
+TEST_F(ImportacaoInterrompida, AFailingWriteLeavesTheTableAndTheWindowsLinesAsTheyWere) {
+    for (const CasoInterrompido& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Restaura();
+        const QStringList antes = Registros("jov_entrada_saida");
+        // One window through every failure: each must leave it as a failure found it.
+        const auto modo = AbreEm(c);
+        const QStringList telaAntes = Tela(*modo);
+        const int falhas = VarreFalhas([&] { modo->GravaLinha(c.linha, c.valores); },
+                                       [&](bool concluida) {
+                                           if (concluida) {
+                                               EXPECT_EQ(Registros("jov_entrada_saida"), c.depois);
+                                               EXPECT_EQ(Tela(*modo), Tela(*AbreEm(c)));
+                                               return;
+                                           }
+                                           EXPECT_EQ(Registros("jov_entrada_saida"), antes);
+                                           EXPECT_EQ(Tela(*modo), telaAntes);
+                                       });
+        EXPECT_GE(falhas, c.escritas);
+        EXPECT_NE(Tela(*AbreEm(c)), telaAntes) << "the save changes what the window shows";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
+#include <optional>
 
 #include "JanelaTeste.h"
 #include "core/grid/UnboundGrid.h"
@@ -22,6 +23,7 @@
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
 #include "support/CliqueEDigita.h"
+#include "support/EscritaFalha.h"
 #include "support/ModalAnswer.h"
 
 namespace jov::test {
@@ -321,6 +323,37 @@ TEST_F(EntradasTest, AnEngineErrorIsReportedAndTheRowStaysPending) {
     EXPECT_TRUE(Registros("jov_entrada_dig").isEmpty());
 }
 
+TEST_F(EntradasTest, AWriteFailingHalfwayIsUndoneReportedAndTheRowStoredOnTheNextTry) {
+    Escolhe("Rio de Janeiro");
+    DigitaLinha(1, {"5", "5", "", ""});
+    SaiDaLinha();
+    const QStringList digitadas = Registros("jov_entrada_dig");
+    const QStringList derivadas = Registros("jov_entrada_saida");
+    const QStringList ufs = Registros("jov_entrada_sinief");
+    janela->gradeOperacoes()->setCurrentCell(0, 2);
+    DigitaLinha(1, {"8", "8", "", ""});
+    {
+        // The line and its derived line are written, then the UF row fails.
+        const EscritaFalha falha(9);
+        SaiDaLinha();
+    }
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0], "Não foi possível gravar as informações: Disk full [61]");
+    EXPECT_TRUE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(janela->gradeOperacoes()->currentRow(), 0);
+    EXPECT_EQ(Registros("jov_entrada_dig"), digitadas);
+    EXPECT_EQ(Registros("jov_entrada_saida"), derivadas);
+    EXPECT_EQ(Registros("jov_entrada_sinief"), ufs);
+
+    SaiDaLinha();
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(Registros("jov_entrada_dig", "RJ|10|"), QStringList({"RJ|10|8|8|0|0||||||||"}));
+    EXPECT_EQ(Registros("jov_entrada_saida"), QStringList({"1|1|E|8|8|0|0"}));
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|8|8|0||"}));
+}
+
 TEST_F(EntradasTest, ALocalityThatCannotBeLoadedWholeShowsNoLinesToStore) {
     Escolhe("do Estado (Zanti)");
     DigitaLinha(1, {"5", "5", "", ""});
@@ -411,6 +444,54 @@ TEST_F(EntradasTest, AnICMSSTValueNotYetStoredStaysWithItsUFWhenAnotherUFIsRemov
     EXPECT_FALSE(ufs->isPending());
     EXPECT_EQ(ufs->model()->index(0, 6).data().toString(), "");
     EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"MG|10|10|0||"}));
+}
+
+TEST_F(EntradasTest, AUFWhoseRemovalFailsStaysAsStoredAndGoesWhenItsLineIsStoredAgain) {
+    Escolhe("Rio de Janeiro");
+    DigitaLinha(1, {"10", "10", "", ""});
+    SaiDaLinha();
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+    mensagens.Clear();
+
+    // The removal is announced just before its first write: from there its second write fails.
+    const QString aviso = QStringLiteral(
+        "Esta operação acarretará exclusão desta UF do Quadro 08 (ICMS Substituição Tributária).");
+    std::optional<EscritaFalha> falha;
+    {
+        const MessageService::Handler gravador = MessageService::Current();
+        const ScopedMessageHandler aoAvisar([&](const MessageRequest& r) {
+            if (r.text == aviso) falha.emplace(2);
+            return gravador(r);
+        });
+        janela->gradeOperacoes()->setCurrentCell(0, 2);
+        DigitaLinha(1, {"", "", "", ""});
+        SaiDaLinha();
+    }
+    ASSERT_TRUE(falha);
+    falha.reset();
+    ASSERT_EQ(mensagens.Requests().size(), 2u);
+    EXPECT_EQ(mensagens.Texts()[0], aviso);
+    EXPECT_EQ(mensagens.Requests()[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[1], "Não foi possível gravar as informações: Disk full [61]");
+    // The emptied line is stored; the UF keeps its lines and its row, and shows them so.
+    EXPECT_FALSE(janela->gradeOperacoes()->isPending());
+    EXPECT_EQ(Registros("jov_entrada_dig", "RJ|").size(), 10);
+    EXPECT_EQ(Registros("jov_entrada_dig", "RJ|1|"), QStringList({"RJ|1||||||||||||"}));
+    EXPECT_EQ(Registros("jov_entrada_sinief"), QStringList({"RJ|0|0|0||"}));
+    ASSERT_EQ(janela->gradeUF()->model()->rowCount(), 1);
+    EXPECT_EQ(janela->gradeUF()->model()->index(0, 1).data().toString(), "0,00");
+    EXPECT_EQ(Totais().at(0), "0,00");
+
+    // The line stored again, nothing failing, removes the UF.
+    mensagens.Clear();
+    janela->gradeOperacoes()->setCurrentCell(0, 2);
+    DigitaLinha(1, {"0", "", "", ""});
+    SaiDaLinha();
+    EXPECT_EQ(mensagens.Texts(), QStringList({aviso}));
+    EXPECT_TRUE(Registros("jov_entrada_dig", "RJ|").isEmpty());
+    EXPECT_TRUE(Registros("jov_entrada_sinief").isEmpty());
+    EXPECT_EQ(janela->gradeUF()->model()->rowCount(), 0);
+    EXPECT_EQ(Totais().at(0), "0,00");
 }
 
 TEST_F(SaidasTest, UFExitsKeepBothKindsOfRecipientAndTheStateShowsOnePair) {

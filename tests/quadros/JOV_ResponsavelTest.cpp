@@ -9,6 +9,7 @@
 #include "core/tables/CamposTabela.h"
 #include "declaration/RegistroResponsavel.h"
 #include "quadros/JOV_Responsavel.h"
+#include "support/EscritaFalha.h"
 
 namespace jov::test {
 namespace {
@@ -279,6 +280,32 @@ TEST_F(JanelaResponsavel, ANewPersonIsSavedLinkedAndShownAgain) {
     EXPECT_EQ(Texto("cmbCPF"), kAna);
     EXPECT_EQ(Texto("cmbClass"), QStringLiteral("2 Escritório Individual"));
     EXPECT_EQ(Texto("cmbMunicipio"), QStringLiteral("Outra"));
+}
+
+TEST_F(JanelaResponsavel, AFailingWriteIsReportedAndTheWindowStaysPendingWithNothingStored) {
+    Abre();
+    PreencheNovo();
+    {
+        // The person is appended and its first fields written, then a field fails.
+        const EscritaFalha falha(5);
+        Aperta(Confirmar());
+    }
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0], "Erro 61: Disk full");
+    EXPECT_TRUE(Pendente());
+    EXPECT_TRUE(Registrados().isEmpty());
+    EXPECT_EQ(responsavel::BuscaNumCPFJOV(), QString());
+    EXPECT_TRUE(Itens(Lista("cmbCPF")).isEmpty());
+
+    // Once the disk has room, the same confirm stores the person and links it.
+    Aperta(Confirmar());
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_FALSE(Pendente());
+    EXPECT_EQ(Registrados(), QStringList{"11144477735"});
+    EXPECT_EQ(Campo("11144477735", "num_telefone_resp"), QStringLiteral("30001000"));
+    EXPECT_EQ(responsavel::BuscaNumCPFJOV(), QStringLiteral("11144477735"));
+    EXPECT_EQ(Itens(Lista("cmbCPF")), QStringList{kAna});
 }
 
 TEST_F(JanelaResponsavel, RefusedSavesShowTheFirstFailureAndWriteNothing) {
