@@ -12,8 +12,8 @@
 #include "core/tables/CamposTabela.h"
 #include "deductible/DivisaoQuadro13.h"
 #include "deductible/JOV_Quadro13Entradas.h"
-#include "support/CliqueEDigita.h"
 #include "deductible/RetiradaQuadro13.h"
+#include "support/CliqueEDigita.h"
 #include "support/EscritaFalha.h"
 #include "support/GravacaoInterrompida.h"
 
