@@ -4,10 +4,15 @@ namespace velmor::testing {
 
 namespace detail {
 std::atomic<BeforeWrite> beforeWrite{nullptr};
-}
+std::atomic<BeforeWrite> beforeEndChange{nullptr};
+}  // namespace detail
 
 BeforeWrite SetBeforeWrite(BeforeWrite hook) {
     return detail::beforeWrite.exchange(hook);
+}
+
+BeforeWrite SetBeforeEndChange(BeforeWrite hook) {
+    return detail::beforeEndChange.exchange(hook);
 }
 
 }  // namespace velmor::testing
