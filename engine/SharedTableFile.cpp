@@ -180,10 +180,15 @@ void SharedTableFile::Refresh() {
 }
 
 bool SharedTableFile::Replaced() {
+    // The mark is read before the path is looked at, as when the file is opened: a rewrite
+    // marks a file only once its path names the new one, so a mark read first and a path
+    // found unchanged after are both the file's own. Read after, the mark of a rewrite that
+    // came in between would be taken for the file's own, and the replacement never seen.
+    const uint32_t mark = Marker();
     struct stat st {};
     const bool same = stat(path_.c_str(), &st) == 0 && Key{st.st_dev, st.st_ino} == key_;
     replaced_ = !same;
-    if (same) stamp_ = Marker();
+    if (same) stamp_ = mark;
     return replaced_;
 }
 
