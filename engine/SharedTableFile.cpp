@@ -217,6 +217,7 @@ void SharedTableFile::BeginRewrite() {
     // The lock belongs to the open file, which the controls of this process share: a
     // writer of this process would be let through.
     if (writers_ > 0) throw VelmorError(err::PathFileAccess);
+    testing::NoteRewriteWait();
     tablelock::LockForRewrite(fd_);
 }
 

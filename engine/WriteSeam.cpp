@@ -5,6 +5,7 @@ namespace velmor::testing {
 namespace detail {
 std::atomic<BeforeWrite> beforeWrite{nullptr};
 std::atomic<BeforeWrite> beforeEndChange{nullptr};
+std::atomic<BeforeWrite> beforeRewriteWait{nullptr};
 }  // namespace detail
 
 BeforeWrite SetBeforeWrite(BeforeWrite hook) {
@@ -13,6 +14,10 @@ BeforeWrite SetBeforeWrite(BeforeWrite hook) {
 
 BeforeWrite SetBeforeEndChange(BeforeWrite hook) {
     return detail::beforeEndChange.exchange(hook);
+}
+
+BeforeWrite SetBeforeRewriteWait(BeforeWrite hook) {
+    return detail::beforeRewriteWait.exchange(hook);
 }
 
 }  // namespace velmor::testing

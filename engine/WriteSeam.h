@@ -7,7 +7,9 @@
 //     count the writes with it, to stop the save before each one in turn;
 //   - before an append changes the end of a table's file (its appending write, or the cut of
 //     a partial record left there): tests hold the appending program there while another
-//     program appends.
+//     program appends;
+//   - before a sort or compact waits for the writers of every program to leave the table:
+//     tests learn that the rewrite has reached its wait.
 
 #include <atomic>
 
@@ -18,10 +20,12 @@ using BeforeWrite = void (*)();
 // Each sets its function (nullptr: none) and gives the one it replaces.
 BeforeWrite SetBeforeWrite(BeforeWrite hook);
 BeforeWrite SetBeforeEndChange(BeforeWrite hook);
+BeforeWrite SetBeforeRewriteWait(BeforeWrite hook);
 
 namespace detail {
 extern std::atomic<BeforeWrite> beforeWrite;
 extern std::atomic<BeforeWrite> beforeEndChange;
+extern std::atomic<BeforeWrite> beforeRewriteWait;
 
 inline void Call(const std::atomic<BeforeWrite>& seam) {
     if (const BeforeWrite hook = seam.load(std::memory_order_relaxed)) hook();
@@ -33,6 +37,9 @@ inline void NoteWrite() {
 }
 inline void NoteEndChange() {
     detail::Call(detail::beforeEndChange);
+}
+inline void NoteRewriteWait() {
+    detail::Call(detail::beforeRewriteWait);
 }
 
 }  // namespace velmor::testing
