@@ -186,8 +186,8 @@ TEST_F(RunnerTest, AFailedSummaryShowsNoViewerNotEvenAnEarlierReport) {
         },
         20);
     JOV_Progresso::Executa(24, QStringLiteral("Preparando Arquivos p/ Resumo..."), "Resumo", true);
-    // Longer than the answering attempts, which hold a reference to the flag.
-    QTest::qWait(400);
+    // The answer ends here, and with it its reference to the flag.
+    test::SettlePendingAnswers();
     EXPECT_FALSE(mostrado);
     EXPECT_EQ(JOV_Progresso::Existente(), nullptr);
 }
