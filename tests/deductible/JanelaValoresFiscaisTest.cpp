@@ -19,6 +19,7 @@
 #include "shell/JOV_mdi.h"
 #include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -39,7 +40,7 @@ class JanelaValoresFiscais : public test::Quadro13Teste {
         ASSERT_TRUE(janela->Carrega());
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        jov::test::WaitUntilActive(janela.get());
     }
     void Digita(QLineEdit* caixa, const QString& texto) {
         caixa->setFocus();

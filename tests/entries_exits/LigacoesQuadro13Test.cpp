@@ -16,6 +16,7 @@
 #include "deductible/Quadro13Teste.h"
 #include "entries_exits/LigacoesQuadro13.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(Entradas, TheKeyboardAloneTypesALineAndItsSplit) {
     Responde<JOV_Quadro13Entradas>(aberturas, [&](JOV_Quadro13Entradas* j) {
         // The purchases typed; leaving the box fills the transfers with the rest.
         QApplication::setActiveWindow(j);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+        WaitUntilActive(j);
         caminho << QApplication::focusWidget()->objectName();
         QTest::keyClicks(QApplication::focusWidget(), "700");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -15,6 +15,7 @@
 #include "entries_exits/JOV_Saidas.h"
 #include "shell/AreaFilhas.h"
 #include "shell/JOV_mdi.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(MenuOperacoes, AChildWindowsOwnMnemonicWinsOverTheMenuBar) {
     mdi.AtivaDeclaracao();
     mdi.HabilitaMenusJOV(true);
     mdi.Mostra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    WaitUntilActive(&mdi);
     for (const char* nome : {"cmdSaidas", "cmdEntradas"})
         mdi.Acao(QString::fromLatin1(nome))->trigger();
     for (const char* janela : {"JOV_Entradas", "JOV_Saidas"}) {

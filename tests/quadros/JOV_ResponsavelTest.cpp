@@ -9,6 +9,7 @@
 #include "core/tables/CamposTabela.h"
 #include "declaration/RegistroResponsavel.h"
 #include "quadros/JOV_Responsavel.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -63,7 +64,7 @@ class JanelaResponsavel : public DeclaracaoTeste {
         janela->Carrega();
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        WaitUntilActive(janela.get());
     }
 
     template <typename W = QWidget>

@@ -18,6 +18,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
+#include "support/WaitUntil.h"
 
 namespace jov {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(RunnerTest, ANonModalJobRunsOnceShownAndStartsFromAnEmptyBar) {
     ScopedTarefaProgresso tarefa(kTarefaPendencia, Passos(3));
     JOV_Progresso::Executa(24, QStringLiteral("Teste"), kTarefaPendencia, false);
     EXPECT_TRUE(larguras.empty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return JOV_Progresso::Existente() == nullptr; }, 5000));
+    jov::test::WaitUntil([] { return JOV_Progresso::Existente() == nullptr; });
     EXPECT_EQ(larguras, (std::vector<int>{162, 324, 486}));
 }
 
