@@ -214,10 +214,23 @@ TEST_F(SharedTable, APartialRecordAnotherProgramLeftWhileTheTableIsOpenIsOverwri
 namespace otherprogram {
 int fd = -1;
 std::string rest;  // what it has still to write when this program's append gets there
+bool failed = false;
 void Finishes() {
-    if (!rest.empty() && write(fd, rest.data(), rest.size()) != ssize_t(rest.size())) rest = "!";
+    if (!rest.empty()) failed |= write(fd, rest.data(), rest.size()) != ssize_t(rest.size());
     rest.clear();
 }
+
+// The seam set while it lives.
+class Holds {
+  public:
+    Holds() : was_(velmor::testing::SetBeforeEndChange(&Finishes)) {}
+    ~Holds() { velmor::testing::SetBeforeEndChange(was_); }
+    Holds(const Holds&) = delete;
+    Holds& operator=(const Holds&) = delete;
+
+  private:
+    velmor::testing::BeforeWrite was_;
+};
 }  // namespace otherprogram
 
 TEST_F(SharedTable, AnAppendAnotherProgramHasHalfDoneIsCutOnlyIfItStaysHalfDone) {
@@ -247,11 +260,13 @@ TEST_F(SharedTable, AnAppendAnotherProgramHasHalfDoneIsCutOnlyIfItStaysHalfDone)
         ASSERT_EQ(write(otherprogram::fd, record("c").data(), 3), 3);
         otherprogram::rest = c.finished ? record("c").substr(3) + record("d") : "";
         if (!c.openedBefore) v.StartDb(path);
-        const auto seam = velmor::testing::SetBeforeEndChange(&otherprogram::Finishes);
-        v.AddNew();
-        v.Field("k", std::string("e"));
-        velmor::testing::SetBeforeEndChange(seam);
+        {
+            const otherprogram::Holds seam;
+            v.AddNew();
+            v.Field("k", std::string("e"));
+        }
         close(otherprogram::fd);
+        EXPECT_FALSE(otherprogram::failed);
 
         std::string expected = header;
         for (const char* k = c.keys; *k; ++k) expected += record(std::string(1, *k));
