@@ -18,6 +18,7 @@
 
 #include "TableLocks.h"
 #include "VelmorError.h"
+#include "WriteSeam.h"
 
 namespace velmor {
 namespace {
@@ -62,46 +63,62 @@ uint64_t LastBoundary(uint64_t offset, uint64_t first, size_t size) {
     return offset <= first ? first : offset - (offset - first) % size;
 }
 
-// Held while the end of the file is found and written at: every appending program takes
-// it before writing anywhere but at the very end, so no two of them pick one place.
-class AppendLock {
+// Held by a program while it cuts a partial record from the end of the file: no two
+// programs cut on the strength of one partial record, and none cuts while another one
+// takes away what its own failed append left.
+class EndLock {
   public:
-    explicit AppendLock(int fd) : fd_(fd) { tablelock::LockEnd(fd_); }
-    ~AppendLock() { tablelock::UnlockEnd(fd_); }
-    AppendLock(const AppendLock&) = delete;
-    AppendLock& operator=(const AppendLock&) = delete;
+    explicit EndLock(int fd) : fd_(fd) { tablelock::LockEnd(fd_); }
+    ~EndLock() { tablelock::UnlockEnd(fd_); }
+    EndLock(const EndLock&) = delete;
+    EndLock& operator=(const EndLock&) = delete;
 
   private:
     int fd_;
 };
 
-// Cuts what lies past the last record boundary, the remains of a failed append. Called
-// under the lock: less than a record past a boundary is never anyone's whole record.
-void DropPartialRecord(int fd, uint64_t first, size_t size) {
+// The file's length as it stands now; none when it cannot be had.
+std::optional<uint64_t> LengthOf(int fd) {
     struct stat st {};
-    if (fstat(fd, &st) != 0) return;
-    const auto length = static_cast<uint64_t>(st.st_size);
-    if (length > first && !IsBoundary(length, first, size)) {
-        const int undone = ftruncate(fd, static_cast<off_t>(LastBoundary(length, first, size)));
-        (void)undone;  // the write's own error is the one to report
-    }
+    if (fstat(fd, &st) != 0) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
 }
 
-// Writes the bytes at the end of the file, wherever it is then, and gives where they
-// landed. A failed or short write is cleaned up by clean and raised.
-template <class Clean>
-uint64_t WriteAtEnd(int fd, const void* data, size_t size, Clean&& clean) {
+// Takes away the n bytes a failed append left at `at`, with the partial record they end,
+// while they are still the last bytes of the file and leave it off a record boundary: then
+// whatever lands behind them lands off a boundary too, and nothing from the boundary before
+// them on is anyone's whole record. Called under the end lock.
+void UndoPartialWrite(int fd, uint64_t at, size_t n, uint64_t first, size_t size) {
+    const uint64_t end = at + n;
+    if (n == 0 || IsBoundary(end, first, size) || LengthOf(fd) != end) return;
+    const uint64_t cut = at < first ? at : LastBoundary(at, first, size);
+    const int undone = ftruncate(fd, static_cast<off_t>(cut));
+    (void)undone;  // the write's own error is the one to report
+}
+
+// Writes one record at the end of the file, wherever that is then, and gives where it
+// landed: the kernel finds the end and writes there in one step, once every write begun
+// before has ended. A write cut short (a full disk) has its bytes taken away under the end
+// lock, which endLocked says this program holds already, and is raised.
+uint64_t WriteAtEnd(int fd, const void* data, size_t size, uint64_t first, bool endLocked) {
+    testing::NoteEndChange();
     iovec piece{const_cast<void*>(data), size};
     ssize_t n;
     do {
         n = pwritev2(fd, &piece, 1, -1, RWF_APPEND);
     } while (n < 0 && errno == EINTR);
+    // The write left this descriptor's offset at the end of what it wrote.
     if (n != static_cast<ssize_t>(size)) {
         const int e = n < 0 ? errno : ENOSPC;
-        clean();
+        const off_t end = n > 0 ? lseek(fd, 0, SEEK_CUR) : -1;
+        if (end >= n && n > 0) {
+            std::optional<EndLock> lock;
+            if (!endLocked) lock.emplace(fd);
+            UndoPartialWrite(fd, static_cast<uint64_t>(end - n), static_cast<size_t>(n), first,
+                             size);
+        }
         ThrowSystemError(e);
     }
-    // The write left this descriptor's offset at the end of what it wrote.
     const off_t end = lseek(fd, 0, SEEK_CUR);
     if (end < 0) ThrowSystemError(errno);
     return static_cast<uint64_t>(end) - size;
@@ -163,10 +180,15 @@ void SharedTableFile::Refresh() {
 }
 
 bool SharedTableFile::Replaced() {
+    // The mark is read before the path is looked at, as when the file is opened: a rewrite
+    // marks a file only once its path names the new one, so a mark read first and a path
+    // found unchanged after are both the file's own. Read after, the mark of a rewrite that
+    // came in between would be taken for the file's own, and the replacement never seen.
+    const uint32_t mark = Marker();
     struct stat st {};
     const bool same = stat(path_.c_str(), &st) == 0 && Key{st.st_dev, st.st_ino} == key_;
     replaced_ = !same;
-    if (same) stamp_ = Marker();
+    if (same) stamp_ = mark;
     return replaced_;
 }
 
@@ -195,6 +217,7 @@ void SharedTableFile::BeginRewrite() {
     // The lock belongs to the open file, which the controls of this process share: a
     // writer of this process would be let through.
     if (writers_ > 0) throw VelmorError(err::PathFileAccess);
+    testing::NoteRewriteWait();
     tablelock::LockForRewrite(fd_);
 }
 
@@ -203,42 +226,43 @@ void SharedTableFile::EndRewrite() {
 }
 
 uint64_t SharedTableFile::AppendRecord(uint64_t first, const void* data, size_t size) {
-    // The usual case, the end known to be a record boundary, costs one appending write
-    // and a look at where it landed: the kernel finds the end and writes in one step.
-    std::optional<uint64_t> stray;
-    if (IsBoundary(length_, first, size)) {
-        const uint64_t at = WriteAtEnd(fd_, data, size, [&] {
-            const AppendLock lock(fd_);
-            DropPartialRecord(fd_, first, size);
-        });
-        if (IsBoundary(at, first, size)) {
-            Grow(at + size);
-            return at;
-        }
-        stray = at;  // past a partial record another program left: no record
+    // One appending write, whatever this process takes the end to be. A length read
+    // beforehand is no word on whether the file ends on a record boundary: it may catch
+    // another program's append half copied (the kernel grows the file page by page as it
+    // copies), or be out of date the moment after. Where the write lands is the sure word.
+    uint64_t at = WriteAtEnd(fd_, data, size, first, false);
+    if (IsBoundary(at, first, size)) {
+        Grow(at + size);
+        return at;
     }
-    // A partial record at the end is overwritten: cut and written again under the lock.
-    // Whole records are never cut: every whole record of anyone ends on a boundary, and
-    // the appending writes of others that land past a partial record are no records.
-    const AppendLock lock(fd_);
-    for (;;) {
-        struct stat st {};
-        if (fstat(fd_, &st) != 0) ThrowSystemError(errno);
-        const auto end = static_cast<uint64_t>(st.st_size);
-        // Cut short below its header by someone else: no place for a record is left.
-        if (end < first) throw VelmorError(err::InvalidFileFormat);
-        uint64_t cut = LastBoundary(end, first, size);
-        // Nothing follows this program's own misplaced write: it goes with the partial
-        // record before it.
-        if (stray && end == *stray + size) cut = LastBoundary(*stray, first, size);
-        if (cut != end && ftruncate(fd_, static_cast<off_t>(cut)) != 0) ThrowSystemError(errno);
-        const uint64_t at =
-            WriteAtEnd(fd_, data, size, [&] { DropPartialRecord(fd_, first, size); });
+    // It landed behind a partial record, the remains of a failed append: the partial record
+    // and this write are cut and the write made again, under the end lock.
+    const EndLock lock(fd_);
+    for (bool writtenUnderLock = false;; writtenUnderLock = true) {
+        if (at < first) {
+            // Someone cut the file short inside its header: no place for a record is left.
+            if (LengthOf(fd_) == at + size) {
+                const int undone = ftruncate(fd_, static_cast<off_t>(at));
+                (void)undone;
+            }
+            throw VelmorError(err::InvalidFileFormat);
+        }
+        // Whatever lands behind an end off a boundary lands off one too, so nothing from the
+        // boundary before the write on is anyone's whole record, as long as no cut has come
+        // since it landed. None has if it was written under this lock, which every cut is
+        // made under, or if nothing has landed behind it yet: a cut would have taken it, and
+        // the whole records appended since would end on a boundary. Otherwise the write is
+        // made again under the lock to learn where the end stands now.
+        if (writtenUnderLock || LengthOf(fd_) == at + size) {
+            testing::NoteEndChange();
+            if (ftruncate(fd_, static_cast<off_t>(LastBoundary(at, first, size))) != 0)
+                ThrowSystemError(errno);
+        }
+        at = WriteAtEnd(fd_, data, size, first, true);
         if (IsBoundary(at, first, size)) {
             Grow(at + size);
             return at;
         }
-        stray = at;
     }
 }
 

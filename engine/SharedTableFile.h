@@ -47,8 +47,9 @@ class SharedTableFile {
     // Appends one record of size bytes to a table whose records start at first, and gives
     // where it landed. Safe against other programs appending at the same time: the end
     // is found and written in one step, so two appends never land on one place. Only
-    // whole records count: bytes of a partial record at the end are overwritten. A failed
-    // append leaves no partial record behind.
+    // whole records count: bytes of a partial record at the end are overwritten, those of
+    // a record another program is still writing never are. A failed append leaves no
+    // partial record behind.
     uint64_t AppendRecord(uint64_t first, const void* data, size_t size);
 
     // True when the file may have been replaced since it was opened: a rewrite marked it,

@@ -2,7 +2,8 @@
 // The locks programs take on a table file. They are locks of the open file (shared by the
 // controls of a process, let go when the file is closed, a crash included) on bytes past
 // any record, so that none of them keeps anyone from reading or writing a record:
-//   - the end, [0, kLockBytes): an appender holds it while it finds where the file ends;
+//   - the end, [0, kLockBytes): a program holds it while it cuts a partial record from the
+//     end of the file (appends themselves take no lock: the kernel places each one whole);
 //   - the writers' byte: every writer holds it shared while it writes, a rewrite holds it
 //     exclusively from before it reads the table until the new one is in place;
 //   - the turnstile byte: a rewrite holds it while it waits for the writers, so that new

@@ -1,8 +1,15 @@
 #pragma once
-// A test seam: a function the engine calls just before each write a control makes to a table's
-// records (a record appended, a field written, a record flagged deleted). Tests that end a
-// process in the middle of a save count the writes with it, to stop the save before each one
-// in turn; the program never sets it.
+// Test seams: functions the engine calls at the points where its writes meet those of other
+// controls and programs. The program never sets them; when none is set, each costs one load
+// and a branch.
+//   - before each write a control makes to a table's records (a record appended, a field
+//     written, a record flagged deleted): tests that end a process in the middle of a save
+//     count the writes with it, to stop the save before each one in turn;
+//   - before an append changes the end of a table's file (its appending write, or the cut of
+//     a partial record left there): tests hold the appending program there while another
+//     program appends;
+//   - before a sort or compact waits for the writers of every program to leave the table:
+//     tests learn that the rewrite has reached its wait.
 
 #include <atomic>
 
@@ -10,16 +17,29 @@ namespace velmor::testing {
 
 using BeforeWrite = void (*)();
 
-// Sets the function (nullptr: none) and gives the one it replaces.
+// Each sets its function (nullptr: none) and gives the one it replaces.
 BeforeWrite SetBeforeWrite(BeforeWrite hook);
+BeforeWrite SetBeforeEndChange(BeforeWrite hook);
+BeforeWrite SetBeforeRewriteWait(BeforeWrite hook);
 
 namespace detail {
 extern std::atomic<BeforeWrite> beforeWrite;
-}
+extern std::atomic<BeforeWrite> beforeEndChange;
+extern std::atomic<BeforeWrite> beforeRewriteWait;
 
-// Called by the control at each write: one load and a branch when no test has set a function.
+inline void Call(const std::atomic<BeforeWrite>& seam) {
+    if (const BeforeWrite hook = seam.load(std::memory_order_relaxed)) hook();
+}
+}  // namespace detail
+
 inline void NoteWrite() {
-    if (const BeforeWrite hook = detail::beforeWrite.load(std::memory_order_relaxed)) hook();
+    detail::Call(detail::beforeWrite);
+}
+inline void NoteEndChange() {
+    detail::Call(detail::beforeEndChange);
+}
+inline void NoteRewriteWait() {
+    detail::Call(detail::beforeRewriteWait);
 }
 
 }  // namespace velmor::testing

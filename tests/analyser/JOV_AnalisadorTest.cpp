@@ -200,7 +200,7 @@ TEST_F(JanelaAnalisador, ALogThatDoesNotFitIsToldAndTheEarlierLogStays) {
         },
         20);
     EXPECT_FALSE(Confirma());
-    QTest::qWait(400);  // longer than the answering attempts
+    SettlePendingAnswers();
     EXPECT_FALSE(*mostrado);
     ASSERT_EQ(mensagens.Texts().size(), 1);
     EXPECT_EQ(mensagens.Texts()[0],

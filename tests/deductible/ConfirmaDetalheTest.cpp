@@ -10,6 +10,7 @@
 #include "Quadro13Teste.h"
 #include "deductible/ConfereDetalhe.h"
 #include "deductible/JanelaDetalheQuadro13.h"
+#include "support/WaitUntil.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -185,7 +186,7 @@ class ConfirmaDetalhe : public test::Quadro13Teste {
         EXPECT_TRUE(janela->Carrega());
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        jov::test::WaitUntilActive(janela.get());
         return *janela;
     }
     static void Digita(CaixaValor* caixa, const char* texto) {

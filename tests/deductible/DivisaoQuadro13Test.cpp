@@ -16,6 +16,7 @@
 #include "support/CliqueEDigita.h"
 #include "support/EscritaFalha.h"
 #include "support/GravacaoInterrompida.h"
+#include "support/WaitUntil.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -283,7 +284,7 @@ TEST_F(JanelaDivisao, TheBoxesShowTheirAmountsWithThousandsPointsWhenShownAndWhe
                                 linhas, temp);
     janela.show();
     QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    test::WaitUntilActive(&janela);
     EXPECT_EQ(janela.lblTitulo()->text(), "Do Total de 13.000,00 Informe:");
     EXPECT_EQ(janela.txt_valor1()->text(), "6.000,00");
     EXPECT_EQ(janela.txt_valor2()->text(), "7.000,00");

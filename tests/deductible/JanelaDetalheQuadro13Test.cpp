@@ -13,6 +13,7 @@
 #include "ChamadorFalso.h"
 #include "Quadro13Teste.h"
 #include "deductible/JanelaDetalheQuadro13.h"
+#include "support/WaitUntil.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -32,7 +33,7 @@ class JanelaDetalhe : public test::Quadro13Teste {
         EXPECT_TRUE(janela->Carrega());
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        jov::test::WaitUntilActive(janela.get());
         return *janela;
     }
     void TearDown() override {

@@ -22,6 +22,7 @@
 #include "support/EscritaFalha.h"
 #include "support/GravacaoInterrompida.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::quadro13 {
 namespace {
@@ -42,7 +43,7 @@ class JanelaValoresFiscais : public test::Quadro13Teste {
         ASSERT_TRUE(janela->Carrega());
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        jov::test::WaitUntilActive(janela.get());
     }
     void Digita(QLineEdit* caixa, const QString& texto) {
         caixa->setFocus();

@@ -91,7 +91,7 @@ TEST_F(GeracaoEntregaTest, AStandardUnzipOpensTheArchiveWithThePassword) {
     QProcess processo;
     processo.start(unzip, {"-p", "-P", QString::fromLatin1(kSenhaArquivo), Pasta() + "/JOV_ZT.env",
                            "Ajov.txt"});
-    ASSERT_TRUE(processo.waitForFinished(30000));
+    ASSERT_TRUE(processo.waitForFinished(-1));
     EXPECT_EQ(processo.exitCode(), 0);
     EXPECT_EQ(processo.readAllStandardOutput().toStdString(), Golden("Ajov.txt"));
 }

@@ -14,6 +14,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "delivery/JOV_GerarDisco.h"
 #include "support/CliqueEDigita.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -53,7 +54,7 @@ class JOV_GerarDiscoTest : public EntregaTeste {
     static void MostraFevereiro(JOV_GerarDisco& janela) {
         janela.show();
         janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        WaitUntilActive(&janela);
         Escolhe(janela.cmbCPF, "123.456.789-09");
         Escolhe(janela.cmbMesAno, "02/2012");
     }
@@ -111,7 +112,7 @@ TEST_F(JOV_GerarDiscoTest, BothButtonsReloadAndANewMonthOrCPFComesBackUnticked) 
     Escolhe(janela.cmbMesAno, "02/2012");
     EXPECT_EQ(Marcas(janela), std::vector<bool>({false, false}));
     janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    WaitUntilExposed(&janela);
     // All four columns in view, the company name taking the room left.
     EXPECT_EQ(janela.tdgGerarDisco->horizontalScrollBar()->maximum(), 0);
     EXPECT_GE(janela.tdgGerarDisco->columnWidth(1), 200);

@@ -18,6 +18,7 @@
 #include "delivery/ValidaArquivoEnv.h"
 #include "shell/JOV_mdi.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(JanelaRecibo, ALongPathShowsThePickedFileWhole) {
         QStringLiteral("/home/contador/Documentos/Entregas/D2026-12-14_19-55-36/resposta.rec");
     Escolhe(caminho);
     janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    WaitUntilExposed(&janela);
     auto* rotulo = qobject_cast<RotuloCaminho*>(janela.lbl_Arquivo);
     ASSERT_NE(rotulo, nullptr);
     EXPECT_EQ(rotulo->text(), caminho);

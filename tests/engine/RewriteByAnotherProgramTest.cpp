@@ -3,17 +3,16 @@
 // comes between an append and the writes that fill the new record.
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "EngineFixture.h"
+#include "WriteSeam.h"
 
 namespace enginetest {
 namespace {
@@ -52,36 +51,56 @@ ino_t InodeOf(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-// One end of a pipe each way between processes that are told when to begin or stop.
-class Signal {
+// Two pipes between the program that appends and the one that rewrites: the appender hands
+// the rewriter a turn, the rewriter says when its round is done. Each side closes the ends it
+// does not use, so that the rewriter finds the turns at an end once the appender is gone.
+class Turns {
   public:
-    Signal() {
-        if (pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
+    Turns() {
+        if (pipe(go_) != 0 || pipe(done_) != 0) ADD_FAILURE() << "no pipe";
     }
-    ~Signal() {
-        for (int fd : ends_)
-            if (fd >= 0) close(fd);
+    ~Turns() { CloseAll(); }
+    Turns(const Turns&) = delete;
+    Turns& operator=(const Turns&) = delete;
+
+    void BeRewriter() {
+        Close(go_[1]);
+        Close(done_[0]);
     }
-    void Give() {
-        if (ends_[1] >= 0) close(ends_[1]);
-        ends_[1] = -1;
+    void BeAppender() {
+        Close(go_[0]);
+        Close(done_[1]);
     }
-    // Waits until every process has given it, this one included.
-    void Await() {
-        Give();
-        char byte;
-        while (read(ends_[0], &byte, 1) > 0) {
-        }
-    }
-    // Whether every process has given it, this one included.
-    bool Given() {
-        Give();
-        pollfd p{ends_[0], POLLIN, 0};
-        return poll(&p, 1, 0) > 0;
+    void CloseAll() {
+        for (int* fd : {&go_[0], &go_[1], &done_[0], &done_[1]}) Close(*fd);
     }
 
+    void Hand() { Put(go_[1]); }
+    bool AwaitTurn() { return Take(go_[0]); }  // false once the appender is gone
+    void Done() { Put(done_[1]); }
+    bool AwaitDone() { return Take(done_[0]); }  // false once the rewriter is gone
+
   private:
-    int ends_[2];
+    static void Close(int& fd) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+    static void Put(int fd) {
+        const char byte = 't';
+        while (write(fd, &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+    static bool Take(int fd) {
+        char byte;
+        ssize_t n;
+        do {
+            n = read(fd, &byte, 1);
+        } while (n < 0 && errno == EINTR);
+        return n == 1;
+    }
+
+    int go_[2] = {-1, -1};
+    int done_[2] = {-1, -1};
 };
 
 // A record names itself twice: k (its tag and number) and n (the number alone), written
@@ -126,60 +145,75 @@ class RewriteByAnotherProgram : public EngineTest {
 };
 
 TEST_F(RewriteByAnotherProgram, LosesNoRecordOfAProgramAppendingMeanwhile) {
+    // The appender appends its records in stretches of `every`. At the start of each stretch
+    // but the first and the last it hands the rewriter a turn, and at its end it leaves the
+    // record it wrote and waits until the rewriter's round is done: each such round's rewrite
+    // comes after the appends before the stretch and before those after it, wherever among
+    // the stretch's own appends it falls.
     struct Case {
         const char* what;
         Rewrite how;
         int records;
-        std::chrono::milliseconds pause;
+        int every;
     };
-    using std::chrono::milliseconds;
     const Case cases[] = {
-        {"one at a time, sorted", Rewrite::Sort, 40, milliseconds(10)},
-        {"one at a time, compacted", Rewrite::Compact, 40, milliseconds(10)},
-        {"in bulk, sorted", Rewrite::Sort, 5000, milliseconds(0)},
-        {"in bulk, compacted", Rewrite::Compact, 5000, milliseconds(0)},
+        {"one at a time, sorted", Rewrite::Sort, 40, 1},
+        {"one at a time, compacted", Rewrite::Compact, 40, 1},
+        {"in bulk, sorted", Rewrite::Sort, 5000, 1000},
+        {"in bulk, compacted", Rewrite::Compact, 5000, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Velmor v;
         const std::string path = MakeTable(v);
         v.StopDb();
-        Signal started, appended;
+        Turns turns;
         // Each round appends a record of its own and a flagged one, so that every sort and
-        // every compact really rewrites the table.
+        // every compact really rewrites the table. The first round comes before any append,
+        // each later one on a turn the appender hands it.
         const pid_t rewriter = Spawn([&] {
+            turns.BeRewriter();
             Velmor w;
-            for (int round = 0; round < 3 || !appended.Given(); ++round) {
+            int round = 0;
+            do {
                 w.StartDb(path);
                 AppendRecord(w, 'B', round);
                 AppendRecord(w, 'X', round);
                 w.Delete();
                 w.StopDb();
                 RunRewrite(w, path, c.how);
-                if (round == 0) started.Give();
-                std::this_thread::sleep_for(
-                    std::chrono::milliseconds(5));  // sorts come often, not back to back
-            }
+                ++round;
+                turns.Done();
+            } while (turns.AwaitTurn());
             return 0;
         });
         // Exits with the number of times it found the table replaced between two appends.
         const pid_t appender = Spawn([&] {
-            started.Await();
+            turns.BeAppender();
+            if (!turns.AwaitDone()) return 200;
             Velmor a;
             a.StartDb(path);
+            const int stretches = c.records / c.every;
             int replaced = 0;
+            ino_t last = InodeOf(path);
             for (int i = 0; i < c.records; ++i) {
-                const ino_t was = InodeOf(path);
+                const int stretch = i / c.every;
+                const bool turn = stretch > 0 && stretch < stretches - 1;
+                if (turn && i % c.every == 0) turns.Hand();
                 AppendRecord(a, 'A', i);
-                if (c.pause.count() > 0) std::this_thread::sleep_for(c.pause);
-                replaced += InodeOf(path) != was;
+                const ino_t now = InodeOf(path);
+                replaced += now != last;
+                last = now;
+                if (turn && (i + 1) % c.every == 0) {
+                    a.MoveFirst();  // leaves the record: the rewrite need not wait for it
+                    if (!turns.AwaitDone()) return 200;
+                }
             }
             a.StopDb();
             return std::min(replaced, 100);
         });
-        started.Give();  // this process's copy of the pipe must not keep the children waiting
+        turns.CloseAll();  // only the two programs hold the pipes now
         const int replaced = ExitStatus(appender);
-        appended.Give();
         EXPECT_TRUE(ExitedWell(rewriter));
         // The rewrites came in between the appends, not only before or after them.
         EXPECT_GE(replaced, 2);
@@ -295,6 +329,16 @@ TEST_F(CursorAcrossARewrite, AnAppendFollowsTheNewTableBeforeItsFirstMove) {
     EXPECT_EQ(std::filesystem::file_size(path), 6 + 54 * 4 + 5u * 15);
 }
 
+// Where a rewrite tells that it has reached its wait for the writers: a pipe to the test.
+namespace rewritewait {
+int told = -1;
+void Tell() {
+    const char byte = 'w';
+    while (write(told, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+}  // namespace rewritewait
+
 TEST_F(RewriteByAnotherProgram, WaitsForAWriterStillOnTheRecordItWrote) {
     Velmor v;
     const std::string path = MakeTable(v);
@@ -306,19 +350,28 @@ TEST_F(RewriteByAnotherProgram, WaitsForAWriterStillOnTheRecordItWrote) {
     v.Field("n", std::string("seen"));  // the cursor stays on the record it wrote
     struct stat before {};
     ASSERT_EQ(stat(path.c_str(), &before), 0);
+    int waiting[2];
+    ASSERT_EQ(pipe(waiting), 0);
     const pid_t sorter = Spawn([&] {
+        close(waiting[0]);
+        rewritewait::told = waiting[1];
+        velmor::testing::SetBeforeRewriteWait(&rewritewait::Tell);
         Velmor w;
         return w.SortDB(path, "k") == True ? 0 : 1;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    close(waiting[1]);
+    char byte = 0;
+    ASSERT_EQ(read(waiting[0], &byte, 1), 1);  // the sort has come to its wait
+    close(waiting[0]);
+
+    v.Field("k", std::string("d"));  // the same record, still this program's to write
     int status = 0;
     EXPECT_EQ(waitpid(sorter, &status, WNOHANG), 0);  // still waiting
     struct stat during {};
     ASSERT_EQ(stat(path.c_str(), &during), 0);
     EXPECT_EQ(during.st_ino, before.st_ino);
 
-    v.Field("k", std::string("d"));  // the same record, still this program's to write
-    v.MoveNext();                    // leaves it: the sort may go on
+    v.MoveNext();  // leaves it: the sort may go on
     EXPECT_TRUE(ExitedWell(sorter));
     v.StopDb();
     v.StartDb(path);

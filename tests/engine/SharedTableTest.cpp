@@ -1,11 +1,14 @@
 // Several controls on one table file: each sees the others' writes at once.
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <set>
 
 #include "EngineFixture.h"
+#include "WriteSeam.h"
 
 namespace enginetest {
 namespace {
@@ -201,6 +204,77 @@ TEST_F(SharedTable, APartialRecordAnotherProgramLeftWhileTheTableIsOpenIsOverwri
     EXPECT_EQ(v.Record(), 2);
     EXPECT_EQ(ReadBytes(path).size(), 168u + 3 * 7);
     EXPECT_EQ(ReadBytes(path).substr(168 + 2 * 7), std::string("\0c     ", 7));
+}
+
+// Another program's append as the kernel carries it out when the record crosses a page: the
+// file's length grows by the part copied first and by the rest a moment later, and a write of
+// anyone else at the end waits until it is done. The other program here writes the two parts
+// itself; the seam stands for that wait, letting this program change the end only once the
+// other record is whole and one more is appended behind it.
+namespace otherprogram {
+int fd = -1;
+std::string rest;  // what it has still to write when this program's append gets there
+bool failed = false;
+void Finishes() {
+    if (!rest.empty()) failed |= write(fd, rest.data(), rest.size()) != ssize_t(rest.size());
+    rest.clear();
+}
+
+// The seam set while it lives.
+class Holds {
+  public:
+    Holds() : was_(velmor::testing::SetBeforeEndChange(&Finishes)) {}
+    ~Holds() { velmor::testing::SetBeforeEndChange(was_); }
+    Holds(const Holds&) = delete;
+    Holds& operator=(const Holds&) = delete;
+
+  private:
+    velmor::testing::BeforeWrite was_;
+};
+}  // namespace otherprogram
+
+TEST_F(SharedTable, AnAppendAnotherProgramHasHalfDoneIsCutOnlyIfItStaysHalfDone) {
+    const auto record = [](const std::string& k) {
+        return std::string(1, '\0') + k + std::string(6 - k.size(), ' ');
+    };
+    struct Case {
+        const char* what;
+        bool openedBefore;  // this program opened the table before the other one began
+        bool finished;      // the other program ends its append (and adds one more)
+        const char* keys;   // the records the table holds at the end, one letter each
+    };
+    const Case cases[] = {
+        {"half done when the table was opened, ended before this append", false, true, "abcde"},
+        {"begun while the table was open, ended before this append", true, true, "abcde"},
+        {"left half done for good: its program failed", false, false, "abe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Velmor v;
+        const std::string path = MakeKeyTable(v, {"a", "b"});  // R = 7
+        v.StopDb();
+        const std::string header = ReadBytes(path).substr(0, 168);
+        if (c.openedBefore) v.StartDb(path);
+        otherprogram::fd = open(path.c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(otherprogram::fd, 0);
+        ASSERT_EQ(write(otherprogram::fd, record("c").data(), 3), 3);
+        otherprogram::rest = c.finished ? record("c").substr(3) + record("d") : "";
+        if (!c.openedBefore) v.StartDb(path);
+        {
+            const otherprogram::Holds seam;
+            v.AddNew();
+            v.Field("k", std::string("e"));
+        }
+        close(otherprogram::fd);
+        EXPECT_FALSE(otherprogram::failed);
+
+        std::string expected = header;
+        for (const char* k = c.keys; *k; ++k) expected += record(std::string(1, *k));
+        EXPECT_EQ(ReadBytes(path), expected);
+        EXPECT_EQ(v.Record(), static_cast<int32_t>(std::strlen(c.keys)) - 1);
+        v.StopDb();
+        v.KillDB(path);
+    }
 }
 
 TEST_F(SharedTable, AnAppendTheDiskRefusesLeavesTheTableAsItWas) {

@@ -2,11 +2,10 @@
 // is never lost, not even when the process dies half-way.
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
 
 #include "EngineFixture.h"
 
@@ -365,45 +364,35 @@ TEST_F(SortCompact, ProcessKilledDuringACompactLeavesTheOldTableOrTheNewOne) {
         old += record;
         if (i % 3 != 0) compacted += record;
     }
-    int caughtMidWay = 0;
+    // The child is killed the moment its new table would grow past the given share of its
+    // size: the file size limit stops that write, and the signal the write raises ends the
+    // process there as abruptly as a kill from outside. Past the whole size it is not stopped.
     for (double share : {0.0, 0.1, 0.5, 0.9, 2.0}) {
+        SCOPED_TRACE(share);
         WriteBytes(path, old);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+            struct rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(share * static_cast<double>(compacted.size()));
+            if (share < 1) setrlimit(RLIMIT_FSIZE, &limit);
             Velmor c;
             c.CompactDB(path);
             _exit(0);
         }
-        // Kill the child once its new table has reached the given share of its size.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        bool killed = false;
-        while (!killed && std::chrono::steady_clock::now() < deadline) {
-            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-                const std::string name = entry.path().filename().string();
-                std::error_code ec;
-                const auto size = std::filesystem::file_size(entry.path(), ec);
-                if (name.rfind(".big.vlm.", 0) == 0 && !ec && size >= share * compacted.size()) {
-                    kill(child, SIGKILL);
-                    killed = true;
-                    break;
-                }
-            }
-            int status = 0;
-            if (!killed && waitpid(child, &status, WNOHANG) == child) break;  // it finished
-        }
-        if (killed) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            if (WIFSIGNALED(status)) ++caughtMidWay;
-        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_EQ(killed, share < 1);
+        // Killed before its new table was whole, it leaves the old one as it was.
         const std::string after = ReadBytes(path);
-        EXPECT_TRUE(after == old || after == compacted)
-            << "share " << share << ": a table of " << after.size() << " bytes";
+        EXPECT_TRUE(after == (killed ? old : compacted))
+            << "a table of " << after.size() << " bytes";
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             if (entry.path() != path) std::filesystem::remove(entry.path());
     }
-    EXPECT_GT(caughtMidWay, 0);
 }
 
 }  // namespace

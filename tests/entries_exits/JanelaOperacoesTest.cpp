@@ -25,6 +25,7 @@
 #include "support/CliqueEDigita.h"
 #include "support/EscritaFalha.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -591,7 +592,7 @@ std::unique_ptr<JanelaOperacoes> JanelaEmSaoPaulo(bool entradas) {
     if (!janela->Carrega()) return nullptr;
     janela->show();
     QApplication::setActiveWindow(janela.get());
-    if (!QTest::qWaitForWindowActive(janela.get())) return nullptr;
+    WaitUntilActive(janela.get());
     janela->cmbLocal()->setCurrentIndex(janela->cmbLocal()->findText("São Paulo"));
     return janela;
 }

@@ -12,6 +12,7 @@
 #include "core/grid/UnboundGrid.h"
 #include "entries_exits/JOV_Entradas.h"
 #include "entries_exits/JOV_Saidas.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 
@@ -27,7 +28,7 @@ class JanelaTeste : public Base {
         ASSERT_TRUE(janela->Carrega());
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        WaitUntilActive(janela.get());
     }
     void TearDown() override {
         // Nothing may stay pending, or the window would refuse to close.

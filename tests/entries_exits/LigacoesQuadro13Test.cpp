@@ -16,6 +16,7 @@
 #include "deductible/Quadro13Teste.h"
 #include "entries_exits/LigacoesQuadro13.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(Entradas, TheAtivoButtonOnItsOwnLineTypedAndNotStoredStoresItBeforeTheSpl
         j->reject();
     });
     Clica(Q13().cmdAtivo());
-    QTest::qWait(50);
+    SettlePendingAnswers();
     EXPECT_EQ(*aberturas, 2);
     EXPECT_FALSE(janela->gradeOperacoes()->isPending());
     EXPECT_EQ(janela->modo()->CelulaOperacao(7, 1), "250");
@@ -186,7 +187,7 @@ TEST_F(Entradas, TheKeyboardAloneTypesALineAndItsSplit) {
     Responde<JOV_Quadro13Entradas>(aberturas, [&](JOV_Quadro13Entradas* j) {
         // The purchases typed; leaving the box fills the transfers with the rest.
         QApplication::setActiveWindow(j);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+        WaitUntilActive(j);
         caminho << QApplication::focusWidget()->objectName();
         QTest::keyClicks(QApplication::focusWidget(), "700");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -226,7 +227,7 @@ TEST_F(Entradas, TheMaterialButtonOnAZeroTotalShowsItsMessageAndOpensNothing) {
     mensagens.Clear();
     Responde<JOV_Quadro13Entradas>(aberturas, [](JOV_Quadro13Entradas*) {});
     Q13().Clique(LigacoesQuadro13::Botao::Material);
-    QTest::qWait(50);
+    SettlePendingAnswers();
     EXPECT_EQ(mensagens.Texts(),
               QStringList{"O total de Valores Fiscais das Operações deve ser maior que zero."});
     EXPECT_EQ(*aberturas, 0);
@@ -362,7 +363,7 @@ TEST_F(Saidas, AButtonStoresThePendingRowFirstAndARefusedRowOpensNothing) {
         Responde<JanelaDetalheQuadro13>(aberturas, [](JanelaDetalheQuadro13* j) { j->reject(); });
         mensagens.Queue(c.resposta);
         Clica(Q13().cmdOutras());
-        QTest::qWait(50);
+        SettlePendingAnswers();
         EXPECT_EQ(*aberturas - antes, c.grava ? 1 : 0);
         EXPECT_EQ(janela->gradeOperacoes()->isPending(), !c.grava);
         EXPECT_EQ(janela->modo()->CelulaOperacao(1, 0), c.grava ? "5" : "");

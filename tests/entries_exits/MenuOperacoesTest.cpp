@@ -18,6 +18,7 @@
 #include "shell/AreaFilhas.h"
 #include "shell/JOV_mdi.h"
 #include "support/CliqueEDigita.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(MenuOperacoes, EachCommandShowsItsWindowOnceAsAChildWindow) {
 // child window that takes it, the menu opens as before.
 TEST_F(MenuOperacoes, AChildWindowsOwnMnemonicWinsOverTheMenuBar) {
     JOV_mdi& mdi = Principal();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    WaitUntilActive(&mdi);
     for (const char* nome : {"cmdSaidas", "cmdEntradas"})
         mdi.Acao(QString::fromLatin1(nome))->trigger();
     for (const char* janela : {"JOV_Entradas", "JOV_Saidas"}) {
@@ -92,7 +93,7 @@ TEST_F(MenuOperacoes, AChildWindowsOwnMnemonicWinsOverTheMenuBar) {
 // as Fechar does, instead of opening the main window's menu.
 TEST_F(MenuOperacoes, AfterEscapeAltFClosesTheWindow) {
     JOV_mdi& mdi = Principal();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    WaitUntilActive(&mdi);
     mdi.Acao(QStringLiteral("cmdEntradas"))->trigger();
     ASSERT_NE(mdi.Area()->activeSubWindow(), nullptr);
     auto* entradas = static_cast<JanelaOperacoes*>(mdi.Area()->activeSubWindow()->widget());

@@ -23,6 +23,7 @@
 #include "shell/JOV_mdi.h"
 #include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -224,7 +225,7 @@ TEST_F(JanelaImportacaoTest, TheListShowsThePickedFileAndTheCompanyNamesWhole) {
         Texto({Cabecalho(), Registro01(kInscA, "2012", "03", razao.toStdString()), Trailer()}));
     Lista(janela, arquivo);
     janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    WaitUntilExposed(&janela);
     ASSERT_EQ(Celula(janela, 0, 1), razao);
 
     auto* rotulo = qobject_cast<RotuloCaminho*>(janela.lbl_Arquivo);
@@ -320,7 +321,7 @@ TEST_F(JanelaImportacaoTest, AMarkTypedAndNotLeftIsImported) {
     QSignalSpy importou(&janela, &JanelaImportacao::Importou);
     janela.show();
     janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    WaitUntilActive(&janela);
     Lista(janela, Arquivo(DuasDeclaracoes()));
 
     // Nothing marked: the run refuses.
@@ -351,11 +352,11 @@ TEST_F(JanelaImportacaoTest, AKeyTypedRightAfterAClickLandsInTheMark) {
     JOV_ImportarDados janela;
     janela.show();
     janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    WaitUntilActive(&janela);
     Lista(janela, Arquivo(DuasDeclaracoes()));
     // The file dialog has closed: the window has the keyboard again.
     QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    WaitUntilActive(&janela);
     ClicaEDigita(janela.tdgJOV, 0, 3, "0");
     ClicaEDigita(janela.tdgJOV, 1, 3, "1");  // the first row is left: stored
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);

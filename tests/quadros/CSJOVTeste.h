@@ -12,6 +12,7 @@
 #include "entries_exits/DeclaracaoTeste.h"
 #include "quadros/JOV_CSJOV.h"
 #include "quadros/QuadroTeste.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 
@@ -44,7 +45,7 @@ class CSJOVTeste : public DeclaracaoTeste {
         janela->Carrega();
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        WaitUntilActive(janela.get());
     }
 
     ScopedSettings settings{

@@ -267,7 +267,7 @@ TEST_F(ConsistenciaNaJanela, APendingRowIsStoredBeforeTheSumAndARefusalShowsNoVi
         },
         20);
     QTest::mouseClick(janela->cmdConsValEnt(), Qt::LeftButton);
-    QTest::qWait(300);
+    SettlePendingAnswers();
     EXPECT_FALSE(abriu);
     ASSERT_EQ(mensagens.Requests().size(), 1u);
     EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);

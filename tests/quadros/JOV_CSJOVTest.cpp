@@ -24,6 +24,7 @@
 #include "quadros/JOV_ConsCSJOV.h"
 #include "support/CliqueEDigita.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -281,7 +282,7 @@ TEST_F(CSJOV, TheInclusionWindowAppendsEachSideAndShowsItInTheGrids) {
     AnswerNextModal<JOV_CadMunicipioCSJOV>([&](JOV_CadMunicipioCSJOV* inclusao) {
         visto = true;
         QApplication::setActiveWindow(inclusao);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(inclusao));
+        WaitUntilActive(inclusao);
         QComboBox* lista = inclusao->cmbMunEntradas();
         EXPECT_EQ(lista->count(), 4);
         EXPECT_EQ(lista->currentIndex(), -1);

@@ -13,6 +13,7 @@
 #include "quadros/BotoesQuadro.h"
 #include "quadros/JOV_Estoque.h"
 #include "support/CliqueEDigita.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -34,7 +35,7 @@ class Estoque : public DeclaracaoTeste {
         janela->Carrega();
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        WaitUntilActive(janela.get());
         mensagens.Clear();
     }
     // Opens a cell (grid columns: 1 Tributadas, 2 Isentas, 3 Outras) and types over what it

@@ -10,6 +10,7 @@
 #include "declaration/RegistroResponsavel.h"
 #include "quadros/JOV_Responsavel.h"
 #include "support/EscritaFalha.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -64,7 +65,7 @@ class JanelaResponsavel : public DeclaracaoTeste {
         janela->Carrega();
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        WaitUntilActive(janela.get());
     }
 
     template <typename W = QWidget>

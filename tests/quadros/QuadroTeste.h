@@ -17,6 +17,7 @@
 #include "quadros/BotoesQuadro.h"
 #include "quadros/CabecalhoQuadro.h"
 #include "quadros/JanelaQuadro.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 
@@ -77,7 +78,7 @@ class QuadroTeste : public DeclaracaoTeste {
         janela->Carrega();
         janela->show();
         QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        WaitUntilActive(janela.get());
     }
 
     QLineEdit* Caixa(const char* nome) const {

@@ -36,6 +36,7 @@
 #include "shell/MenusPrincipal.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
+#include "support/WaitUntil.h"
 
 using jov::EstadoMenus;
 using jov::JOV_mdi;
@@ -218,7 +219,7 @@ TEST_F(JanelaPrincipal, CommandsNeedingAllChildWindowsClosedAreRefusedWhileOneIs
     QPointer<QMdiSubWindow> frame(moldura);
     filha->close();
     EXPECT_FALSE(mdi.ExisteFilhaAtiva());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }, 2000));
+    jov::test::WaitUntil([&] { return frame.isNull(); });
     mensagens.Clear();
     // Quadro 01 opens modally in its change mode.
     QString legenda;
@@ -360,7 +361,7 @@ TEST_F(JanelaPrincipal, WindowMenuArrangesAndListsTheChildWindows) {
     auto* c = new QWidget;
     QPointer<QWidget> vigia(c);
     mdi.MostraFilha(c)->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vigia.isNull(); }, 2000));
+    jov::test::WaitUntil([&] { return vigia.isNull(); });
 
     Dispara(mdi, "mnuJanLado");
     EXPECT_EQ(ma->geometry().top(), 0);
@@ -377,7 +378,7 @@ TEST_F(JanelaPrincipal, WindowMenuArrangesAndListsTheChildWindows) {
     Dispara(mdi, "mnuJanLado");
     EXPECT_GE(ma->width(), a->minimumSizeHint().width());
     EXPECT_GE(mb->x(), ma->x() + ma->width());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mdi.Area()->horizontalScrollBar()->maximum() > 0; }));
+    jov::test::WaitUntil([&] { return mdi.Area()->horizontalScrollBar()->maximum() > 0; });
 
     emit mdi.Menu(Item::MenuJanela)->aboutToShow();
     QStringList listadas;
@@ -393,15 +394,15 @@ TEST_F(JanelaPrincipal, WindowMenuArrangesAndListsTheChildWindows) {
 TEST_F(JanelaPrincipal, KeysTypedReachTheChildsFieldAfterMenusAndOpenings) {
     JOV_mdi& mdi = JOV_mdi::Instance();
     mdi.Mostra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    jov::test::WaitUntilActive(&mdi);
     // A dialog closes and nothing activates another window.
     const auto semJanelaAtiva = [] {
         QWidget dialogo;
         dialogo.show();
         dialogo.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        jov::test::WaitUntilActive(&dialogo);
         dialogo.hide();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
+        jov::test::WaitUntil([] { return QApplication::activeWindow() == nullptr; });
     };
     const auto digitado = [&mdi](QLineEdit* campo, const QString& texto) {
         // Through the window, as the system delivers keys, not to a chosen widget.
@@ -431,7 +432,7 @@ TEST_F(JanelaPrincipal, KeysTypedReachTheChildsFieldAfterMenusAndOpenings) {
 
         semJanelaAtiva();
         mdi.MostraFilha(janela);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mdi; }, 2000));
+        jov::test::WaitUntil([&] { return QApplication::activeWindow() == &mdi; });
         EXPECT_EQ(QApplication::focusWidget(), esperado);
         EXPECT_TRUE(digitado(esperado, QStringLiteral("12")));
         janela->close();
@@ -445,9 +446,9 @@ TEST_F(JanelaPrincipal, KeysTypedReachTheChildsFieldAfterMenusAndOpenings) {
     QMenu* menu = mdi.Menu(Item::MenuArquivo);
     semJanelaAtiva();
     menu->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    jov::test::WaitUntilExposed(menu);
     menu->hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mdi; }, 2000));
+    jov::test::WaitUntil([&] { return QApplication::activeWindow() == &mdi; });
     EXPECT_EQ(QApplication::focusWidget(), campo);
     EXPECT_TRUE(digitado(campo, QStringLiteral("34")));
 
@@ -456,7 +457,7 @@ TEST_F(JanelaPrincipal, KeysTypedReachTheChildsFieldAfterMenusAndOpenings) {
     outra.show();
     semJanelaAtiva();
     menu->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    jov::test::WaitUntilExposed(menu);
     menu->hide();
     QTest::qWait(50);
     EXPECT_NE(QApplication::activeWindow(), &mdi);
@@ -514,7 +515,7 @@ TEST_F(JanelaPrincipal, SummaryRunsTheSummaryJobInTwentyFourSteps) {
     jov::test::AnswerNextModal<jov::JOV_Documento>([](jov::JOV_Documento* d) { d->close(); });
     Dispara(mdi, "cmdResumo");
     // The runner starts its job once it is on screen.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return passos != 0; }, 5000));
+    jov::test::WaitUntil([&] { return passos != 0; });
     EXPECT_EQ(passos, 24);
     EXPECT_EQ(legenda, QStringLiteral("Preparando Arquivos p/ Resumo..."));
 }

@@ -17,6 +17,7 @@
 #include "shell/JOV_mdi.h"
 #include "shell/MenusPrincipal.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -43,9 +44,10 @@ class ResumoJanela : public FixtureResumo {
             },
             100);
         mdi.Acao(QStringLiteral("mnuDocResumo"))->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([] { return JOV_Progresso::Existente() == nullptr; }, 20000));
-        // An unanswered viewer would be answered within the attempts above.
-        QTest::qWait(50);
+        WaitUntil([] { return JOV_Progresso::Existente() == nullptr; });
+        // The viewer is shown, if at all, before the runner closes: an answer still waiting
+        // ends here, and with it its reference to the flag.
+        SettlePendingAnswers();
         return mostrado;
     }
 

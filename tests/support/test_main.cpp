@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "ModalAnswer.h"
+
 #ifdef JOV_LSAN_SUPRESSOES
 // The sanitizer build's leak check takes its suppressions from that file: a leak inside a
 // library this project cannot mend.
@@ -15,10 +17,20 @@ extern "C" const char* __asan_default_options() {
 }
 #endif
 
+namespace {
+
+// No answer to a modal window outlives the test that asked for it.
+class EndsPendingAnswers : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { jov::test::EndPendingAnswers(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Window tests run without a display; a test run never blocks on a real dialog.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EndsPendingAnswers);
     return RUN_ALL_TESTS();
 }

@@ -145,7 +145,7 @@ TEST_F(JanelaPendencias, ALogThatDoesNotFitIsToldAndNoLogIsShown) {
             },
             20);
         botao->click();
-        QTest::qWait(400);  // longer than the answering attempts
+        SettlePendingAnswers();
         EXPECT_FALSE(*mostrado);
     }
     EXPECT_EQ(mensagens.Texts(),

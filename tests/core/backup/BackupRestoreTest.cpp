@@ -129,7 +129,7 @@ TEST_F(BackupRestoreTest, ArchivesOpenWithAStandardUnzipAndThePassword) {
     const auto roda = [&](const QStringList& args) {
         QProcess p;
         p.start(unzip, args);
-        p.waitForFinished();
+        p.waitForFinished(-1);
         return std::make_pair(p.exitCode(), p.readAllStandardOutput());
     };
     EXPECT_EQ(roda({"-p", "-P", kSenhaTeste, set + "/jov.zip", "jov.vlm"}),

@@ -20,6 +20,7 @@
 #include "core/platform/Clock.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "support/CliqueEDigita.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(JanelasBackupTest, KeysTypedRightAfterAClickLandInTheMarkCell) {
     JOV_FerCopia janela;
     janela.show();
     janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    WaitUntilActive(&janela);
     janela.OptCopiaPorparte->click();
     ClicaEDigita(janela.tdgJOV, 2, 0, "1");
     ClicaEDigita(janela.tdgJOV, 0, 0, "1");  // the last row is left: stored

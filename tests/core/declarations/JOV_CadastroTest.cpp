@@ -664,9 +664,9 @@ TEST_F(Cadastro, AnActivityTableThatCannotBeReadIsReportedAndNoWindowIsShown) {
         5);
     mensagens.Clear();
     JOV_mdi::Instance().Acao("mnuArqNovaJOV")->trigger();
-    // A window shown would have been answered before trigger() returned; the wait outlasts
-    // the answering timer, which holds a reference to this test's flag.
-    QTest::qWait(300);
+    // A window shown would have been answered before trigger() returned; the answer ends
+    // here, and with it its reference to this test's flag.
+    SettlePendingAnswers();
     EXPECT_FALSE(mostrada);
     ASSERT_EQ(mensagens.Requests().size(), 1u);
     EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);

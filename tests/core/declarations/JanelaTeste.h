@@ -10,13 +10,14 @@
 
 #include "core/platform/Settings.h"
 #include "shell/JOV_mdi.h"
+#include "support/WaitUntil.h"
 
 namespace jov::test {
 
 inline void Ativa(QWidget& janela) {
     janela.show();
     janela.activateWindow();
-    (void)QTest::qWaitForWindowActive(&janela);
+    WaitUntilActive(&janela);
 }
 
 inline void Digita(QLineEdit* campo, const QString& texto) {

@@ -24,6 +24,7 @@
 #include "support/DiscoCheio.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
+#include "support/WaitUntil.h"
 
 namespace jov {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(ViewerTest, AReportLineWiderThanTheBoxStaysOneLineAndTextWraps) {
     viewer.FonteMono();
     ASSERT_TRUE(viewer.CarregaDocumento("recibo"));
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    jov::test::WaitUntilExposed(&viewer);
     const QTextBlock linha = viewer.Text1->document()->findBlockByNumber(1);
     ASSERT_EQ(linha.text(), larga);
     EXPECT_EQ(linha.layout()->lineCount(), 1);
@@ -201,7 +202,7 @@ TEST_F(ViewerTest, AReportLineWiderThanTheBoxStaysOneLineAndTextWraps) {
     JOV_Documento& texto = JOV_Documento::Instancia();
     ASSERT_TRUE(texto.CarregaDocumento("Texto"));
     texto.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&texto));
+    jov::test::WaitUntilExposed(&texto);
     EXPECT_GT(texto.Text1->document()->findBlockByNumber(1).layout()->lineCount(), 1);
 }
 
@@ -216,7 +217,7 @@ TEST_F(ViewerTest, AReportOpensWideEnoughForItsLongestLineAndALogKeepsItsLines) 
     viewer.FonteMono();
     ASSERT_TRUE(viewer.CarregaDocumento("recibo"));
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    jov::test::WaitUntilExposed(&viewer);
     EXPECT_EQ(viewer.Text1->horizontalScrollBar()->maximum(), 0) << viewer.width();
     EXPECT_LE(viewer.width(), viewer.screen()->availableGeometry().width());
     delete &viewer;
@@ -231,7 +232,7 @@ TEST_F(ViewerTest, AReportOpensWideEnoughForItsLongestLineAndALogKeepsItsLines) 
     log.LinhasFixas();
     ASSERT_TRUE(log.CarregaDocumento("ErroAnalisador"));
     log.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    jov::test::WaitUntilExposed(&log);
     const QTextBlock linha = log.Text1->document()->findBlockByNumber(1);
     ASSERT_EQ(linha.text(), entrada);
     EXPECT_EQ(linha.layout()->lineCount(), 1);

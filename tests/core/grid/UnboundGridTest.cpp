@@ -16,6 +16,7 @@
 #include "core/grid/AmountKeyFilter.h"
 #include "core/grid/UnboundGrid.h"
 #include "core/grid/UnboundGridModel.h"
+#include "support/WaitUntil.h"
 
 using jov::UnboundGrid;
 
@@ -131,7 +132,7 @@ class UnboundGridTest : public ::testing::Test {
         w = std::make_unique<GridWindow>();
         w->show();
         QApplication::setActiveWindow(w.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        jov::test::WaitUntilActive(w.get());
         w->grid->setFocus();
         w->grid->setCurrentCell(0, 2);
         w->log.clear();
@@ -544,7 +545,7 @@ TEST(UnboundGridMark, AClickOrAKeyTicksTheMarkAndTheRowIsStoredWhenLeft) {
     MarkWindow w;
     w.show();
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    jov::test::WaitUntilActive(&w);
     w.grid->setFocus();
 
     // Shown as check boxes, not as the digits.

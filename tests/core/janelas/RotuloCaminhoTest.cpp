@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/janelas/RotuloCaminho.h"
+#include "support/WaitUntil.h"
 
 namespace jov {
 namespace {
@@ -46,13 +47,13 @@ TEST(RotuloCaminho, ShowsTheNameAtItsWidthAndHoldsTheWholePath) {
     janela.resize(220, 40);
     rotulo->setText(kCaminho);
     janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    jov::test::WaitUntilExposed(&janela);
     EXPECT_EQ(rotulo->text(), kCaminho);
     const QString visivel = rotulo->TextoVisivel();
     EXPECT_TRUE(visivel.endsWith(QStringLiteral("/resposta.rec"))) << visivel.toStdString();
     EXPECT_LT(rotulo->fontMetrics().horizontalAdvance(visivel), rotulo->width());
     janela.resize(900, 40);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rotulo->width() > 800; }));
+    jov::test::WaitUntil([&] { return rotulo->width() > 800; });
     EXPECT_EQ(rotulo->TextoVisivel(), kCaminho);
 }
 

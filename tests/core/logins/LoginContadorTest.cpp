@@ -12,6 +12,7 @@
 #include "LoginTeste.h"
 #include "core/logins/JOV_cadastra_login_contador.h"
 #include "core/platform/AppFolder.h"
+#include "support/WaitUntil.h"
 
 using jov::JOV_cadastra_login_contador;
 using jov::MsgAnswer;
@@ -387,7 +388,7 @@ namespace {
 void Mostra(QWidget& janela) {
     janela.show();
     janela.activateWindow();
-    (void)QTest::qWaitForWindowActive(&janela);
+    jov::test::WaitUntilActive(&janela);
 }
 
 TEST_F(LoginContador, SairDaCaixaDoCpfFormataEConfere) {

@@ -10,6 +10,7 @@
 #include "LoginTeste.h"
 #include "core/logins/JOV_cadastra_login_habilitado.h"
 #include "core/platform/AppFolder.h"
+#include "support/WaitUntil.h"
 
 using jov::JOV_cadastra_login_habilitado;
 using jov::MsgAnswer;
@@ -234,7 +235,7 @@ TEST_F(LoginHabilitado, SaidaPeloFocoRealDaJanela) {
     auto w = Abre(JanelaLogin::kCadastrar);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    jov::test::WaitUntilActive(w.get());
     w->txt_inscricao()->setFocus();
     jov::test::Digita(w->txt_inscricao(), kOito);
     w->txt_senha()->setFocus(Qt::TabFocusReason);
@@ -361,7 +362,7 @@ TEST_F(LoginHabilitado, AJanelaAbreNaCaixaDaInscricao) {
         auto w = Abre(acao);
         w->show();
         w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w.get());
+        jov::test::WaitUntilActive(w.get());
         EXPECT_EQ(w->focusWidget(), w->txt_inscricao()) << acao.toStdString();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/platform/Calculadora.h"
 #include "support/TempAppHome.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(Calculadora, StartsTheProgramFoundWithoutWaitingForIt) {
     EXPECT_FALSE(jov::IniciaCalculadora({home.Path()}));
     const QString programa = CriaPrograma(home.Path(), QStringLiteral("galculator"));
     ASSERT_TRUE(jov::IniciaCalculadora({home.Path()}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(programa + ".rodou"); }, 5000));
+    jov::test::WaitUntil([&] { return QFile::exists(programa + ".rodou"); });
 }
 
 TEST(Calculadora, LooksInTheSystemFolderFirst) {

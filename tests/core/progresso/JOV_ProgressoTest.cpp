@@ -18,6 +18,7 @@
 #include "core/tables/DeclaracaoAtual.h"
 #include "support/ModalAnswer.h"
 #include "support/TempAppHome.h"
+#include "support/WaitUntil.h"
 
 namespace jov {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(RunnerTest, ANonModalJobRunsOnceShownAndStartsFromAnEmptyBar) {
     ScopedTarefaProgresso tarefa(kTarefaPendencia, Passos(3));
     JOV_Progresso::Executa(24, QStringLiteral("Teste"), kTarefaPendencia, false);
     EXPECT_TRUE(larguras.empty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return JOV_Progresso::Existente() == nullptr; }, 5000));
+    jov::test::WaitUntil([] { return JOV_Progresso::Existente() == nullptr; });
     EXPECT_EQ(larguras, (std::vector<int>{162, 324, 486}));
 }
 
@@ -186,8 +187,8 @@ TEST_F(RunnerTest, AFailedSummaryShowsNoViewerNotEvenAnEarlierReport) {
         },
         20);
     JOV_Progresso::Executa(24, QStringLiteral("Preparando Arquivos p/ Resumo..."), "Resumo", true);
-    // Longer than the answering attempts, which hold a reference to the flag.
-    QTest::qWait(400);
+    // The answer ends here, and with it its reference to the flag.
+    test::SettlePendingAnswers();
     EXPECT_FALSE(mostrado);
     EXPECT_EQ(JOV_Progresso::Existente(), nullptr);
 }

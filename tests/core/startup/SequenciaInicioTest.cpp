@@ -21,6 +21,7 @@
 #include "shell/JOV_mdi.h"
 #include "support/GravacaoInterrompida.h"
 #include "support/TempAppHome.h"
+#include "support/WaitUntil.h"
 
 namespace jov {
 namespace {
@@ -305,7 +306,7 @@ TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {
     JOV_Splash splash(principal);
     splash.show();
     // Shown, it starts the sequence by itself from the event loop, once.
-    for (int i = 0; i < 100 && principal.mostrada == 0; ++i) QTest::qWait(10);
+    jov::test::WaitUntil([&] { return principal.mostrada != 0; });
     EXPECT_EQ(principal.mostrada, 1);
     EXPECT_EQ(splash.shpProgresso()->width(), 7 * JOV_Splash::kPassoBarra);
     EXPECT_FALSE(splash.isVisible());

@@ -3,6 +3,8 @@
 // leaves no lock behind.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -62,19 +64,18 @@ TEST_F(TravaPastaTest, ASecondProgramOnTheFolderIsRefusedAndTheFirstGoesOn) {
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     primeiro.setProcessEnvironment(ambiente);
     primeiro.start(QStringLiteral(JOV_BIN_DIR "/JOV_2012"), {});
-    ASSERT_TRUE(primeiro.waitForStarted(10000));
+    ASSERT_TRUE(primeiro.waitForStarted(-1));
     // Its control file says "running" once it holds the folder and passed the self-check.
     const QString controleArquivo = home.File(QStringLiteral("tabelas_genericas/selfcheck.ctr"));
-    for (int i = 0; i < 600 && test::LeBytes(controleArquivo).rfind("A\r\n", 0) != 0; ++i)
-        QTest::qWait(50);
-    ASSERT_EQ(test::LeBytes(controleArquivo).substr(0, 3), "A\r\n");
-    // The main window's load goes on writing (the generic tables, the .ini): until it is done.
-    for (auto visto = Retrato(home.Path());;) {
-        QTest::qWait(300);
-        const auto agora = Retrato(home.Path());
-        if (agora == visto) break;
-        visto = agora;
-    }
+    while (test::LeBytes(controleArquivo).rfind("A\r\n", 0) != 0)
+        ASSERT_FALSE(primeiro.waitForFinished(50)) << "the first program ended";
+    // Its main window's load may still be writing (the generic tables, the .ini): it is
+    // stopped where it stands, its lock held, so that whatever changes in the folder from
+    // here on is the second start's doing.
+    const pid_t pid = static_cast<pid_t>(primeiro.processId());
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    siginfo_t parado{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &parado, WSTOPPED), 0);
 
     // A leftover of some earlier crash, which the first may be using now.
     const QString sobra = home.File(QStringLiteral("doc/Ajov_Ab12Cd.tmp"));
@@ -95,7 +96,7 @@ TEST_F(TravaPastaTest, ASecondProgramOnTheFolderIsRefusedAndTheFirstGoesOn) {
 
     // The first dies without a word: its lock dies with it.
     primeiro.kill();
-    ASSERT_TRUE(primeiro.waitForFinished(10000));
+    ASSERT_TRUE(primeiro.waitForFinished(-1));
     mensagens.Clear();
     EXPECT_EQ(Inicia(), Resultado::MostrarPrincipal);
     ASSERT_FALSE(mensagens.Texts().isEmpty());

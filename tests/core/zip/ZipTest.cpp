@@ -74,11 +74,11 @@ TEST_F(ZipTest, ArchiveWithPasswordReadsBackAndOpensWithStandardUnzip) {
     if (unzip.isEmpty()) GTEST_SKIP() << "no unzip on this machine";
     QProcess p;
     p.start(unzip, {"-p", "-P", QString::fromLatin1(kSenha), Caminho("jov.zip"), "__14.vlm"});
-    ASSERT_TRUE(p.waitForFinished());
+    ASSERT_TRUE(p.waitForFinished(-1));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(p.readAllStandardOutput(), Tabela(9));
     p.start(unzip, {"-t", "-P", "outra", Caminho("jov.zip")});
-    ASSERT_TRUE(p.waitForFinished());
+    ASSERT_TRUE(p.waitForFinished(-1));
     EXPECT_NE(p.exitCode(), 0);  // really encrypted
 }
 
@@ -90,7 +90,7 @@ TEST_F(ZipTest, ArchiveWithoutPasswordOpensWithStandardUnzip) {
     if (unzip.isEmpty()) GTEST_SKIP() << "no unzip on this machine";
     QProcess p;
     p.start(unzip, {"-p", Caminho("123456789.zip"), "__01.vlm"});
-    ASSERT_TRUE(p.waitForFinished());
+    ASSERT_TRUE(p.waitForFinished(-1));
     EXPECT_EQ(p.readAllStandardOutput(), Tabela(3));
 }
 
