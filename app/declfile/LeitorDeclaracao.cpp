@@ -26,11 +26,16 @@ LeitorDeclaracao::Tipo LeitorDeclaracao::TipoDe(const QString& caminho) {
                : Tipo::Texto;
 }
 
+bool LeitorDeclaracao::MembroDeclaracao(const QString& membro) {
+    return zip::LeitorZip::SemPasta(membro).compare(kMembro, Qt::CaseInsensitive) == 0;
+}
+
 LeitorDeclaracao::LeitorDeclaracao(const QString& caminho, Tipo tipo, int64_t limite) {
     QString texto = caminho;
     if (tipo == Tipo::Arquivo) {
         const std::string senha = ToCp1252(Settings::SenhaArquivo());
-        zip::LeitorZip zip(caminho, QByteArray(senha.data(), qsizetype(senha.size())));
+        zip::LeitorZip zip(caminho, QByteArray(senha.data(), qsizetype(senha.size())),
+                           zip::LeitorZip::Procura::SemPasta);
         temporaria_ =
             std::make_unique<QTemporaryDir>(AppFolder::Root() + QStringLiteral("/.leitura-XXXXXX"));
         if (!temporaria_->isValid())

@@ -32,6 +32,10 @@ class LeitorDeclaracao {
     static constexpr int64_t kLimiteBytes = int64_t(64) << 20;
     // The member of a delivery archive that holds the declaration file.
     static inline const QString kMembro = QStringLiteral("ajov.txt");
+    // Whether a member's stored name is that one: letter case disregarded, and folders in front
+    // of the name dropped ("envio/Ajov.txt"), as the unzip programs that pack and unpack the
+    // archive do; a name that climbs out of the archive or starts from a root is not.
+    static bool MembroDeclaracao(const QString& membro);
 
     enum class Tipo { Texto, Arquivo };
 
@@ -39,9 +43,10 @@ class LeitorDeclaracao {
     // letter case), a text otherwise.
     static Tipo TipoDe(const QString& caminho);
 
-    // Opens the text, or extracts the archive's member (letter case disregarded, by name only,
-    // read to its end with Settings::SenhaArquivo()) to a unique temporary file under the
-    // application folder, removed when the reader goes. Throws ErroLeitura or zip::ZipErro.
+    // Opens the text, or extracts the archive's member (as MembroDeclaracao takes it, read to
+    // its end with Settings::SenhaArquivo()) to a unique temporary file under the application
+    // folder, named here and removed when the reader goes: nothing is written from a stored
+    // path. Throws ErroLeitura or zip::ZipErro.
     LeitorDeclaracao(const QString& caminho, Tipo tipo, int64_t limite = kLimiteBytes);
     ~LeitorDeclaracao();
     LeitorDeclaracao(const LeitorDeclaracao&) = delete;

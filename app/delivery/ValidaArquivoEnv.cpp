@@ -31,13 +31,13 @@ bool LinhaValida(std::string_view linha, const ConstantesIntegridade& k) {
     return codigo && linha.substr(kColunasRegistro) == *codigo;
 }
 
-// How many members of the archive are named like the declaration file, letter case aside.
+// How many members of the archive the declaration file's reader takes for the declaration file.
 // A damaged archive or one that is no zip throws zip::ZipErro.
 qsizetype MembrosDeclaracao(const QString& arquivo) {
     const zip::LeitorZip zip(arquivo, {});
     qsizetype n = 0;
     for (const QString& membro : zip.Membros())
-        if (membro.compare(LeitorDeclaracao::kMembro, Qt::CaseInsensitive) == 0) ++n;
+        if (LeitorDeclaracao::MembroDeclaracao(membro)) ++n;
     return n;
 }
 

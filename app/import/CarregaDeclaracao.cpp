@@ -33,50 +33,6 @@ std::optional<int> TipoRegistro(std::string_view linha) {
     return (linha[0] - '0') * 10 + (linha[1] - '0');
 }
 
-int UltimaColunaLida(const LadoImportacao& lado, int tipo) {
-    // The last field that the loader takes of each record type it stores.
-    static constexpr std::pair<int, const char*> kUltimos[] = {
-        {1, "sts_consolidada_jov"},
-        {8, "val_substrib_outros"},
-        {9, "val_subst_tributaria"},
-        {10, "val_outras"},
-        {11, "val_outras"},
-        {12, "val_total"},
-        {13, "val_total"},
-        {14, "val_saldo_cred_anter"},
-        {15, "val_difer_aliquota"},
-        {16, "val_diferimento"},
-        {17, "val_compra_uso_12"},
-        {18, "val_cred_terceiros"},
-        {19, "val_cred_reducao_base_div"},
-        {20, "val_cred_transferido_div"},
-        {21, "sig_unid_federacao"},
-        {22, "cod_municipio"},
-        {30, "val_outras_anexo"},
-        {31, "val_outras_anexo"},
-    };
-    const char* campo = tipo >= 40 && tipo <= 92 ? "val_outras" : nullptr;
-    for (const auto& [t, nome] : kUltimos)
-        if (t == tipo) campo = nome;
-    if (campo == nullptr) return 0;
-    const std::string codigo = {char('0' + tipo / 10), char('0' + tipo % 10)};
-    const entrega::CampoLeiaute c = lado.Campo(codigo, campo);
-    return c.coluna + c.largura - 1;
-}
-
-std::optional<QString> LinhaIncompleta(const LadoImportacao& lado, std::string_view linha) {
-    const std::optional<int> tipo = TipoRegistro(linha);
-    if (!tipo) return std::nullopt;
-    const int ultima = UltimaColunaLida(lado, *tipo);
-    if (linha.size() >= size_t(ultima)) return std::nullopt;
-    return QStringLiteral(
-               "Registro Tipo %1 incompleto: a linha tem %2 colunas e a importação lê "
-               "até a coluna %3.")
-        .arg(FromCp1252(std::string(linha.substr(0, 2))))
-        .arg(linha.size())
-        .arg(ultima);
-}
-
 QString TextoSemTrailer() {
     return QStringLiteral("Arquivo incompleto: a última linha não é o registro tipo 99.");
 }
@@ -162,8 +118,6 @@ constexpr FaixaDetalhe kFaixas[] = {
 CarregaDeclaracao::CarregaDeclaracao(const LadoImportacao& lado, std::string_view registro01,
                                      int64_t numero, const std::string& cpf)
     : lado_(lado), numero_(numero) {
-    if (const std::optional<QString> incompleta = LinhaIncompleta(lado, registro01))
-        throw RecusaDeclaracao(numero, *incompleta);
     const Campos c(lado, registro01, "01", numero);
     d_.linha01 = numero;
     const std::string inscricao = lado.Inscricao(registro01);
@@ -222,9 +176,6 @@ void CarregaDeclaracao::Linha(std::string_view bruta, int64_t numero) {
         throw RecusaDeclaracao(numero, QStringLiteral("Registro Tipo %1 - tipo de registro "
                                                       "inválido.")
                                            .arg(FromCp1252(colunas)));
-    // A line cut short would store its missing amounts as 0.
-    if (const std::optional<QString> incompleta = LinhaIncompleta(lado_, linha))
-        throw RecusaDeclaracao(numero, *incompleta);
     const int t = *tipo;
     const bool tratado = (t >= 8 && t <= 22) || t == 30 || t == 31 || (t >= 40 && t <= 92);
     if (!tratado) return;

@@ -2,6 +2,9 @@
 // The record loader of one declaration: takes its record 01 and the lines up to the next one,
 // each cleaned of accents and control characters, and turns them into the records the tables
 // will get. Nothing is written here; a line that cannot be read refuses the whole declaration.
+// A line may end before the last column read, as exporters that trim trailing blanks write it:
+// the missing columns read as blank. A tab or another control character reads as a blank too,
+// being cleaned before any field is taken.
 
 #include <optional>
 #include <string>
@@ -39,14 +42,6 @@ class CarregaDeclaracao {
 // The record type of a line: columns 1 and 2 as a number when both are digits; std::nullopt
 // otherwise (" 9" is no record type of the layouts).
 std::optional<int> TipoRegistro(std::string_view linha);
-
-// The last column the loader reads of a line of that record type in a layout; 0 for a type
-// it reads nothing of.
-int UltimaColunaLida(const LadoImportacao& lado, int tipo);
-
-// Why a line cannot be taken whole: it ends before the last column read of its record type.
-// std::nullopt for a line that reaches it, or of a type the loader does not read.
-std::optional<QString> LinhaIncompleta(const LadoImportacao& lado, std::string_view linha);
 
 // A text whose last line is not the trailer was cut short: what follows the cut is missing.
 QString TextoSemTrailer();

@@ -43,9 +43,8 @@ class Leitura {
         Registra(QStringLiteral("Linha %1 - ").arg(numero) + motivo);
     }
 
-    void Examina(std::string_view linha, int64_t numero) {
-        if (const std::optional<QString> incompleta = LinhaIncompleta(lado_, linha))
-            RegistraLinha(numero, *incompleta);
+    // A line as it stands: a column beyond the end of a short line reads as blank.
+    void Examina(std::string_view linha) {
         const std::string tipo = Colunas(linha, 1, 2);
         if (tipo == "99") return;
         const bool registro01 = tipo == "01";
@@ -92,6 +91,12 @@ class Leitura {
     std::set<std::string> inscricoes_;
 };
 
+// What a Windows program may leave after the trailer: an empty line, or the Ctrl-Z that ends
+// its texts, on a line of its own.
+bool Enchimento(std::string_view linha) {
+    return linha.empty() || linha == "\x1A";
+}
+
 void Le(const QString& arquivo, const LadoImportacao& lado, LogImportacao& log, ResultadoLista& r) {
     entrega::LeitorDeclaracao leitor(arquivo, entrega::LeitorDeclaracao::TipoDe(arquivo));
     std::string cabecalho, linha;
@@ -115,10 +120,25 @@ void Le(const QString& arquivo, const LadoImportacao& lado, LogImportacao& log, 
     }
     r.aprovado = true;
     Leitura leitura(lado, log, r);
-    do leitura.Examina(linha, leitor.Numero());
-    while (leitor.Proxima(linha));
+    // Filler after a trailer is held back: read like any other line when a further line follows
+    // it, dropped at the end of the text.
+    bool trailer = false;  // whether the last line read, filler aside, is a trailer
+    int64_t ultima = 0;    // that line's number
+    std::string retidas;   // one byte a held line: its Ctrl-Z, or '\n' for an empty one
+    do {
+        if (trailer && Enchimento(linha)) {
+            retidas += linha.empty() ? '\n' : linha[0];
+            continue;
+        }
+        for (const char c : retidas)
+            leitura.Examina(c == '\n' ? std::string_view() : std::string_view(&c, 1));
+        retidas.clear();
+        leitura.Examina(linha);
+        ultima = leitor.Numero();
+        trailer = Colunas(linha, 1, 2) == "99";
+    } while (leitor.Proxima(linha));
     // Every line up to the end is read: a text cut short lacks its trailer.
-    if (Colunas(linha, 1, 2) != "99") leitura.RegistraLinha(leitor.Numero(), TextoSemTrailer());
+    if (!trailer) leitura.RegistraLinha(ultima, TextoSemTrailer());
 }
 
 }  // namespace

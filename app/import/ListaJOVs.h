@@ -1,9 +1,11 @@
 #pragma once
 // The list step of the import windows: one reading of the picked declaration file that lists
 // its declarations (one row per record 01) and logs every fault of header, period and
-// registration to "ErroImportacao.txt" beside it, with every line cut shorter than the columns
-// the import reads of it and a text that does not end with its trailer: a cut file is refused
-// before it can replace anything. Nothing else of the file is checked here.
+// registration to "ErroImportacao.txt" beside it, and a text that does not end with its trailer:
+// a cut file is refused before it can replace anything. A line may be shorter than its record
+// (exporters trim trailing blanks): its missing columns read as blank. Empty lines and a Ctrl-Z
+// after the trailer, as Windows programs leave them, are no part of the text. Nothing else of
+// the file is checked here.
 
 #include <QString>
 #include <vector>

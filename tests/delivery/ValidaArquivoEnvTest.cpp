@@ -19,13 +19,14 @@ Amount C(int64_t centavos) {
 
 class ValidaArquivoEnvTest : public ReciboTeste {
   protected:
-    // An archive the system never writes: two members whose names differ only in case.
-    void DoisMembros(const std::string& bytes) {
+    // An archive the system never writes (its members under these stored names, not
+    // encrypted), each member holding the same bytes.
+    void Estranho(const std::string& bytes, std::initializer_list<const char*> nomes) {
         const QByteArray caminho = (pasta + "/JOV_ZT.env").toLocal8Bit();
         QFile::remove(pasta + "/JOV_ZT.env");
         ::zip* z = zip_open(caminho.constData(), ZIP_CREATE, nullptr);
         ASSERT_NE(z, nullptr);
-        for (const char* nome : {"Ajov.txt", "AJOV.TXT"}) {
+        for (const char* nome : nomes) {
             zip_source_t* fonte = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
             ASSERT_GE(zip_file_add(z, nome, fonte, 0), 0);
         }
@@ -161,8 +162,17 @@ TEST_F(ValidaArquivoEnvTest, EachAlteredOrHostileArchiveGivesTheMessageOfItsChec
          Resposta(), entrega::kEnvDescompactacao, MsgIcon::Critical},
         {"wrong password", [&] { Entrega(bom, "Ajov.txt", "outra"); }, Resposta(),
          entrega::kEnvDescompactacao, MsgIcon::Critical},
-        {"two members in different case", [&] { DoisMembros(bom); }, Resposta(),
-         entrega::kEnvDescompactacao, MsgIcon::Critical},
+        {"two members in different case",
+         [&] {
+             Estranho(bom, {"Ajov.txt", "AJOV.TXT"});
+         },
+         Resposta(), entrega::kEnvDescompactacao, MsgIcon::Critical},
+        {"the member in a folder", [&] { Estranho(bom, {"envio/Ajov.txt"}); }, Resposta(), {}},
+        {"two members, one in a folder",
+         [&] {
+             Estranho(bom, {"Ajov.txt", "a/ajov.txt"});
+         },
+         Resposta(), entrega::kEnvDescompactacao, MsgIcon::Critical},
         {"no such member", [&] { Entrega(bom, "outro.txt"); }, Resposta(),
          entrega::kEnvSemDeclaracao},
         {"member name in other case", [&] { Entrega(bom, "AJOV.TXT"); }, Resposta(), {}},

@@ -7,6 +7,8 @@
 #include <map>
 
 #include "LinhasTeste.h"
+#include "core/platform/Texto.h"
+#include "declfile/LeiautesRegistro.h"
 #include "import/CarregaDeclaracao.h"
 #include "import/LeituraDeclaracoes.h"
 
@@ -474,71 +476,71 @@ TEST_F(CarregaDeclaracaoTest, TwoDetailLinesOfOneItemGiveTwoRecords) {
                                      com(item2, "0,02", "0,03")}));
 }
 
-// A full line of the type: the head, then the digit 1 in every column the layout has after it.
-std::string Cheia(const LadoImportacao& lado, const std::string& tipo) {
+// A line of the type with its first `dados` fields after the head given and the others blank,
+// written without its trailing blanks: "1" in each field (record 01's flags "S"), where its
+// alignment puts it.
+std::string Aparada(const LadoImportacao& lado, const std::string& tipo, size_t dados) {
     Linha l = lado.anterior ? Cabeca(tipo, "2012", "03", kInsc8) : LL(tipo);
-    const int primeira = lado.anterior ? 17 : 18;
-    return l.em(primeira, std::string(kLarguraRegistro - size_t(primeira) + 1, '1'));
+    const auto& campos = entrega::Leiaute(tipo).campos;
+    for (size_t i = 4; i < campos.size() && i < 4 + dados; ++i) {
+        const entrega::CampoLeiaute c = lado.Campo(tipo, campos[i].nome);
+        if (c.especie == entrega::Especie::Fixo)
+            l.em(c.coluna, std::string(c.fixo));
+        else if (c.especie == entrega::Especie::Esquerda)
+            l.em(c.coluna, c.largura == 1 && tipo == "01" ? "S" : "1");
+        else
+            l.em(c.coluna + c.largura - 1, "1");
+    }
+    std::string texto = l;
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    return texto;
 }
 
-TEST_F(CarregaDeclaracaoTest, ALineEndingBeforeTheLastColumnReadRefusesItsDeclaration) {
+TEST_F(CarregaDeclaracaoTest, AShortLineReadsItsMissingColumnsAsBlank) {
     for (const LadoImportacao* lado : {&kImportacaoAtual, &kImportacaoAnterior}) {
-        const std::string registro01 =
-            lado->anterior ? std::string(Cabeca("01", "2012", "03", kInsc8).em(93, "N"))
-                           : Registro01(kInscA);
         const std::string cabecalho = Cabecalho(lado->anterior ? "504W" : "512W");
-        // The text as it stands: the lines given, none blank-filled.
+        // Every declaration of the text as it stands, none of its lines blank-filled: what each
+        // stores, or the line and reason it was refused for.
         auto le = [&](const std::vector<std::string>& linhas) {
             std::string texto;
             for (const std::string& l : linhas) texto += l + "\r\n";
             LeituraDeclaracoes leitura(GravaArquivo(pasta_.filePath("ajov.txt"), texto), *lado);
-            EXPECT_TRUE(leitura.ProximaDeclaracao());
-            return leitura.Carrega("");
-        };
-        auto recusa = [&](const std::vector<std::string>& linhas) {
-            try {
-                le(linhas);
-            } catch (const RecusaDeclaracao& e) {
-                return std::make_pair(e.linha(), e.motivo());
-            }
-            return std::make_pair(int64_t(0), QString());
-        };
-        auto tudo = [](const DeclaracaoLida& d) {
             std::vector<std::pair<std::string, Esperado>> v;
-            for (const auto& r : d.registros) v.emplace_back(r.tabela, Mapa(r.campos));
-            for (const auto* p : {&d.responsavel21, &d.responsavel22})
-                v.emplace_back("responsavel", *p ? Mapa(**p) : Esperado{});
+            while (leitura.ProximaDeclaracao()) try {
+                    const DeclaracaoLida d = leitura.Carrega("");
+                    v.emplace_back("01", Mapa(d.registro));
+                    for (const auto& r : d.registros) v.emplace_back(r.tabela, Mapa(r.campos));
+                    for (const auto* p : {&d.responsavel21, &d.responsavel22})
+                        v.emplace_back("responsavel", *p ? Mapa(**p) : Esperado{});
+                } catch (const RecusaDeclaracao& e) {
+                    v.emplace_back(std::to_string(e.linha()), Esperado{{"", ToCp1252(e.motivo())}});
+                }
             return v;
         };
-
-        const int ultima01 = importacao::UltimaColunaLida(*lado, 1);
-        EXPECT_EQ(registro01.size(), size_t(ultima01));
-        EXPECT_EQ(
-            recusa({cabecalho, registro01.substr(0, size_t(ultima01) - 1), Trailer()}),
-            std::make_pair(int64_t(2), QStringLiteral("Registro Tipo 01 incompleto: a linha tem %1 "
-                                                      "colunas e a importação lê até a coluna %2.")
-                                           .arg(ultima01 - 1)
-                                           .arg(ultima01)));
-
-        for (const char* tipo : {"08", "09", "10", "11", "12", "13", "14", "15", "16", "17",
+        const std::string registro01 = Aparada(*lado, "01", 99);
+        for (const char* tipo : {"01", "08", "09", "10", "11", "12", "13", "14", "15", "16", "17",
                                  "18", "19", "20", "21", "22", "30", "31", "40", "64", "92"}) {
-            const std::string cheia = Cheia(*lado, tipo);
-            const int ultima = importacao::UltimaColunaLida(*lado, std::stoi(tipo));
-            const std::string rotulo = std::string(tipo) + (lado->anterior ? " anterior" : "");
-            ASSERT_GT(ultima, 17) << rotulo;
-            // Ending at the last column read, the line gives what the whole line gives.
-            EXPECT_EQ(tudo(le({cabecalho, registro01, cheia.substr(0, size_t(ultima)), Trailer()})),
-                      tudo(le({cabecalho, registro01, cheia, Trailer()})))
-                << rotulo;
-            EXPECT_EQ(
-                recusa({cabecalho, registro01, cheia.substr(0, size_t(ultima) - 1), Trailer()}),
-                std::make_pair(int64_t(3),
-                               QStringLiteral("Registro Tipo %1 incompleto: a linha tem %2 "
-                                              "colunas e a importação lê até a coluna %3.")
-                                   .arg(QString::fromLatin1(tipo))
-                                   .arg(ultima - 1)
-                                   .arg(ultima)))
-                << rotulo;
+            const size_t campos = entrega::Leiaute(tipo).campos.size() - 4;
+            for (size_t dados = 0; dados <= campos; ++dados) {
+                const std::string curta = Aparada(*lado, tipo, dados);
+                const std::string rotulo = std::string(tipo) +
+                                           (lado->anterior ? " anterior " : " ") +
+                                           std::to_string(curta.size()) + " colunas";
+                auto texto = [&](const std::string& linha) {
+                    return std::string(tipo) == "01"
+                               ? std::vector<std::string>{cabecalho, linha, Trailer()}
+                               : std::vector<std::string>{cabecalho, registro01, linha, Trailer()};
+                };
+                const auto preenchida =
+                    le(texto(curta + std::string(kLarguraRegistro - curta.size(), ' ')));
+                if (dados == campos) {
+                    ASSERT_FALSE(preenchida.empty()) << rotulo;
+                    EXPECT_EQ(preenchida[0].first, "01") << rotulo << ": read whole";
+                }
+                EXPECT_EQ(le(texto(curta)), preenchida) << rotulo;
+                // A tab after the last field given is a control character: a blank once cleaned.
+                EXPECT_EQ(le(texto(curta + "\t")), preenchida) << rotulo << " and a tab";
+            }
         }
     }
 }

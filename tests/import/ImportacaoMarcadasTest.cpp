@@ -1,6 +1,8 @@
 // The import run: marked declarations stored in place of stored ones only once they were read
 // whole, failures that leave the tables as they were, the responsible person, the messages.
 
+#include <zip.h>
+
 #include <QTemporaryDir>
 #include <functional>
 
@@ -15,6 +17,7 @@ namespace jov::test {
 namespace {
 
 using importacao::ImportaMarcadas;
+using importacao::kImportacaoAnterior;
 using importacao::kImportacaoAtual;
 using importacao::LinhaLista;
 using Fim = importacao::ResultadoImportacao::Fim;
@@ -58,18 +61,55 @@ std::vector<std::string> DuasDeclaracoes(const std::string& cpf = "12345678909")
             Trailer()};
 }
 
+// The same two declarations in the previous layout: registrations of 8 digits, every column from
+// 17 on one less.
+std::vector<std::string> DuasDeclaracoesAnteriores() {
+    auto P = [](const char* tipo, const std::string& inscricao = kInsc8) {
+        return Cabeca(tipo, "2012", "03", inscricao);
+    };
+    return {Cabecalho("504W", "12345678909", "FULANO DE TAL"),
+            P("01").em(29, "EMPRESA A").em(93, "N"),
+            P("08").em(17, "SP").em(19, V12("12345")),
+            P("08").em(17, "RJ"),
+            P("10").em(17, "E").em(18, "0").em(19, "01").em(21, V12("500")),
+            P("12").em(17, "I").em(18, "01").em(20, V12("300")),
+            P("13").em(17, "E").em(18, V12("100")).em(30, V12("200")),
+            P("14").em(17, V12("100")),
+            P("30").em(17, "E").em(18, "03550").em(23, V12("500")),
+            P("41").em(17, V12("10")).em(29, V12("20")),
+            P("01", "60001030").em(29, "EMPRESA B").em(93, "S"),
+            P("16", "60001030").em(17, V12("1")),
+            Trailer()};
+}
+
+// The registrations of those two declarations, as the tables keep them.
+std::vector<std::string> Inscricoes(const importacao::LadoImportacao& lado) {
+    return lado.anterior ? std::vector<std::string>{"010000289", "060001030"}
+                         : std::vector<std::string>{kInscA, kInscB};
+}
+
+// The lines without their trailing blanks, each followed by `depois` and its line end.
+std::string Aparadas(const std::vector<std::string>& linhas, const std::string& depois = "") {
+    std::string texto;
+    for (std::string l : linhas) {
+        l.erase(l.find_last_not_of(' ') + 1);
+        texto += l + depois + "\r\n";
+    }
+    return texto;
+}
+
 class ImportacaoMarcadasTest : public ImportacaoTeste {
   protected:
     // Lists the file as the window does and marks the rows given.
     std::vector<LinhaLista> Lista(const QString& arquivo, std::vector<int> marcadas) {
-        auto r = importacao::LeListaJOVs(arquivo, kImportacaoAtual);
+        auto r = importacao::LeListaJOVs(arquivo, *lado_);
         EXPECT_TRUE(r.aprovado);
         for (int i : marcadas) r.linhas.at(size_t(i)).seleciona = 1;
         return r.linhas;
     }
     importacao::ResultadoImportacao Importa(const QString& arquivo, std::vector<int> marcadas,
                                             const importacao::AntesDeAcrescentar& antes = {}) {
-        return ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, Lista(arquivo, marcadas), antes);
+        return ImportaMarcadas(cursor_, arquivo, *lado_, Lista(arquivo, marcadas), antes);
     }
 
     // A stored declaration of A 03/2012, typed, with its rows, and other rows that must stay.
@@ -114,6 +154,7 @@ class ImportacaoMarcadasTest : public ImportacaoTeste {
     }
 
     velmor::Velmor cursor_;
+    const importacao::LadoImportacao* lado_ = &kImportacaoAtual;  // the window's layout
 };
 
 TEST_F(ImportacaoMarcadasTest, StoresAMarkedDeclarationOfANewRegistrationFieldByField) {
@@ -242,8 +283,7 @@ TEST_F(ImportacaoMarcadasTest, ACutFileNeverReplacesTheStoredDeclaration) {
         QString falha;
     } casos[] = {
         {inteiro.substr(0, linha5 + 40),
-         "Registro Tipo 14 incompleto: a linha tem 40 colunas e a importação lê até a "
-         "coluna 101."},
+         "Arquivo incompleto: a última linha não é o registro tipo 99."},
         {inteiro.substr(0, linha5 + kLarguraRegistro + 2),
          "Arquivo incompleto: a última linha não é o registro tipo 99."},
         {tipoInvalido, "Registro Tipo  9 - tipo de registro inválido."},
@@ -259,6 +299,86 @@ TEST_F(ImportacaoMarcadasTest, ACutFileNeverReplacesTheStoredDeclaration) {
                   (QStringList{QStringLiteral("A JOV 012345663 já existe. Deseja atualizar?"),
                                kFalhou + "\n\n" + falha}));
         EXPECT_EQ(Tudo({kInscA}), antes) << "the stored declaration stays whole";
+    }
+}
+
+// Files as other programs write them: lines without their trailing blanks, filler after the
+// trailer, the text in a folder of the archive. Each stores, table by table, what its
+// blank-filled form stores; a text cut before its trailer still replaces nothing.
+TEST_F(ImportacaoMarcadasTest, TrimmedAndWindowsWrittenFilesStoreWhatTheirPaddedFormsStore) {
+    const std::vector<std::string> atual = DuasDeclaracoes(),
+                                   anterior = DuasDeclaracoesAnteriores();
+    const QString texto = pasta_.filePath("ajov.txt"), env = pasta_.filePath("JOV_ZT.ENV");
+    // The text as the only member of an archive, under a stored name with its folder.
+    const auto membro = [&](const std::string& bytes) {
+        QFile::remove(env);
+        ::zip* z = zip_open(QFile::encodeName(env).constData(), ZIP_CREATE, nullptr);
+        zip_source_t* fonte = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        const zip_int64_t i = zip_file_add(z, "envio/ajov.txt", fonte, 0);
+        EXPECT_EQ(zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_TRAD_PKWARE, "senha#teste"),
+                  0);
+        EXPECT_EQ(zip_close(z), 0);
+        return env;
+    };
+    const struct Caso {
+        const char* nome;
+        const importacao::LadoImportacao& lado;
+        std::function<QString()> arquivo;
+        int cortadoNaLinha = 0;  // refused: the last line of a text without its trailer
+    } casos[] = {
+        {"trimmed", kImportacaoAtual, [&] { return GravaArquivo(texto, Aparadas(atual)); }},
+        {"trimmed, previous layout", kImportacaoAnterior,
+         [&] { return GravaArquivo(texto, Aparadas(anterior)); }},
+        {"trimmed with a tab", kImportacaoAtual,
+         [&] { return GravaArquivo(texto, Aparadas(atual, "\t")); }},
+        {"empty lines after the trailer", kImportacaoAtual,
+         [&] { return GravaArquivo(texto, Texto(atual) + "\r\n\r\n"); }},
+        {"a Ctrl-Z after the trailer", kImportacaoAnterior,
+         [&] { return GravaArquivo(texto, Aparadas(anterior) + "\x1A"); }},
+        {"the member in a folder", kImportacaoAtual, [&] { return membro(Aparadas(atual)); }},
+        // Cut inside the first declaration, after its record 22.
+        {"trimmed, cut before its trailer", kImportacaoAtual,
+         [&] {
+             return GravaArquivo(
+                 texto, Aparadas(std::vector<std::string>(atual.begin(), atual.begin() + 8)));
+         },
+         8},
+    };
+    std::map<const importacao::LadoImportacao*, std::map<std::string, std::vector<Valores>>>
+        preenchidas;
+    for (const auto* lado : {&kImportacaoAtual, &kImportacaoAnterior}) {
+        lado_ = lado;
+        const auto& linhas = lado->anterior ? anterior : atual;
+        const QString arquivo = GravaArquivo(texto, Texto(linhas));
+        preenchidas[lado] = SemInterrupcao(arquivo, {0, 1}, Inscricoes(*lado));
+        ASSERT_EQ(preenchidas[lado].at("jov").size(), 2u);
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        lado_ = &c.lado;
+        const auto& preenchida = preenchidas.at(&c.lado);
+        if (c.cortadoNaLinha == 0) {
+            EXPECT_EQ(SemInterrupcao(c.arquivo(), {0, 1}, Inscricoes(c.lado)), preenchida);
+            continue;
+        }
+        // Stored whole first, then the cut text in its place: the list refuses it and a run
+        // over the rows listed before replaces nothing.
+        TempAppHome outra;
+        QDir().mkpath(outra.File("tabelas_genericas"));
+        velmor::Velmor cursor;
+        BasVelmor::CriaTabelasGenericas(cursor);
+        const QString whole = GravaArquivo(texto, Texto(c.lado.anterior ? anterior : atual));
+        const auto linhas = Lista(whole, {0, 1});
+        ASSERT_EQ(ImportaMarcadas(cursor_, whole, c.lado, linhas).fim, Fim::Concluida);
+        ASSERT_EQ(Tudo(Inscricoes(c.lado)), preenchida);
+        const QString cortado = c.arquivo();
+        const auto lista = importacao::LeListaJOVs(cortado, c.lado);
+        EXPECT_FALSE(lista.aprovado);
+        EXPECT_EQ(Log(), ToCp1252(QStringLiteral("Linha %1 - Arquivo incompleto: a última linha "
+                                                 "não é o registro tipo 99.\r\n")
+                                      .arg(c.cortadoNaLinha)));
+        EXPECT_EQ(ImportaMarcadas(cursor_, cortado, c.lado, linhas).fim, Fim::ComFalhas);
+        EXPECT_EQ(Tudo(Inscricoes(c.lado)), preenchida);
     }
 }
 

@@ -89,9 +89,22 @@ TEST_F(ListaJOVsTest, LogsEachFindingOnItsOwnLineAndGoesOnReading) {
     EXPECT_TRUE(mensagens_.Requests().empty()) << "the registration check shows no box";
 }
 
-TEST_F(ListaJOVsTest, ACutTextIsRefusedNamingTheLine) {
-    const QString semTrailer =
-        QStringLiteral("Arquivo incompleto: a última linha não é o registro tipo 99.");
+// A text must end with its trailer, but its lines may be short and Windows programs may leave
+// empty lines and a Ctrl-Z behind it.
+TEST_F(ListaJOVsTest, ACutTextIsRefusedNamingTheLineButAShortLineOrFillerAfterTheTrailerIsNot) {
+    const auto semTrailer = [](int linha) {
+        return ToCp1252(
+            QStringLiteral("Linha %1 - Arquivo incompleto: a última linha não é o registro tipo "
+                           "99.\r\n")
+                .arg(linha));
+    };
+    // The findings of a line that holds no period: its columns 1-2 as the type.
+    const auto semPeriodo = [](const char* tipo) {
+        return ToCp1252(QStringLiteral("Registro Tipo %1 - mês de referência inválido.\r\n"
+                                       "Registro Tipo %1 - ano de referência inválido.\r\n")
+                            .arg(QString::fromLatin1(tipo)));
+    };
+    const std::string vazia = semPeriodo("  ");
     for (const importacao::LadoImportacao* lado : {&kImportacaoAtual, &kImportacaoAnterior}) {
         const std::string inscricao = lado->anterior ? kInsc8 : kInscA;
         auto linha = [&](const char* tipo) { return Cabeca(tipo, "2012", "03", inscricao); };
@@ -99,31 +112,35 @@ TEST_F(ListaJOVsTest, ACutTextIsRefusedNamingTheLine) {
                                                  linha("01").em(93, "N").em(94, "N"),
                                                  linha("13").em(18, "E"), linha("16"), Trailer()};
         const std::string inteiro = Texto(linhas);
-        const int ultima13 = lado->anterior ? 101 : 102;
-        const std::string incompleta13 =
-            ToCp1252(QStringLiteral("Linha 3 - Registro Tipo 13 incompleto: a linha tem 40 colunas "
-                                    "e a importação lê até a coluna %1.\r\n")
-                         .arg(ultima13));
         const size_t largura = kLarguraRegistro + 2;  // with the line end
+        const std::string semFim = inteiro.substr(0, inteiro.size() - 2);
+        const std::string depois16 = inteiro.substr(0, 4 * largura);
         struct Caso {
+            const char* nome;
             std::string texto, log;
         } casos[] = {
-            {inteiro, ""},
-            // Cut inside the record 13: the line is short and the trailer is gone.
-            {inteiro.substr(0, 2 * largura + 40),
-             incompleta13 + ToCp1252(QStringLiteral("Linha 3 - ") + semTrailer) + "\r\n"},
-            // Cut at the end of a line: every line whole, no trailer.
-            {inteiro.substr(0, 4 * largura),
-             ToCp1252(QStringLiteral("Linha 4 - ") + semTrailer) + "\r\n"},
-            // A short line inside a text that has its trailer.
-            {inteiro.substr(0, 2 * largura + 40) + "\r\n" + inteiro.substr(3 * largura),
-             incompleta13},
+            {"whole", inteiro, ""},
+            {"cut inside the record 13", inteiro.substr(0, 2 * largura + 40), semTrailer(3)},
+            {"cut at the end of a line", depois16, semTrailer(4)},
+            // Not after a trailer, a Ctrl-Z is a line like any other.
+            {"cut, then a Ctrl-Z", depois16 + "\x1A", semPeriodo("\x1A ") + semTrailer(5)},
+            {"a short line inside",
+             inteiro.substr(0, 2 * largura + 40) + "\r\n" + inteiro.substr(3 * largura), ""},
+            {"an empty line after the trailer", inteiro + "\r\n", ""},
+            {"empty lines after the trailer", inteiro + "\r\n\n\r\n", ""},
+            {"a Ctrl-Z after the trailer's end", inteiro + "\x1A", ""},
+            {"a Ctrl-Z ending the trailer", semFim + "\x1A", ""},
+            {"a Ctrl-Z on its own line", inteiro + "\x1A\r\n", ""},
+            {"an empty line, then a Ctrl-Z", inteiro + "\r\n\x1A", ""},
+            {"an empty line, then a record", inteiro + "\r\n" + Texto({linha("16")}),
+             vazia + semTrailer(7)},
+            {"an empty line, then a second trailer", inteiro + "\r\n" + Texto({Trailer()}), vazia},
         };
         for (const Caso& c : casos) {
             const auto r = LeListaJOVs(GravaArquivo(pasta_.filePath("ajov.txt"), c.texto), *lado);
-            EXPECT_EQ(r.aprovado, c.log.empty()) << c.log;
-            EXPECT_EQ(Log(), c.log);
-            EXPECT_EQ(r.linhas.size(), 1u) << "the declaration is still listed";
+            EXPECT_EQ(r.aprovado, c.log.empty()) << c.nome;
+            EXPECT_EQ(Log(), c.log) << c.nome;
+            EXPECT_EQ(r.linhas.size(), 1u) << c.nome << ": the declaration is still listed";
         }
     }
 }

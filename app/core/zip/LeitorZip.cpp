@@ -45,7 +45,8 @@ void LeitorZip::Fecha::operator()(::zip* arquivo) const {
     zip_discard(arquivo);  // read only: nothing to write back
 }
 
-LeitorZip::LeitorZip(const QString& caminho, const QByteArray& senha) : caminho_(caminho) {
+LeitorZip::LeitorZip(const QString& caminho, const QByteArray& senha, Procura procura)
+    : caminho_(caminho), procura_(procura) {
     if (!QFileInfo(caminho).isFile())
         throw ZipErro(ZipErro::Tipo::Origem,
                       QStringLiteral("Arquivo não encontrado: %1").arg(Nome(caminho)));
@@ -77,6 +78,15 @@ QStringList LeitorZip::Membros() const {
     return nomes;
 }
 
+QString LeitorZip::SemPasta(const QString& membro) {
+    const QStringList partes =
+        QString(membro).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    // "..", a drive or a name from the root is no folder below the archive's own: never taken.
+    for (const QString& parte : partes)
+        if (!NomeSimples(parte)) return {};
+    return partes.last();
+}
+
 bool LeitorZip::NomeSimples(const QString& nome) {
     if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..")) return false;
     for (const QChar c : nome)
@@ -96,7 +106,8 @@ void LeitorZip::Percorre(const QString& nome, qint64 limite,
     const QStringList membros = Membros();
     zip_int64_t indice = -1;
     for (qsizetype i = 0; i < membros.size(); ++i) {
-        if (membros[i].compare(nome, Qt::CaseInsensitive) != 0) continue;
+        const QString membro = procura_ == Procura::SemPasta ? SemPasta(membros[i]) : membros[i];
+        if (membro.compare(nome, Qt::CaseInsensitive) != 0) continue;
         if (indice >= 0)
             throw ZipErro(ZipErro::Tipo::Membro,
                           QStringLiteral("%1 contém %2 mais de uma vez").arg(Nome(caminho_), nome));

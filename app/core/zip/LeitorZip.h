@@ -17,9 +17,14 @@ namespace jov::zip {
 
 class LeitorZip {
   public:
+    // How a member is looked up: by its whole stored name, or by the name after its folders
+    // ("sub/ajov.txt" is then "ajov.txt"), as an unzip that drops the folders takes it.
+    enum class Procura { NomeInteiro, SemPasta };
+
     // Opens the archive; senha is used for every encrypted member (empty: none). Throws ZipErro
     // (Origem: no such file; Danificado: not a zip archive or inconsistent).
-    LeitorZip(const QString& caminho, const QByteArray& senha);
+    LeitorZip(const QString& caminho, const QByteArray& senha,
+              Procura procura = Procura::NomeInteiro);
     ~LeitorZip();
     LeitorZip(const LeitorZip&) = delete;
     LeitorZip& operator=(const LeitorZip&) = delete;
@@ -28,9 +33,9 @@ class LeitorZip {
     // stored name is never used as a path.
     QStringList Membros() const;
 
-    // The whole content of the member named nome (letter case disregarded). Throws ZipErro:
-    // Membro when no member or more than one has that name, or the member is larger than
-    // limite bytes; Senha; Danificado.
+    // The whole content of the member named nome (letter case disregarded, looked up as the
+    // archive was opened for). Throws ZipErro: Membro when no member or more than one has that
+    // name, or the member is larger than limite bytes; Senha; Danificado.
     QByteArray Le(const QString& nome, qint64 limite) const;
     // Writes the member to destino, whole or not at all (the file only appears complete, and an
     // earlier file there stays as it was until then). Also Destino, naming the file and why,
@@ -45,6 +50,9 @@ class LeitorZip {
     // A plain file name: not empty, no folder part, not "." or "..", no drive, no control
     // character. Only such names are ever looked up.
     static bool NomeSimples(const QString& nome);
+    // A stored name without its folders: what follows its last slash or backslash, when every
+    // part of it is a plain name; empty otherwise ("../x", "/x", "c:/x", "sub/").
+    static QString SemPasta(const QString& membro);
 
   private:
     struct Fecha {
@@ -52,6 +60,7 @@ class LeitorZip {
     };
     std::unique_ptr<::zip, Fecha> arquivo_;
     QString caminho_;
+    Procura procura_;
 };
 
 }  // namespace jov::zip

@@ -164,6 +164,32 @@ TEST_F(ZipTest, PlainNamesOnly) {
         EXPECT_FALSE(LeitorZip::NomeSimples(ruim)) << ruim;
 }
 
+// An unzip that drops the folders takes "sub/t.vlm" for "t.vlm"; the folder is never made, and a
+// name that climbs out of the archive or starts from a root is no member of a plain name.
+TEST_F(ZipTest, AMemberInAFolderIsFoundByItsNameWhenTheFoldersAreDropped) {
+    CriaBruto("pastas.zip", {{"sub/t.vlm", "um"},
+                             {"a\\b/u.vlm", "dois"},
+                             {"../fora.vlm", "x"},
+                             {"a/../acima.vlm", "x"},
+                             {"/raiz.vlm", "x"},
+                             {"c:/drive.vlm", "x"},
+                             {"a/dup.vlm", "3"},
+                             {"b/DUP.vlm", "4"},
+                             {"sub/", ""}});
+    using P = LeitorZip::Procura;
+    EXPECT_EQ(LeitorZip(Caminho("pastas.zip"), {}, P::SemPasta).Le("T.VLM", 100), "um");
+    EXPECT_EQ(LeitorZip(Caminho("pastas.zip"), {}, P::SemPasta).Le("u.vlm", 100), "dois");
+    const auto le = [&](P procura, const char* nome) {
+        return [=, this] { LeitorZip(Caminho("pastas.zip"), {}, procura).Le(nome, 100); };
+    };
+    EXPECT_EQ(TipoDaFalha(le(P::NomeInteiro, "t.vlm")), ZipErro::Tipo::Membro);
+    for (const char* nome :
+         {"fora.vlm", "acima.vlm", "raiz.vlm", "drive.vlm", "dup.vlm", "sub", "sub/t.vlm"})
+        EXPECT_EQ(TipoDaFalha(le(P::SemPasta, nome)), ZipErro::Tipo::Membro) << nome;
+    EXPECT_EQ(Pasta(), QStringList{"pastas.zip"});
+    EXPECT_FALSE(QDir(Caminho("sub")).exists());
+}
+
 TEST_F(ZipTest, WritingFailuresLeaveNoArchive) {
     Grava("t.vlm", Tabela(5));
     Grava("existe.zip", "antigo");
