@@ -14,6 +14,7 @@
 #include "TableFormat.h"
 #include "TableLayout.h"
 #include "Velmor.h"
+#include "WriteSeam.h"
 
 namespace velmor {
 
@@ -83,6 +84,7 @@ int16_t Velmor::CreateDb(std::string_view DbName) {
     for (const auto& f : fields) header.Fields.push_back({f.Name, f.Fieldtype_, f.Length});
     const std::string bytes = header.Encode();
 
+    testing::NoteCreate();
     int fd = open(databaseName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) ThrowSystemError(errno);
     try {

@@ -3,8 +3,9 @@
 // controls and programs. The program never sets them; when none is set, each costs one load
 // and a branch.
 //   - before each write a control makes to a table's records (a record appended, a field
-//     written, a record flagged deleted): tests that end a process in the middle of a save
-//     count the writes with it, to stop the save before each one in turn;
+//     written, a record flagged deleted), and before it makes a table file: tests that end a
+//     process in the middle of a save count the writes with them, to stop the save before each
+//     one in turn;
 //   - before an append changes the end of a table's file (its appending write, or the cut of
 //     a partial record left there): tests hold the appending program there while another
 //     program appends;
@@ -19,11 +20,13 @@ using BeforeWrite = void (*)();
 
 // Each sets its function (nullptr: none) and gives the one it replaces.
 BeforeWrite SetBeforeWrite(BeforeWrite hook);
+BeforeWrite SetBeforeCreate(BeforeWrite hook);  // the making of a table file (CreateDb)
 BeforeWrite SetBeforeEndChange(BeforeWrite hook);
 BeforeWrite SetBeforeRewriteWait(BeforeWrite hook);
 
 namespace detail {
 extern std::atomic<BeforeWrite> beforeWrite;
+extern std::atomic<BeforeWrite> beforeCreate;
 extern std::atomic<BeforeWrite> beforeEndChange;
 extern std::atomic<BeforeWrite> beforeRewriteWait;
 
@@ -34,6 +37,9 @@ inline void Call(const std::atomic<BeforeWrite>& seam) {
 
 inline void NoteWrite() {
     detail::Call(detail::beforeWrite);
+}
+inline void NoteCreate() {
+    detail::Call(detail::beforeCreate);
 }
 inline void NoteEndChange() {
     detail::Call(detail::beforeEndChange);

@@ -1,11 +1,18 @@
 // Quadro 12 saves killed before each of their writes in turn and undone at the next start: the
 // stock's records are the old ones or the new ones, whole, and the Total row is the sum of the
-// nature rows either way.
+// nature rows either way. The journal such a save left, cut short as a crash cuts it, damaged
+// as a crash never leaves it, or made up with its checks right and its contents wrong: what was
+// whole is undone, and what is damaged is set aside without a record of the table touched.
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "QuadroTeste.h"
 #include "core/Amount.h"
+#include "core/gravacao/ArquivoDiario.h"
+#include "core/gravacao/FormatoDiario.h"
+#include "core/startup/GravacaoInterrompida.h"
 #include "core/tables/CaminhoMotor.h"
 #include "quadros/EstoqueDeclaracao.h"
 #include "support/GravacaoInterrompida.h"
@@ -109,6 +116,236 @@ TEST_F(EstoqueInterrompido, AKillAnywhereLeavesTheOldStockOrTheNewWholeWithItsTo
                 ConfereTotais(registros);
             });
         EXPECT_GE(mortes, 5);
+    }
+}
+
+const QString kDesfeita = QStringLiteral(
+    "A última gravação foi interrompida antes de terminar e foi desfeita: os dados estão como "
+    "estavam antes dela.");
+const QString kRecusada = QStringLiteral(
+    "ERRO: A última gravação foi interrompida e o arquivo que permitiria desfazê-la está "
+    "danificado: ela não foi desfeita e os dados que gravou podem estar incompletos. Confira "
+    "esses dados ou restaure o último BACKUP. O arquivo danificado foi guardado como "
+    "gravacao-danificada.jnl.");
+
+// The zero button's save killed before its 29th write: part of the stock rewritten, records
+// appended, and the journal of the records it kept. Each case puts the killed table back with a
+// journal made from that one, and runs the start's undo.
+class DiarioDoEstoque : public EstoqueInterrompido {
+  protected:
+    void SetUp() override {
+        Prepara();
+        antes_ = LeBytes(Caminho("jov_estoque"));
+        ASSERT_EQ(GravaAte(29, [] { Zera(); }), FimDaGravacao::Interrompida);
+        depois_ = LeBytes(Caminho("jov_estoque"));
+        diario_ = LeBytes(gravacao::CaminhoDiario());
+        gravacao::LeituraDiario lido = gravacao::LeDiario(diario_);
+        ASSERT_EQ(lido.estado, gravacao::LeituraDiario::Estado::Inteiro);
+        c_ = std::move(lido.conteudo);
+        ASSERT_EQ(c_.tabelas.size(), 1u);
+        ASSERT_GE(c_.imagens.size(), 2u);
+        comprimento_ = c_.tabelas[0].comprimento;
+        registro_ = c_.imagens[0].bytes.size();
+        inicio_ = comprimento_ - uint64_t(kEstoque.size()) * registro_;
+        ASSERT_GT(depois_.size(), comprimento_) << "records appended";
+        ASSERT_NE(depois_.substr(0, comprimento_), antes_) << "records rewritten";
+        // Where the header's copies and each entry end.
+        const size_t copia = Cabecalho(c_.tabelas).size() / 2;
+        fins_ = {copia, 2 * copia};
+        for (const auto& i : c_.imagens) fins_.push_back(fins_.back() + Imagem(i).size());
+        ASSERT_EQ(fins_.back(), diario_.size());
+    }
+
+    static void Zera() {
+        velmor::Velmor t;
+        t.StartDb(CaminhoMotor(Caminho("jov_estoque")));
+        EstoqueDeclaracao e(QStringLiteral("I"));
+        e.Carrega(t);
+        e.Zera(t);
+    }
+
+    std::string Cabecalho(const std::vector<gravacao::TabelaDiario>& tabelas) const {
+        return gravacao::CodificaCabecalho(c_.identidade, tabelas);
+    }
+    std::string Imagem(const gravacao::ImagemAnterior& i) const {
+        return gravacao::CodificaImagem(c_.identidade, i);
+    }
+    std::string Imagens() const {
+        std::string bytes;
+        for (const auto& i : c_.imagens) bytes += Imagem(i);
+        return bytes;
+    }
+
+    // The start's undo of the killed table under the journal given: the messages it showed.
+    QStringList Desfaz(const std::string& diario) {
+        GravaBytes(Caminho("jov_estoque"), depois_);
+        QFile::remove(home.File("gravacao-danificada.jnl"));
+        GravaBytes(gravacao::CaminhoDiario(), diario);
+        mensagens.Clear();
+        DesfazGravacaoInterrompida();
+        EXPECT_FALSE(QFile::exists(gravacao::CaminhoDiario()));
+        return mensagens.Texts();
+    }
+
+    // The killed table with the journal's first k images written back and the appends cut off.
+    std::string DesfeitaAte(size_t k) const {
+        std::string t = depois_.substr(0, comprimento_);
+        for (size_t i = k; i-- > 0;)
+            t.replace(c_.imagens[i].posicao, registro_, c_.imagens[i].bytes);
+        return t;
+    }
+    // How many entries end by byte n.
+    size_t Inteiras(size_t n) const {
+        size_t k = 0;
+        while (k + 2 < fins_.size() && fins_[k + 2] <= n) ++k;
+        return k;
+    }
+
+    // A damaged journal: set aside as it was, the table left as the kill left it, the user told.
+    void ConfereRecusado(const std::string& diario, const QStringList& mensagens) {
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].startsWith(kRecusada)) << mensagens[0].toStdString();
+        EXPECT_EQ(LeBytes(Caminho("jov_estoque")), depois_);
+        EXPECT_EQ(LeBytes(home.File("gravacao-danificada.jnl")), diario);
+    }
+
+    std::string antes_, depois_, diario_;
+    gravacao::ConteudoDiario c_;
+    uint64_t comprimento_ = 0, registro_ = 0, inicio_ = 0;
+    std::vector<size_t> fins_;
+};
+
+TEST_F(DiarioDoEstoque, TheWholeJournalGivesTheOldStockBack) {
+    EXPECT_EQ(Desfaz(diario_), QStringList{kDesfeita});
+    EXPECT_EQ(LeBytes(Caminho("jov_estoque")), antes_);
+    EXPECT_EQ(Registros("jov_estoque"), kEstoque);
+}
+
+// Cut at every byte, as a crash cuts it: a header cut short is dropped (no table was touched
+// under it yet), every entry whole before the cut is written back, the one cut short is passed
+// over (its record was not touched yet).
+TEST_F(DiarioDoEstoque, AJournalCutAnywhereUndoesTheEntriesWrittenWhole) {
+    for (size_t n = 0; n <= diario_.size(); ++n) {
+        SCOPED_TRACE(n);
+        const QStringList mensagens = Desfaz(diario_.substr(0, n));
+        if (n < fins_[0]) {
+            EXPECT_TRUE(mensagens.isEmpty());
+            EXPECT_EQ(LeBytes(Caminho("jov_estoque")), depois_);
+        } else {
+            EXPECT_EQ(mensagens, QStringList{kDesfeita});
+            EXPECT_EQ(LeBytes(Caminho("jov_estoque")), DesfeitaAte(Inteiras(n)));
+        }
+        EXPECT_FALSE(QFile::exists(home.File("gravacao-danificada.jnl")));
+    }
+}
+
+// What a crash may leave past the last part whole: stale bytes, zeros where the last entry was
+// being written, entries of an older journal that the disk held there.
+TEST_F(DiarioDoEstoque, GarbageAtTheEndIsWhereTheSaveStopped) {
+    const size_t k = c_.imagens.size();
+    const auto antiga = gravacao::CodificaImagem(c_.identidade + 1, c_.imagens[0]);
+    const struct {
+        const char* nome;
+        std::string diario;
+        size_t desfeitas;
+    } casos[] = {
+        {"stale bytes after the last entry", diario_ + std::string(100, '\x5a'), k},
+        {"the last entry's end zeroed",
+         diario_.substr(0, diario_.size() - 9) + std::string(9, '\0'), k - 1},
+        {"an older journal's entry after the last one", diario_ + antiga, k},
+        {"an older journal's entry in place of the last one", diario_.substr(0, fins_[k]) + antiga,
+         k - 1},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(Desfaz(caso.diario), QStringList{kDesfeita});
+        EXPECT_EQ(LeBytes(Caminho("jov_estoque")), DesfeitaAte(caso.desfeitas));
+    }
+}
+
+// One byte damaged at every offset: in a copy of the header or in an entry that others follow
+// it is damage no crash leaves, and nothing is applied. In the last entry it cannot be told from
+// that entry torn by a crash, which is passed over.
+TEST_F(DiarioDoEstoque, ADamagedByteIsNeverAppliedInPart) {
+    for (size_t n = 0; n < diario_.size(); ++n) {
+        SCOPED_TRACE(n);
+        std::string diario = diario_;
+        diario[n] = static_cast<char>(diario[n] ^ 0x20);
+        const QStringList mensagens = Desfaz(diario);
+        if (n >= fins_[fins_.size() - 2]) {
+            EXPECT_EQ(mensagens, QStringList{kDesfeita});
+            EXPECT_EQ(LeBytes(Caminho("jov_estoque")), DesfeitaAte(c_.imagens.size() - 1));
+        } else {
+            ConfereRecusado(diario, mensagens);
+            // A copy of the header is whole: the registration is named.
+            EXPECT_EQ(mensagens, QStringList{kRecusada + " [ Inscrição: 123456789 ]"});
+        }
+    }
+}
+
+// Journals whose checks are right and whose contents no save of the program writes: nothing of
+// them is applied, no file outside the application folder is touched, no folder removed.
+TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
+    const QTemporaryDir outra;
+    const QString fora = outra.filePath("fora.vlm");
+    GravaBytes(fora, antes_);
+    const std::string nomeFora =
+        "../" + QFileInfo(outra.path()).fileName().toStdString() + "/fora.vlm";
+    QDir().mkdir(home.File("123456789/pasta.vlm"));
+    GravaBytes(home.File("123456789/nota.vlm"), "texto de uma nota\r\n");
+    GravaBytes(home.File("123456789/jov_estoque.vlm.bak"), antes_);
+    QFile::link(fora, home.File("123456789/elo.vlm"));
+    QDir().mkdir(outra.filePath("pasta"));
+    QFile::link(outra.filePath("pasta"), home.File("987654321"));
+
+    const std::string tabela = c_.tabelas[0].caminho;
+    const auto comTabela = [&](const std::string& nome, uint64_t comprimento) {
+        return Cabecalho({{nome, comprimento}}) + Imagens();
+    };
+    const auto comImagem = [&](uint32_t t, uint64_t posicao, size_t tamanho) {
+        return diario_ + Imagem({t, posicao, std::string(tamanho, 'X')});
+    };
+    const auto comPasta = [&](const std::string& pasta) {
+        return diario_ + gravacao::CodificaPasta(c_.identidade, pasta);
+    };
+    const struct {
+        const char* nome;
+        std::string diario;
+    } casos[] = {
+        {"a length short of the records kept", comTabela(tabela, inicio_ + 2 * registro_)},
+        {"a length inside a record", comTabela(tabela, inicio_ + 2 * registro_ + 7)},
+        {"a length below the header", comTabela(tabela, inicio_ - 1)},
+        {"a length past the table's end", comTabela(tabela, depois_.size() + registro_)},
+        {"a length of a terabyte", comTabela(tabela, uint64_t{1} << 40)},
+        {"an image of four bytes at the start", comImagem(0, 0, 4)},
+        {"an image near the end of the numbers",
+         comImagem(0, UINT64_MAX - registro_ + 1, registro_)},
+        {"an image off a record's start", comImagem(0, inicio_ + 1, registro_)},
+        {"an image shorter than a record", comImagem(0, inicio_, registro_ - 1)},
+        {"an image of a record the save appended", comImagem(0, comprimento_, registro_)},
+        {"an image for a table the journal lacks", comImagem(1, inicio_, registro_)},
+        {"no name", comTabela("", comprimento_)},
+        {"the registration's folder", comTabela("123456789", comprimento_)},
+        {"a folder named as a table", comTabela("123456789/pasta.vlm", comprimento_)},
+        {"a file that is no table", comTabela("123456789/nota.vlm", comprimento_)},
+        {"a file of another kind", comTabela("123456789/jov_estoque.vlm.bak", comprimento_)},
+        {"a table outside by ..", comTabela(nomeFora, comprimento_)},
+        {"a table outside by its whole path", comTabela(CaminhoMotor(fora), comprimento_)},
+        {"a link to a table outside", comTabela("123456789/elo.vlm", comprimento_)},
+        {"a name through .", comTabela("123456789/./jov_estoque.vlm", comprimento_)},
+        {"the table twice",
+         Cabecalho({{tabela, comprimento_}, {tabela, comprimento_}}) + Imagens()},
+        {"a folder outside", comPasta("../" + QFileInfo(outra.path()).fileName().toStdString())},
+        {"a folder that is no registration's", comPasta("tabelas_genericas")},
+        {"a registration's folder holding records", comPasta("123456789")},
+        {"a link to a folder outside", comPasta("987654321")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ConfereRecusado(caso.diario, Desfaz(caso.diario));
+        EXPECT_EQ(LeBytes(fora), antes_);
+        EXPECT_TRUE(QFileInfo(home.File("123456789/jov_estoque.vlm")).isFile());
+        EXPECT_TRUE(QFileInfo(outra.filePath("pasta")).isDir());
     }
 }
 

@@ -29,6 +29,11 @@ class DiscoCheio {
     DiscoCheio& operator=(const DiscoCheio&) = delete;
 
     bool Montado() const { return montado_; }
+
+    // Makes the file system read-only, as a disk that fails: every write is refused from now on.
+    bool SomenteLeitura() {
+        return ::mount("tmpfs", Nativo().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     const QString& Pasta() const { return pasta_; }
 
     // The bytes still free.

@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include "core/gravacao/PastaNova.h"
+#include "core/gravacao/TransacaoGravacao.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/FalhaArquivo.h"
 #include "core/platform/Texto.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
@@ -133,22 +136,28 @@ std::optional<RegistroJOV> PrimeiroDaReferencia(velmor::Velmor& cursor, const QS
 }  // namespace registro
 
 void IncluiJOV(velmor::Velmor& vlmCadJov, const DadosQuadro01& dados) {
+    const QString inscricao = dados.InscricaoNoveDigitos();
+    const bool pastaNova = !QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir();
+    // The record and, for a new registration, its folder with the fourteen tables: all of it or
+    // nothing, after a crash or a full disk alike.
+    TransacaoGravacao transacao({{registro::Caminho(), "jov"}});
+    if (pastaNova) {
+        gravacao::PastaNova pasta(inscricao);
+        transacao.ColocaPasta(pasta);
+    }
     // A new registration's tables enter the control file when it is rebuilt at the next start.
     BasSelfCheck::MarcaSort("jov");
-    vlmCadJov.AddNew();
-    Grava(vlmCadJov, "num_inscricao_estad", dados.InscricaoNoveDigitos());
-    Grava(vlmCadJov, "dtr_referencia_jov", dados.Referencia());
-    Grava(vlmCadJov, "sts_consolidada_jov", dados.Consolidada());
-    GravaDadosQuadro01(vlmCadJov, dados);
-    Grava(vlmCadJov, "sts_modo", QStringLiteral("D"));
-    GravaAtividadeRazaoMunicipio(vlmCadJov, dados);
+    GravaNoArquivo(registro::Caminho(), [&] {
+        vlmCadJov.AddNew();
+        Grava(vlmCadJov, "num_inscricao_estad", inscricao);
+        Grava(vlmCadJov, "dtr_referencia_jov", dados.Referencia());
+        Grava(vlmCadJov, "sts_consolidada_jov", dados.Consolidada());
+        GravaDadosQuadro01(vlmCadJov, dados);
+        Grava(vlmCadJov, "sts_modo", QStringLiteral("D"));
+        GravaAtividadeRazaoMunicipio(vlmCadJov, dados);
+    });
+    transacao.Confirma();
     vlmCadJov.MoveFirst();
-
-    const QString inscricao = dados.InscricaoNoveDigitos();
-    if (QFileInfo(AppFolder::Resolve(inscricao)).isDir()) return;
-    BasVelmor::CriaPastaInscricao(inscricao);
-    velmor::Velmor tabelas;
-    BasVelmor::CriaTabelasInscricao(tabelas, inscricao);
 }
 
 void AlteraJOV(velmor::Velmor& vlmCadJov, const DadosQuadro01& dados) {

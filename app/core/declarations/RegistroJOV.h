@@ -74,8 +74,9 @@ std::optional<RegistroJOV> PrimeiroDaReferencia(velmor::Velmor& cursor, const QS
 
 }  // namespace registro
 
-// Appends the declaration's record on the open register, then makes the registration's folder
-// and its tables when the folder is missing.
+// Appends the declaration's record on the open register and, when the registration's folder is
+// missing, makes it with its tables: under one journal, so that a crash or a failure leaves all
+// of it or none. Throws FalhaArquivo naming the file that could not be written.
 void IncluiJOV(velmor::Velmor& vlmCadJov, const DadosQuadro01& dados);
 // Rewrites the Quadro 01 fields of the register's current record; the key, the mode, the
 // responsible person and the generated mark are kept. Sets RazaoSocialAtual.

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <utility>
 
-#include "VelmorError.h"
+#include "TableFormat.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/FalhaArquivo.h"
 #include "core/tables/CaminhoMotor.h"
 
 namespace jov::gravacao {
@@ -17,7 +20,7 @@ namespace {
 
 struct stat Estado(int fd, const QString& caminho) {
     struct stat st {};
-    if (fstat(fd, &st) != 0) FalhaArquivo(caminho, errno);
+    if (fstat(fd, &st) != 0) FalhaArquivo(caminho, errno, true);
     return st;
 }
 
@@ -34,20 +37,18 @@ GravacaoPorDesfazer::GravacaoPorDesfazer()
           "Uma gravação interrompida ainda não foi desfeita. Feche o programa e abra-o "
           "novamente.") {}
 
-void FalhaArquivo(const QString& caminho, int e) {
-    try {
-        velmor::ThrowSystemError(e);
-    } catch (const velmor::VelmorError& falha) {
-        throw velmor::VelmorError(falha.Number,
-                                  falha.Description + " [" + CaminhoMotor(caminho) + "]");
-    }
+void FalhaArquivo(const QString& caminho, int e, bool leitura) {
+    throw jov::FalhaArquivo(
+        caminho, e,
+        leitura ? jov::FalhaArquivo::Operacao::Leitura : jov::FalhaArquivo::Operacao::Gravacao);
 }
 
 Descritor::Descritor(const QString& caminho, int flags, bool faltaPermitida) : caminho_(caminho) {
     do {
         fd_ = open(CaminhoMotor(caminho).c_str(), flags | O_CLOEXEC, 0600);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0 && !(faltaPermitida && errno == ENOENT)) FalhaArquivo(caminho, errno);
+    if (fd_ < 0 && !(faltaPermitida && errno == ENOENT))
+        FalhaArquivo(caminho, errno, (flags & O_ACCMODE) == O_RDONLY);
 }
 
 Descritor::~Descritor() {
@@ -81,8 +82,8 @@ void Descritor::LeEm(uint64_t posicao, std::string& bytes) const {
         const ssize_t n = pread(fd_, bytes.data() + lidos, bytes.size() - lidos,
                                 static_cast<off_t>(posicao + lidos));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) FalhaArquivo(caminho_, errno);
-        if (n == 0) FalhaArquivo(caminho_, EIO);  // shorter than it was a moment ago
+        if (n < 0) FalhaArquivo(caminho_, errno, true);
+        if (n == 0) FalhaArquivo(caminho_, EIO, true);  // shorter than it was a moment ago
         lidos += size_t(n);
     }
 }
@@ -127,6 +128,10 @@ void Descritor::Fecha() {
     fd_ = -1;
 }
 
+QString NomeDoDisco(const std::string& nome) {
+    return QFile::decodeName(QByteArray::fromStdString(nome));
+}
+
 void RemoveArquivo(const QString& caminho) {
     if (unlink(CaminhoMotor(caminho).c_str()) != 0 && errno != ENOENT) FalhaArquivo(caminho, errno);
 }
@@ -146,6 +151,36 @@ void SincronizaArquivos(const std::vector<QString>& caminhos) {
 
 void SincronizaPasta(const QString& pasta) {
     Descritor(pasta, O_RDONLY | O_DIRECTORY).Sincroniza();
+}
+
+LeiauteTabela LeLeiaute(const Descritor& arquivo, uint64_t tamanhoArquivo) {
+    namespace format = velmor::format;
+    std::string prefixo(std::min<uint64_t>(tamanhoArquivo, format::kPrefixSize), '\0');
+    arquivo.LeEm(0, prefixo);
+    int entradas = 2;
+    if (prefixo.size() == format::kPrefixSize)
+        entradas = std::max<int>(
+            entradas, format::GetLE16(reinterpret_cast<const unsigned char*>(prefixo.data()) + 4));
+    std::string cabecalho(
+        std::min<uint64_t>(tamanhoArquivo, format::kPrefixSize + format::kEntrySize * entradas),
+        '\0');
+    arquivo.LeEm(0, cabecalho);
+    const auto h = format::TableHeader::Decode(
+        reinterpret_cast<const unsigned char*>(cabecalho.data()), cabecalho.size());
+    return {h.Length(), static_cast<uint64_t>(h.RecordLength())};
+}
+
+QString PoeDiarioDeLado() {
+    const QString diario = CaminhoDiario();
+    const QString pasta = QFileInfo(diario).path();
+    QString destino;
+    for (int n = 1; destino.isEmpty() || QFileInfo::exists(destino); ++n)
+        destino = pasta + (n == 1 ? QStringLiteral("/gravacao-danificada.jnl")
+                                  : QStringLiteral("/gravacao-danificada-%1.jnl").arg(n));
+    if (rename(CaminhoMotor(diario).c_str(), CaminhoMotor(destino).c_str()) != 0)
+        FalhaArquivo(destino, errno);
+    SincronizaPasta(pasta);
+    return destino;
 }
 
 }  // namespace jov::gravacao

@@ -26,8 +26,8 @@ class GravacaoPorDesfazer : public std::runtime_error {
     GravacaoPorDesfazer();
 };
 
-// Throws the engine's error for errno e, its description followed by the file's path.
-[[noreturn]] void FalhaArquivo(const QString& caminho, int e);
+// Throws the failure of a file (jov::FalhaArquivo): its name and why, from errno e.
+[[noreturn]] void FalhaArquivo(const QString& caminho, int e, bool leitura = false);
 
 // An open file descriptor, closed at the end of the object.
 class Descritor {
@@ -63,6 +63,9 @@ class Descritor {
     QString caminho_;
 };
 
+// A name in the file system's encoding, as text.
+QString NomeDoDisco(const std::string& nome);
+
 // Removes a file; one already gone is no failure.
 void RemoveArquivo(const QString& caminho);
 
@@ -74,5 +77,17 @@ void SincronizaArquivos(const std::vector<QString>& caminhos);
 
 // Makes a file's creation or removal in the folder survive a power cut.
 void SincronizaPasta(const QString& pasta);
+
+// Where the records of a table file start and how long each is, from its header. Throws the
+// engine's error for a file that is no table.
+struct LeiauteTabela {
+    uint64_t inicio = 0;
+    uint64_t tamanho = 0;
+};
+LeiauteTabela LeLeiaute(const Descritor& arquivo, uint64_t tamanhoArquivo);
+
+// Moves the journal aside under a name that says it is damaged and was not applied, one that
+// names no earlier journal set aside, and gives its path.
+QString PoeDiarioDeLado();
 
 }  // namespace jov::gravacao

@@ -6,50 +6,67 @@
 #include <QFileInfo>
 
 #include "ArquivoDiario.h"
+#include "ConfereDiario.h"
 #include "FormatoDiario.h"
-#include "core/platform/AppFolder.h"
+#include "PastaNova.h"
 
 namespace jov {
+namespace {
 
-bool DesfazGravacaoPendente() {
-    using namespace gravacao;
+using namespace gravacao;
+
+ResultadoDesfazer Recusa(const ConteudoDiario& conteudo) {
+    ResultadoDesfazer r;
+    r.fim = ResultadoDesfazer::Fim::Recusada;
+    for (const TabelaDiario& t : conteudo.tabelas) r.tabelas.push_back(NomeDoDisco(t.caminho));
+    for (const std::string& p : conteudo.pastas) r.pastas.push_back(NomeDoDisco(p));
+    r.guardadoEm = PoeDiarioDeLado();
+    return r;
+}
+
+void Aplica(const ConteudoDiario& conteudo, const PlanoDesfazer& plano) {
+    for (size_t i = 0; i < plano.tabelas.size(); ++i) {
+        const PlanoDesfazer::Tabela& t = plano.tabelas[i];
+        if (!t.arquivo.Aberto()) continue;
+        // Latest first, so that a record kept twice ends as it was first.
+        bool alterada = false;
+        for (auto imagem = conteudo.imagens.rbegin(); imagem != conteudo.imagens.rend(); ++imagem)
+            if (imagem->tabela == i) {
+                t.arquivo.EscreveEm(imagem->posicao, imagem->bytes);
+                alterada = true;
+            }
+        if (t.arquivo.Tamanho() > t.comprimento) {
+            t.arquivo.Corta(t.comprimento);
+            alterada = true;
+        }
+        if (alterada) t.arquivo.Sincroniza();
+    }
+    for (const QString& pasta : plano.pastas) RemovePastaCriada(pasta);
+}
+
+}  // namespace
+
+ResultadoDesfazer DesfazGravacaoPendente() {
     const QString caminho = CaminhoDiario();
-    if (!QFileInfo::exists(caminho)) return false;
+    if (!QFileInfo::exists(caminho)) return {};
     std::string bytes;
     {
         const Descritor diario(caminho, O_RDONLY);
         bytes.resize(diario.Tamanho());
         diario.LeEm(0, bytes);
     }
-    const std::optional<ConteudoDiario> conteudo = LeDiario(bytes);
-    if (conteudo) {
-        for (size_t i = 0; i < conteudo->tabelas.size(); ++i) {
-            const TabelaDiario& t = conteudo->tabelas[i];
-            const QString nome = QFile::decodeName(QByteArray::fromStdString(t.caminho));
-            const QString tabela =
-                QFileInfo(nome).isAbsolute() ? nome : AppFolder::Root() + QLatin1Char('/') + nome;
-            // A table that is gone has nothing left to undo.
-            const Descritor arquivo(tabela, O_RDWR, true);
-            if (!arquivo.Aberto()) continue;
-            // Latest first, so that a record kept twice ends as it was first.
-            bool alterada = false;
-            for (auto imagem = conteudo->imagens.rbegin(); imagem != conteudo->imagens.rend();
-                 ++imagem)
-                if (imagem->tabela == i &&
-                    imagem->posicao + imagem->bytes.size() <= t.comprimento) {
-                    arquivo.EscreveEm(imagem->posicao, imagem->bytes);
-                    alterada = true;
-                }
-            if (arquivo.Tamanho() > t.comprimento) {
-                arquivo.Corta(t.comprimento);
-                alterada = true;
-            }
-            if (alterada) arquivo.Sincroniza();
-        }
+    const LeituraDiario leitura = LeDiario(bytes);
+    if (leitura.estado == LeituraDiario::Estado::Danificado) return Recusa(leitura.conteudo);
+    ResultadoDesfazer r;
+    if (leitura.estado == LeituraDiario::Estado::Inteiro) {
+        const std::optional<PlanoDesfazer> plano = ConfereDiario(leitura.conteudo);
+        if (!plano) return Recusa(leitura.conteudo);
+        Aplica(leitura.conteudo, *plano);
+        r.fim = ResultadoDesfazer::Fim::Desfeita;
     }
     RemoveArquivo(caminho);
     SincronizaPasta(QFileInfo(caminho).path());
-    return conteudo.has_value();
+    return r;
 }
 
 }  // namespace jov

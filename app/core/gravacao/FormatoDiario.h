@@ -1,17 +1,29 @@
 #pragma once
 // The journal of a save that writes several records, byte by byte. The header lists the tables
 // the save may change, each with the length of its whole records when the save began; each
-// entry after it holds the bytes of one record as they were before the save changed them in
-// place (a field rewritten, the deleted flag set). Undoing the save writes the entries back and
-// cuts each table to its length: what was appended goes, what was changed returns.
+// entry after it holds either the bytes of one record as they were before the save changed them
+// in place (a field rewritten, the deleted flag set), or the name of a folder the save put in
+// place. Undoing the save writes the records back, cuts each table to its length and removes
+// the folders: what was appended or made goes, what was changed returns.
 //
-// Header and entries each end with a checksum of their bytes, because a crash may cut the
-// journal anywhere while it is written: a header cut short means the save had not yet touched
-// a table, an entry cut short means its record had not yet been changed. All integers are
-// little-endian.
+//     journal := header header entry*
+//     header  := "JOVDIAR2" identity(8) count(4) { nameSize(4) name length(8) }*count sum(8)
+//     entry   := "IMAG" table(4) position(8) size(4) bytes sum(8)
+//              | "PAST" nameSize(4) name sum(8)
+//
+// All integers are little-endian; each sum is FNV-1a. The header's sum covers its own bytes;
+// an entry's covers the journal's identity (a number drawn for each journal) and its own bytes,
+// so that the bytes of an older journal that the disk may still hold past the end of this one
+// never read as its entries.
+//
+// What a crash can leave, and so what a reader must take as the save stopping rather than as
+// damage: the journal is written by one write and one flush for the header and for each entry,
+// in order, so a crash leaves the parts written before it whole and at most the last one torn:
+// cut short, or with stale bytes in its sectors. The header is written twice in its one write:
+// a header torn by a crash leaves nothing after it (no entry is written before its flush), while
+// a copy damaged afterwards leaves the other copy whole, and the entries after both.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +31,11 @@
 namespace jov::gravacao {
 
 // The first bytes of every journal; a later layout gets another.
-constexpr std::string_view kAssinaturaDiario = "JOVDIAR1";
+constexpr std::string_view kAssinaturaDiario = "JOVDIAR2";
+// The first bytes of each kind of entry: an entry is found by them where the one before it is
+// damaged.
+constexpr std::string_view kMarcaImagem = "IMAG";
+constexpr std::string_view kMarcaPasta = "PAST";
 
 struct TabelaDiario {
     std::string caminho;       // below the application folder, in the file system's encoding
@@ -33,16 +49,34 @@ struct ImagemAnterior {
 };
 
 struct ConteudoDiario {
+    uint64_t identidade = 0;
     std::vector<TabelaDiario> tabelas;
     std::vector<ImagemAnterior> imagens;  // in the order they were written
+    std::vector<std::string> pastas;      // put in place by the save, below the application folder
 };
 
-std::string CodificaCabecalho(const std::vector<TabelaDiario>& tabelas);
-std::string CodificaImagem(const ImagemAnterior& imagem);
+// Both copies of the header.
+std::string CodificaCabecalho(uint64_t identidade, const std::vector<TabelaDiario>& tabelas);
+std::string CodificaImagem(uint64_t identidade, const ImagemAnterior& imagem);
+std::string CodificaPasta(uint64_t identidade, std::string_view pasta);
 
-// What a journal's bytes hold: nothing when the header is cut short or damaged (no table was
-// changed under it); the entries up to the first one cut short or damaged, which is where the
-// save stopped. An entry naming a table the header lacks is damaged.
-std::optional<ConteudoDiario> LeDiario(std::string_view bytes);
+struct LeituraDiario {
+    enum class Estado {
+        Cortado,     // the header never reached the disk whole: no table was touched under it
+        Inteiro,     // the header and the entries up to where the save stopped
+        Danificado,  // damage a crash cannot leave: not to be applied, not even in part
+    };
+    Estado estado = Estado::Cortado;
+    // Inteiro: what to undo. Danificado: the header when a copy of it is whole (the tables the
+    // save touched), and the entries read before the damage.
+    ConteudoDiario conteudo;
+};
+
+// What a journal's bytes hold. Cortado when neither copy of the header is whole. Inteiro with
+// the entries up to the first part that is not whole, when nothing whole follows it (where the
+// save stopped). Danificado when a copy of the header is not whole and anything follows the
+// header; when a part that is not whole is followed by a whole entry; when a whole entry names
+// a table the header lacks.
+LeituraDiario LeDiario(std::string_view bytes);
 
 }  // namespace jov::gravacao

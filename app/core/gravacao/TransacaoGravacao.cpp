@@ -9,42 +9,39 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <optional>
+#include <random>
+#include <stdexcept>
 
+#include "PastaNova.h"
 #include "TableFormat.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/FalhaArquivo.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CaminhoMotor.h"
+#include "core/tables/Esquemas.h"
 
 namespace jov {
 namespace {
 
 using gravacao::Descritor;
 
-// Where the records of a table start and how long each is, from its header.
-std::pair<uint64_t, uint64_t> Leiaute(const Descritor& arquivo, uint64_t tamanhoArquivo) {
-    namespace format = velmor::format;
-    std::string prefixo(std::min<uint64_t>(tamanhoArquivo, format::kPrefixSize), '\0');
-    arquivo.LeEm(0, prefixo);
-    int entradas = 2;
-    if (prefixo.size() == format::kPrefixSize)
-        entradas = std::max<int>(
-            entradas, format::GetLE16(reinterpret_cast<const unsigned char*>(prefixo.data()) + 4));
-    std::string cabecalho(
-        std::min<uint64_t>(tamanhoArquivo, format::kPrefixSize + format::kEntrySize * entradas),
-        '\0');
-    arquivo.LeEm(0, cabecalho);
-    const auto h = format::TableHeader::Decode(
-        reinterpret_cast<const unsigned char*>(cabecalho.data()), cabecalho.size());
-    return {h.Length(), static_cast<uint64_t>(h.RecordLength())};
-}
-
-// The table's path as the journal keeps it: below the application folder, so that the folder
-// may be moved before the start-up undoes the save.
+// A path as the journal keeps it: below the application folder, so that the folder may be moved
+// before the start-up undoes the save. The undo refuses any other.
 std::string CaminhoNoDiario(const QString& caminho) {
     const QString relativo = QDir(AppFolder::Root()).relativeFilePath(caminho);
-    return CaminhoMotor(relativo.startsWith(QLatin1String("..")) ? caminho : relativo);
+    if (relativo.isEmpty() || relativo.startsWith(QLatin1String("..")) ||
+        QDir::isAbsolutePath(relativo))
+        throw std::logic_error("a path outside the application folder: " + CaminhoMotor(caminho));
+    return CaminhoMotor(relativo);
+}
+
+// Tells this journal's entries from the bytes an older one may have left on the disk.
+uint64_t NovaIdentidade() {
+    std::random_device fonte;
+    return (uint64_t(fonte()) << 32) ^ fonte();
 }
 
 }  // namespace
@@ -65,13 +62,14 @@ TabelaGravada TabelaGravada::DaInscricao(const ChaveDeclaracao& chave, const cha
     return {chave.caminho(tabela), chave.contador(tabela)};
 }
 
-TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas) {
+TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas)
+    : identidade_(NovaIdentidade()) {
     std::vector<gravacao::TabelaDiario> diario;
     for (const TabelaGravada& t : tabelas) {
         const Descritor arquivo(t.caminho, O_RDONLY, true);
         if (!arquivo.Aberto()) continue;
         const uint64_t tamanhoArquivo = arquivo.Tamanho();
-        const auto [inicio, tamanho] = Leiaute(arquivo, tamanhoArquivo);
+        const auto [inicio, tamanho] = gravacao::LeLeiaute(arquivo, tamanhoArquivo);
         Tabela tabela{t.caminho, arquivo.Identidade(), t.contador, inicio, tamanho, 0, {}};
         // A partial record at the end (a failed append) is no record: the next append takes
         // its place.
@@ -84,12 +82,12 @@ TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas) 
     const QString caminho = gravacao::CaminhoDiario();
     try {
         diario_ = Descritor(caminho, O_WRONLY | O_CREAT | O_EXCL);
-    } catch (const velmor::VelmorError&) {
+    } catch (const FalhaArquivo&) {
         if (QFileInfo::exists(caminho)) throw gravacao::GravacaoPorDesfazer();
         throw;
     }
     try {
-        diario_.Escreve(gravacao::CodificaCabecalho(diario));
+        diario_.Escreve(gravacao::CodificaCabecalho(identidade_, diario));
         diario_.Sincroniza();
         gravacao::SincronizaPasta(QFileInfo(caminho).path());
     } catch (...) {
@@ -133,7 +131,7 @@ void TransacaoGravacao::Guarda(velmor::Velmor& tabela, const std::vector<int32_t
                                         std::string(t.tamanho, '\0')};
         if (!arquivo) arquivo.emplace(t.caminho, O_RDONLY);
         arquivo->LeEm(imagem.posicao, imagem.bytes);
-        entradas += gravacao::CodificaImagem(imagem);
+        entradas += gravacao::CodificaImagem(identidade_, imagem);
         novas.push_back(std::move(imagem));
         t.guardados.insert(r);
     }
@@ -151,13 +149,36 @@ TransacaoGravacao::Marca TransacaoGravacao::Ponto(const std::vector<TabelaGravad
             m.registros.emplace_back(it->second, Registros(tabelas_[it->second]));
     for (Tabela& t : tabelas_) t.guardados.clear();
     m.imagens = imagens_.size();
+    m.pastas = pastas_.size();
     return m;
 }
 
 // The images written back stay in the journal: undoing the whole save writes them all back,
-// the earliest last, and so still gives each record its first bytes.
+// the earliest last, and so still gives each record its first bytes. So do the folders removed:
+// the start-up's undo finds them gone.
 void TransacaoGravacao::DesfazAte(const Marca& ponto) {
     Restaura(ponto.registros, ponto.imagens);
+    RemovePastas(ponto.pastas);
+}
+
+void TransacaoGravacao::ColocaPasta(gravacao::PastaNova& pasta) {
+    const QString destino = BasVelmor::PastaInscricao(pasta.Inscricao());
+    diario_.Escreve(gravacao::CodificaPasta(identidade_, CaminhoNoDiario(destino)));
+    diario_.Sincroniza();
+    // A folder of that name made since the caller looked would not be replaced: only an empty
+    // one is, and it held nothing.
+    if (rename(CaminhoMotor(pasta.Caminho()).c_str(), CaminhoMotor(destino).c_str()) != 0)
+        gravacao::FalhaArquivo(destino, errno);
+    pasta.Colocada();
+    pastas_.push_back(destino);
+    gravacao::SincronizaPasta(QFileInfo(destino).path());
+}
+
+void TransacaoGravacao::RemovePastas(size_t desde) {
+    while (pastas_.size() > desde) {
+        gravacao::RemovePastaCriada(pastas_.back());
+        pastas_.pop_back();
+    }
 }
 
 bool TransacaoGravacao::Alterada(const Tabela& t) const {
@@ -211,6 +232,7 @@ void TransacaoGravacao::Desfaz() {
     std::vector<std::pair<uint32_t, uint64_t>> inicio;
     for (uint32_t i = 0; i < tabelas_.size(); ++i) inicio.emplace_back(i, tabelas_[i].registros);
     Restaura(inicio, 0);
+    RemovePastas(0);
     Encerra();
 }
 

@@ -13,6 +13,9 @@
 // One save may hold several declarations, each of which must stand or fail alone (an import
 // stores many under one journal, to flush the disk once for all of them rather than a dozen
 // times for each): Ponto marks where one begins, DesfazAte undoes what was written since.
+//
+// A save may also put a registration's new folder in place (ColocaPasta): undone, the folder
+// goes again.
 
 #include <QString>
 #include <cstdint>
@@ -23,6 +26,7 @@
 
 #include "ArquivoDiario.h"
 #include "FormatoDiario.h"
+#include "PastaNova.h"
 #include "Velmor.h"
 #include "core/tables/ChaveDeclaracao.h"
 
@@ -63,12 +67,18 @@ class TransacaoGravacao {
     struct Marca {
         std::vector<std::pair<uint32_t, uint64_t>> registros;  // by table of the save
         size_t imagens = 0;
+        size_t pastas = 0;
     };
     Marca Ponto(const std::vector<TabelaGravada>& tabelas);
     // Undoes what was written since the point, as an exception undoes the save: records kept
-    // since go back, records appended since are flagged deleted. The journal stays: a crash
-    // later still undoes the whole save.
+    // since go back, records appended since are flagged deleted, folders put in place since are
+    // removed. The journal stays: a crash later still undoes the whole save.
     void DesfazAte(const Marca& ponto);
+
+    // Puts a registration's folder built whole under a temporary name in place, under the
+    // registration's name: the journal learns of it first, so that an undo removes it. Throws
+    // FalhaArquivo when the journal cannot be written or the folder cannot be renamed.
+    void ColocaPasta(gravacao::PastaNova& pasta);
 
     // The save is whole: the tables written are flushed, then the journal is removed. Throws
     // when a flush fails; the save is then undone by the destructor.
@@ -95,13 +105,17 @@ class TransacaoGravacao {
     // Writes back the images from `desde` on and flags what was appended to each table past
     // the records given for it.
     void Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros, size_t desde);
+    // Removes the folders put in place from `desde` on, the latest first.
+    void RemovePastas(size_t desde);
     void Desfaz();
     // Flushes the tables the save changed, then removes the journal; whether any changed.
     bool Encerra();
 
+    uint64_t identidade_ = 0;  // of this save's journal
     std::vector<Tabela> tabelas_;
     std::map<QString, uint32_t> porCaminho_;  // the tables by the path the caller named
     std::vector<gravacao::ImagemAnterior> imagens_;
+    std::vector<QString> pastas_;  // put in place by this save
     gravacao::Descritor diario_;
     bool encerrada_ = false;  // confirmed, or undone
 };

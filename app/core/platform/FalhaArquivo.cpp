@@ -80,4 +80,24 @@ QString MotivoDoErro(int erro) {
     }
 }
 
+void FalhaDoMotor(const QString& caminho, const velmor::VelmorError& erro) {
+    // The engine's numbers of the failed system calls, back to an errno of the same kind.
+    switch (erro.Number) {
+        case velmor::err::DiskFull:
+            throw FalhaArquivo(caminho, ENOSPC);
+        case velmor::err::PermissionDenied:
+            throw FalhaArquivo(caminho, EACCES);
+        case velmor::err::DeviceIo:
+            throw FalhaArquivo(caminho, EIO);
+        case velmor::err::FileNotFound:
+            throw FalhaArquivo(caminho, ENOENT);
+        case velmor::err::PathNotFound:
+            throw FalhaArquivo(caminho, ENOTDIR);
+        case velmor::err::PathFileAccess:
+            throw FalhaArquivo(caminho, 0);
+        default:
+            throw erro;
+    }
+}
+
 }  // namespace jov

@@ -6,6 +6,8 @@
 #include <QString>
 #include <stdexcept>
 
+#include "VelmorError.h"
+
 namespace jov {
 
 class FalhaArquivo : public std::runtime_error {
@@ -34,5 +36,20 @@ class FalhaArquivo : public std::runtime_error {
 
 // Why a call failed, in Portuguese, from its errno ("disco cheio"); empty for 0.
 QString MotivoDoErro(int erro);
+
+// Throws the engine's error for a failed system call (the disk full, access denied, an error of
+// the disk, a file or folder not found) as the failure of the file the engine was writing;
+// any other error of the engine as it is.
+[[noreturn]] void FalhaDoMotor(const QString& caminho, const velmor::VelmorError& erro);
+
+// Runs an engine call that writes the file, its failure named as FalhaDoMotor names it.
+template <typename Acao>
+void GravaNoArquivo(const QString& caminho, Acao&& acao) {
+    try {
+        acao();
+    } catch (const velmor::VelmorError& erro) {
+        FalhaDoMotor(caminho, erro);
+    }
+}
 
 }  // namespace jov

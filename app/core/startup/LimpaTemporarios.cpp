@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/gravacao/PastaNova.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/ArquivoNovo.h"
 #include "core/tables/Esquemas.h"
@@ -72,6 +73,10 @@ void LimpaTemporarios() {
 
     // A restore's working folder: a whole copy of the tables.
     RemovePastas(raiz, Exato(QStringLiteral("\\.restauracao-") + kUnico));
+    // A registration's folder being built, or being removed by an undo.
+    RemovePastas(
+        raiz,
+        Exato(QRegularExpression::escape(QLatin1String(gravacao::kPrefixoPastaNova)) + kUnico));
 
     // The tables' folders: the engine writes a sorted or compacted table as "." + the table's
     // file name + "." + six characters, beside it.

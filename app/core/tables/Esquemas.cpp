@@ -217,6 +217,10 @@ void CriaTabelaGenerica(velmor::Velmor& cursor, std::string_view tabela, const Q
                               "No generic table is named " + std::string(tabela) + ".");
 }
 
+void CriaTabela(velmor::Velmor& cursor, const Esquema& esquema, const QString& path) {
+    Cria(cursor, esquema, jov::CaminhoMotor(path));
+}
+
 void CriaTabelasInscricao(velmor::Velmor& cursor, const QString& inscricao) {
     PastaInscricao(inscricao);  // refuses a number that cannot name a folder
     CriaFaltantes(cursor, TabelasInscricao(), inscricao.trimmed());

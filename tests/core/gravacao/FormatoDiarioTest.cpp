@@ -1,4 +1,5 @@
-// The journal's bytes: what a journal cut short or damaged anywhere still tells.
+// The journal's bytes: what a journal cut short anywhere still tells, and that damage a crash
+// cannot leave is told from where a save stopped.
 
 #include <gtest/gtest.h>
 
@@ -7,69 +8,143 @@
 namespace jov::gravacao {
 namespace {
 
+using Estado = LeituraDiario::Estado;
+
+constexpr uint64_t kIdentidade = 0x0123456789abcdefull;
 const std::vector<TabelaDiario> kTabelas = {{"tabelas_genericas/jov.vlm", 1234},
                                             {"123456789/jov_estoque.vlm", 98765}};
 const ImagemAnterior kPrimeira{1, 700, std::string("\0antes um", 9)};
 const ImagemAnterior kSegunda{0, 1100, "antes dois"};
+const std::string kPasta = "123456789";
 
-std::string Diario() {
-    return CodificaCabecalho(kTabelas) + CodificaImagem(kPrimeira) + CodificaImagem(kSegunda);
+const std::string kCabecalho = CodificaCabecalho(kIdentidade, kTabelas);
+const std::string kDiario = kCabecalho + CodificaImagem(kIdentidade, kPrimeira) +
+                            CodificaPasta(kIdentidade, kPasta) +
+                            CodificaImagem(kIdentidade, kSegunda);
+// Where each part ends: the header's two copies, then each entry.
+const std::vector<size_t> kFins = {
+    kCabecalho.size() / 2, kCabecalho.size(),
+    kCabecalho.size() + CodificaImagem(kIdentidade, kPrimeira).size(),
+    kCabecalho.size() + CodificaImagem(kIdentidade, kPrimeira).size() +
+        CodificaPasta(kIdentidade, kPasta).size(),
+    kDiario.size()};
+
+// How many entries come before byte n.
+size_t EntradasAntes(size_t n) {
+    size_t k = 0;
+    while (k + 2 < kFins.size() && kFins[k + 2] <= n) ++k;
+    return k;
 }
 
-// A crash may cut the journal at any byte: a header cut short tells nothing (no table was
-// touched yet), an entry cut short is left out (its record was not changed yet). These are
-// where the header and the first entry end.
-const size_t kFimCabecalho = CodificaCabecalho(kTabelas).size();
-const size_t kFimPrimeira = kFimCabecalho + CodificaImagem(kPrimeira).size();
-
-// The entries read from a journal whose byte n was cut or damaged: none up to the first
-// entry's end, the first one after it; no journal at all when n falls in the header.
-void ConfereLido(size_t n, const std::optional<ConteudoDiario>& lido) {
-    if (n < kFimCabecalho) {
-        EXPECT_FALSE(lido);
-        return;
+void ConfereEntradas(const ConteudoDiario& c, size_t entradas) {
+    EXPECT_EQ(c.imagens.size() + c.pastas.size(), entradas);
+    if (entradas >= 1) {
+        ASSERT_FALSE(c.imagens.empty());
+        EXPECT_EQ(c.imagens[0].bytes, kPrimeira.bytes);
     }
-    ASSERT_TRUE(lido);
-    EXPECT_EQ(lido->tabelas.size(), 2u);
-    EXPECT_EQ(lido->imagens.size(), n < kFimPrimeira ? 0u : 1u);
+    EXPECT_EQ(c.pastas.size(), entradas >= 2 ? 1u : 0u);
 }
 
 TEST(FormatoDiario, AWholeJournalReadsBackAsWritten) {
-    const auto lido = LeDiario(Diario());
-    ASSERT_TRUE(lido);
-    ASSERT_EQ(lido->tabelas.size(), 2u);
-    EXPECT_EQ(lido->tabelas[1].caminho, kTabelas[1].caminho);
-    EXPECT_EQ(lido->tabelas[1].comprimento, kTabelas[1].comprimento);
-    ASSERT_EQ(lido->imagens.size(), 2u);
-    EXPECT_EQ(lido->imagens[0].tabela, 1u);
-    EXPECT_EQ(lido->imagens[0].posicao, 700u);
-    EXPECT_EQ(lido->imagens[0].bytes, kPrimeira.bytes);
-    EXPECT_EQ(lido->imagens[1].bytes, kSegunda.bytes);
+    const LeituraDiario lido = LeDiario(kDiario);
+    ASSERT_EQ(lido.estado, Estado::Inteiro);
+    const ConteudoDiario& c = lido.conteudo;
+    EXPECT_EQ(c.identidade, kIdentidade);
+    ASSERT_EQ(c.tabelas.size(), 2u);
+    EXPECT_EQ(c.tabelas[1].caminho, kTabelas[1].caminho);
+    EXPECT_EQ(c.tabelas[1].comprimento, kTabelas[1].comprimento);
+    ASSERT_EQ(c.imagens.size(), 2u);
+    EXPECT_EQ(c.imagens[0].tabela, 1u);
+    EXPECT_EQ(c.imagens[0].posicao, 700u);
+    EXPECT_EQ(c.imagens[0].bytes, kPrimeira.bytes);
+    EXPECT_EQ(c.imagens[1].bytes, kSegunda.bytes);
+    EXPECT_EQ(c.pastas, std::vector<std::string>{kPasta});
 }
 
+// A crash may cut the journal at any byte: the header's write cut short tells nothing (no table
+// was touched yet), a last entry cut short is left out (its record was not changed yet).
 TEST(FormatoDiario, AJournalCutAnywhereKeepsOnlyWhatWasWrittenWhole) {
-    const std::string inteiro = Diario();
-    for (size_t n = 0; n < inteiro.size(); ++n) {
+    for (size_t n = 0; n < kDiario.size(); ++n) {
         SCOPED_TRACE(n);
-        ConfereLido(n, LeDiario(std::string_view(inteiro).substr(0, n)));
+        const LeituraDiario lido = LeDiario(std::string_view(kDiario).substr(0, n));
+        if (n < kFins[0]) {
+            EXPECT_EQ(lido.estado, Estado::Cortado);
+            continue;
+        }
+        // From the first copy on the header is known; a second copy cut short is the header's
+        // write torn, with nothing after it.
+        ASSERT_EQ(lido.estado, Estado::Inteiro);
+        EXPECT_EQ(lido.conteudo.tabelas.size(), 2u);
+        ConfereEntradas(lido.conteudo, EntradasAntes(n));
     }
 }
 
-TEST(FormatoDiario, ADamagedByteDropsItsPartAndAllAfterIt) {
-    const std::string inteiro = Diario();
-    for (size_t n = 0; n < inteiro.size(); ++n) {
+// Stale bytes where the crash tore the last part: that part is where the save stopped. So are
+// whole entries of an older journal that the disk held there.
+TEST(FormatoDiario, GarbageWhereTheLastPartWasTornEndsTheJournalThere) {
+    const std::string antigas =
+        CodificaImagem(kIdentidade + 1, kSegunda) + CodificaPasta(kIdentidade + 1, kPasta);
+    const struct {
+        const char* nome;
+        std::string bytes;
+        Estado estado;
+        size_t entradas;
+    } casos[] = {
+        {"second copy of the header garbled",
+         kCabecalho.substr(0, kFins[0]) + std::string(kFins[0], '\xee'), Estado::Inteiro, 0},
+        {"zeros after the header", kCabecalho + std::string(40, '\0'), Estado::Inteiro, 0},
+        {"the last entry's end zeroed",
+         kDiario.substr(0, kDiario.size() - 5) + std::string(5, '\0'), Estado::Inteiro, 2},
+        {"an older journal's entries after the last one", kDiario + antigas, Estado::Inteiro, 3},
+        {"an older journal's entries where the first was torn", kCabecalho + antigas.substr(3),
+         Estado::Inteiro, 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const LeituraDiario lido = LeDiario(caso.bytes);
+        EXPECT_EQ(lido.estado, caso.estado);
+        ConfereEntradas(lido.conteudo, caso.entradas);
+    }
+}
+
+// One byte damaged anywhere: in a copy of the header or in an entry that others follow, no crash
+// leaves it. In the last entry it cannot be told from that entry torn by a crash.
+TEST(FormatoDiario, ADamagedByteIsDamageUnlessItIsInTheLastPart) {
+    for (size_t n = 0; n < kDiario.size(); ++n) {
         SCOPED_TRACE(n);
-        std::string danificado = inteiro;
+        std::string danificado = kDiario;
         danificado[n] = static_cast<char>(danificado[n] ^ 0x20);
-        ConfereLido(n, LeDiario(danificado));
+        const LeituraDiario lido = LeDiario(danificado);
+        if (n >= kFins[3]) {
+            EXPECT_EQ(lido.estado, Estado::Inteiro);
+            ConfereEntradas(lido.conteudo, 2);
+            continue;
+        }
+        EXPECT_EQ(lido.estado, Estado::Danificado);
+        // With one copy of the header whole, the tables the save touched are still known.
+        EXPECT_EQ(lido.conteudo.tabelas.size(), 2u);
     }
 }
 
-TEST(FormatoDiario, AnEntryForATableTheHeaderLacksIsDamaged) {
-    const auto lido = LeDiario(CodificaCabecalho(kTabelas) + CodificaImagem({2, 10, "x"}) +
-                               CodificaImagem(kSegunda));
-    ASSERT_TRUE(lido);
-    EXPECT_TRUE(lido->imagens.empty());
+TEST(FormatoDiario, WholePartsThatNoSaveWritesAreDamage) {
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } casos[] = {
+        {"an entry for a table the header lacks", kCabecalho +
+                                                      CodificaImagem(kIdentidade, {2, 10, "x"}) +
+                                                      CodificaImagem(kIdentidade, kSegunda)},
+        {"the second copy of the header differing from the first, entries after it",
+         kCabecalho.substr(0, kFins[0]) + CodificaCabecalho(kIdentidade, {kTabelas[0]}) +
+             CodificaImagem(kIdentidade, kSegunda)},
+        {"an entry missing from the middle", kCabecalho +
+                                                 CodificaImagem(kIdentidade, kPrimeira).substr(4) +
+                                                 CodificaImagem(kIdentidade, kSegunda)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(LeDiario(caso.bytes).estado, Estado::Danificado);
+    }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "core/TabelasTeste.h"
 #include "core/gravacao/ArquivoDiario.h"
 #include "core/gravacao/DesfazGravacaoPendente.h"
+#include "core/gravacao/PastaNova.h"
 #include "core/gravacao/TransacaoGravacao.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/PercorreRegistros.h"
@@ -20,6 +22,8 @@
 
 namespace jov::test {
 namespace {
+
+using Fim = ResultadoDesfazer::Fim;
 
 class TransacaoGravacaoTest : public ::testing::Test {
   protected:
@@ -87,14 +91,14 @@ TEST_F(TransacaoGravacaoTest, ACrashBeforeTheConfirmIsUndoneAtTheStartToTheOldBy
     ASSERT_TRUE(QFileInfo::exists(gravacao::CaminhoDiario()));
     const std::string diario = LeBytes(gravacao::CaminhoDiario());
 
-    EXPECT_TRUE(DesfazGravacaoPendente());
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
     EXPECT_EQ(Bytes(), antes);
     EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
-    EXPECT_FALSE(DesfazGravacaoPendente()) << "nothing is left to undo";
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma) << "nothing is left to undo";
 
     // A crash during the undo itself: the next start undoes it again, to the same bytes.
     GravaBytes(gravacao::CaminhoDiario(), diario);
-    EXPECT_TRUE(DesfazGravacaoPendente());
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
     EXPECT_EQ(Bytes(), antes);
 }
 
@@ -145,7 +149,7 @@ TEST_F(TransacaoGravacaoTest, AnExceptionUndoesTheSaveAtOnceFlaggingWhatItAppend
     pessoas.MoveLast();
     EXPECT_TRUE(pessoas.Deleted);
     pessoas.StopDb();
-    EXPECT_FALSE(DesfazGravacaoPendente());
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma);
 }
 
 TEST_F(TransacaoGravacaoTest, AConfirmedSaveStaysAndLeavesNoJournal) {
@@ -157,7 +161,7 @@ TEST_F(TransacaoGravacaoTest, AConfirmedSaveStaysAndLeavesNoJournal) {
     const auto depois = Bytes();
     EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
     EXPECT_EQ(Vivos(), (QStringList{"999999999", "444444444", "555555555"}));
-    EXPECT_FALSE(DesfazGravacaoPendente());
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma);
     EXPECT_EQ(Bytes(), depois);
 }
 
@@ -183,7 +187,7 @@ TEST_F(TransacaoGravacaoTest, UndoingBackToAPointKeepsWhatCameBeforeIt) {
         transacao.Confirma();
     }
     EXPECT_EQ(Vivos(), (QStringList{"999999999", "222222222", "444444444"}));
-    EXPECT_FALSE(DesfazGravacaoPendente());
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma);
 }
 
 // Undoing the whole save, at once or at the next start after a kill, gives back the old bytes
@@ -210,7 +214,7 @@ TEST_F(TransacaoGravacaoTest, AWholeSaveWithPointsIsUndoneToTheOldBytes) {
                            raise(SIGKILL);
                        }),
               FimDaGravacao::Interrompida);
-    EXPECT_TRUE(DesfazGravacaoPendente());
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
     EXPECT_EQ(Bytes(), antes);
 
     const QStringList vivos = Vivos();
@@ -245,6 +249,74 @@ TEST_F(TransacaoGravacaoTest, ATableThatDoesNotExistIsLeftOutAndAnotherIsRefused
     EXPECT_THROW(transacao.Guarda(pessoas), std::logic_error);
     pessoas.StopDb();
     transacao.Confirma();
+}
+
+// A registration's folder put in place by a save goes with it: when the save is undone at once,
+// back to a point, or at the next start after a kill; it stays when the save is confirmed. No
+// folder of a temporary name is left behind.
+TEST_F(TransacaoGravacaoTest, AFolderPutInPlaceIsUndoneWithTheSave) {
+    const QString pasta = home_.File("123456789");
+    const auto coloca = [](TransacaoGravacao& transacao) {
+        gravacao::PastaNova nova("123456789");
+        transacao.ColocaPasta(nova);
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> grava;
+        bool fica;
+    } casos[] = {
+        {"confirmed",
+         [&] {
+             TransacaoGravacao transacao(Tabelas());
+             coloca(transacao);
+             transacao.Confirma();
+         },
+         true},
+        {"an exception",
+         [&] {
+             try {
+                 TransacaoGravacao transacao(Tabelas());
+                 coloca(transacao);
+                 throw std::runtime_error("falha no meio");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         false},
+        {"undone back to a point",
+         [&] {
+             TransacaoGravacao transacao(Tabelas());
+             const TransacaoGravacao::Marca ponto = transacao.Ponto(Tabelas());
+             coloca(transacao);
+             transacao.DesfazAte(ponto);
+             transacao.Confirma();
+         },
+         false},
+        {"killed, then the start",
+         [&] {
+             EXPECT_EQ(GravaAte(1000,
+                                [&] {
+                                    TransacaoGravacao transacao(Tabelas());
+                                    coloca(transacao);
+                                    raise(SIGKILL);
+                                }),
+                       FimDaGravacao::Interrompida);
+             EXPECT_TRUE(gravacao::SoTabelasVazias(pasta));
+             EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
+         },
+         false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QDir(pasta).removeRecursively();
+        caso.grava();
+        EXPECT_EQ(QFileInfo(pasta).isDir(), caso.fica);
+        if (caso.fica) {
+            EXPECT_TRUE(gravacao::SoTabelasVazias(pasta));
+        }
+        EXPECT_EQ(QDir(home_.Path()).entryList({".inscricao-*"}, QDir::Dirs | QDir::Hidden),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST(LimpaTemporarios, TheStartRemovesWhatACrashLeftAndNothingElse) {
         // A restore's working folder: a whole copy of the tables.
         ".restauracao-Qw3rTy/jov.vlm",
         ".restauracao-Qw3rTy/123456789/jov_estoque.vlm",
+        // A registration's folder being built, or being removed by an undo.
+        ".inscricao-Zx9Wv8/jov_estoque.vlm",
         // Tables being sorted or compacted.
         "tabelas_genericas/.jov.vlm.Ab3De5",
         "123456789/.jov_estoque.vlm.xY7zQ1",
@@ -58,6 +60,7 @@ TEST(LimpaTemporarios, TheStartRemovesWhatACrashLeftAndNothingElse) {
         "doc/Ajov.txt",
         ".leitura/ajov.txt",
         ".restauracao-2012-01/jov.vlm",
+        ".inscricao-123456789/jov_estoque.vlm",
         "tabelas_genericas/jov.vlm.bak",
         "tabelas_genericas/.jov.vlm.old",
         "tabelas_genericas/.jov.dbf.Ab3De5",
@@ -86,6 +89,7 @@ TEST(LimpaTemporarios, TheStartRemovesWhatACrashLeftAndNothingElse) {
         EXPECT_TRUE(QFile::exists(home.File(nome))) << nome.toStdString();
     EXPECT_FALSE(QFileInfo::exists(home.File(".restauracao-Qw3rTy")));
     EXPECT_FALSE(QFileInfo::exists(home.File(".leitura-aB3dE5")));
+    EXPECT_FALSE(QFileInfo::exists(home.File(".inscricao-Zx9Wv8")));
 }
 
 }  // namespace

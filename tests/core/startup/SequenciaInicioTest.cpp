@@ -2,15 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
 #include "PrincipalFalso.h"
+#include "SharedTableFile.h"
 #include "core/TabelasTeste.h"
 #include "core/declarations/RegistroJOV.h"
 #include "core/gravacao/ArquivoDiario.h"
+#include "core/gravacao/FormatoDiario.h"
 #include "core/gravacao/TransacaoGravacao.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
@@ -19,6 +23,7 @@
 #include "core/startup/SequenciaInicio.h"
 #include "core/tables/ListasReferencia.h"
 #include "shell/JOV_mdi.h"
+#include "support/DiscoCheio.h"
 #include "support/GravacaoInterrompida.h"
 #include "support/TempAppHome.h"
 #include "support/WaitUntil.h"
@@ -288,18 +293,64 @@ TEST_F(Inicio, ASaveACrashCutShortIsUndoneBeforeTheSelfCheckReadsTheTables) {
 }
 
 TEST_F(Inicio, AnUndoThatFailsEndsTheProgramAndKeepsTheJournalForTheNextStart) {
+    // The register lies on a disk that refuses every write when the start comes.
+    QDir(home.File("tabelas_genericas")).removeRecursively();
+    test::DiscoCheio disco(home.File("tabelas_genericas"));
+    JOV_PRECISA_DISCO(disco);
     RegistroComGravacaoInterrompida();
-    // The register cannot be written back: a folder stands where the table was.
-    const QString registro = registro::Caminho();
-    ASSERT_TRUE(QFile::remove(registro));
-    ASSERT_TRUE(QDir().mkdir(registro));
+    const std::string diario = test::LeBytes(gravacao::CaminhoDiario());
+    // The engine keeps a table it closed open for a while: a disk cannot turn read-only under it.
+    velmor::SharedTableFile::Forget(CaminhoMotor(registro::Caminho()));
+    ASSERT_TRUE(disco.SomenteLeitura());
     EXPECT_EQ(Executa(), Resultado::Encerrar);
     EXPECT_TRUE(passos.empty()) << "nothing else ran";
     ASSERT_EQ(mensagens.Requests().size(), 1u);
-    EXPECT_TRUE(mensagens.Texts().front().startsWith(
-        QStringLiteral("ERRO: A última gravação foi interrompida e não pôde ser desfeita.")))
-        << mensagens.Texts().front().toStdString();
-    EXPECT_TRUE(QFile::exists(gravacao::CaminhoDiario()));
+    EXPECT_EQ(mensagens.Texts().front(),
+              QStringLiteral("ERRO: A última gravação foi interrompida e não pôde ser desfeita. "
+                             "Verifique o disco e abra o programa novamente. [Erro 70: Não foi "
+                             "possível gravar o arquivo jov.vlm: disco protegido contra "
+                             "gravação.]"));
+    EXPECT_EQ(test::LeBytes(gravacao::CaminhoDiario()), diario);
+}
+
+// A journal that no crash leaves (here one naming a table outside the application folder) is
+// set aside, not applied; the user is told which registration's data may be incomplete, and the
+// start goes on. The next start has nothing left to say.
+TEST_F(Inicio, ADamagedJournalIsSetAsideAndReportedAndTheStartGoesOn) {
+    test::CriaRegistro({"123456789"});
+    BasVelmor::CriaPastaInscricao("123456789");
+    BasVelmor::CriaTabelasInscricao(controle, "123456789");
+    const QTemporaryDir outra;
+    const QString fora = outra.filePath("fora.vlm");
+    test::GravaBytes(fora, test::LeBytes(home.File("123456789/jov_estoque.vlm")));
+    const std::string antes = test::LeBytes(fora);
+    const std::string nomeFora =
+        "../" + QFileInfo(outra.path()).fileName().toStdString() + "/fora.vlm";
+    const std::string diario =
+        gravacao::CodificaCabecalho(
+            7, {{"123456789/jov_estoque.vlm", antes.size()}, {nomeFora, antes.size()}}) +
+        gravacao::CodificaImagem(7, {1, antes.size() - 4, "XXXX"});
+    test::GravaBytes(gravacao::CaminhoDiario(), diario);
+
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_EQ(passos, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_EQ(mensagens.Requests().size(), 1u) << mensagens.Texts().join("\n").toStdString();
+    EXPECT_EQ(mensagens.Texts().front(),
+              QStringLiteral("ERRO: A última gravação foi interrompida e o arquivo que permitiria "
+                             "desfazê-la está danificado: ela não foi desfeita e os dados que "
+                             "gravou podem estar incompletos. Confira esses dados ou restaure o "
+                             "último BACKUP. O arquivo danificado foi guardado como "
+                             "gravacao-danificada.jnl. [ Inscrição: 123456789 ]"));
+    EXPECT_EQ(mensagens.Requests().front().icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Requests().front().title, "JOV - SELFCHECK");
+    EXPECT_EQ(test::LeBytes(fora), antes);
+    EXPECT_FALSE(QFile::exists(gravacao::CaminhoDiario()));
+    EXPECT_EQ(test::LeBytes(home.File("gravacao-danificada.jnl")), diario);
+
+    BasSelfCheck::Shutdown();
+    mensagens.Clear();
+    EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+    EXPECT_TRUE(mensagens.Requests().empty()) << mensagens.Texts().join("\n").toStdString();
 }
 
 TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {
