@@ -12,10 +12,20 @@
 
 namespace jov::test {
 
+// A folder in memory where the machine has one (else empty): for tests that run a writer that
+// flushes every file hundreds of times, which a disk would make slow.
+inline QString PastaEmMemoria() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QString();
+}
+
 class TempAppHome {
   public:
-    TempAppHome()
-        : hadPrevious_(qEnvironmentVariableIsSet("JOV_HOME")), previous_(qgetenv("JOV_HOME")) {
+    // base: the folder to make it in (empty: the system's temporary folder).
+    explicit TempAppHome(const QString& base = {})
+        : dir_((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/jov-XXXXXX")),
+          hadPrevious_(qEnvironmentVariableIsSet("JOV_HOME")),
+          previous_(qgetenv("JOV_HOME")) {
         qputenv("JOV_HOME", dir_.path().toLocal8Bit());
     }
     ~TempAppHome() {
@@ -52,7 +62,8 @@ class TempAppHome {
     // the one beside the built program, where the program may have run.
     bool CopyInstallTree() const {
         for (const char* name : {"tabelas_genericas", "doc", "Icones", "help"})
-            if (!CopyTree(QStringLiteral(JOV_INSTALL_TREE), QString::fromLatin1(name))) return false;
+            if (!CopyTree(QStringLiteral(JOV_INSTALL_TREE), QString::fromLatin1(name)))
+                return false;
         return true;
     }
 #endif

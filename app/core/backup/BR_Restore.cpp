@@ -11,7 +11,8 @@
 #include "MensagensBackup.h"
 #include "MesclaRegistro.h"
 #include "TesteGravacao.h"
-#include "TrocaArquivos.h"
+#include "core/gravacao/FormatoTroca.h"
+#include "core/gravacao/TrocaArquivos.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
@@ -23,17 +24,20 @@ namespace BasBackup {
 namespace {
 
 const QString kTabelaRespNova = QStringLiteral("responsavel_declaracao.vlm");
+const QString kRegistroMesclado = QStringLiteral("jov_mesclado.vlm");
 
 // A restore in two stages. Preparing extracts every chosen archive into a fresh folder of its
-// own and checks each result; only when all is in order does applying put the results in place
-// of the live files, each group of files whole or not at all.
+// own, checks each result, completes each registration's tables and merges the register there,
+// reading the live files only; only when all is in order does applying put the results in place
+// of the live files, in one swap that is whole or absent even across a crash.
 class Restauro {
   public:
     Restauro(velmor::Velmor& cursor, const QString& pastaConjunto)
         : cursor_(cursor),
           conjunto_(pastaConjunto),
           // Beside the live folders, so that results are renamed into place, never copied.
-          trabalho_(jov::AppFolder::Root() + QStringLiteral("/.restauracao-XXXXXX")),
+          trabalho_(jov::AppFolder::Root() + QLatin1Char('/') + jov::gravacao::kPrefixoTrabalho +
+                    QStringLiteral("XXXXXX")),
           senha_(QByteArray::fromStdString(jov::ToCp1252(jov::Settings::SenhaBackup()))) {
         if (!trabalho_.isValid())
             throw velmor::VelmorError(velmor::err::PathFileAccess,
@@ -66,17 +70,23 @@ class Restauro {
                     return false;
             }
         }
+        if (!inscricoes_.isEmpty())
+            registroMesclado_ = MesclaRegistro(cursor_, Trabalho(kMembroJov), inscricoes_,
+                                               Trabalho(kRegistroMesclado));
         return true;
     }
 
-    // Registrations first and the register last: a failure part-way never leaves the register
-    // naming declarations whose tables were not restored.
+    // One swap for everything: the register never names declarations whose tables stayed old,
+    // and a registration never has old tables beside new ones.
     void Aplica() {
-        for (const QString& inscricao : inscricoes_) AplicaInscricao(inscricao);
+        std::vector<jov::gravacao::Troca> trocas;
+        for (const QString& inscricao : inscricoes_) TrocasDaInscricao(inscricao, trocas);
         if (responsaveis_)
-            TrocaArquivos({{Trabalho(kTabelaRespNova), jov::AppFolder::Resolve(kTabelaResp)}});
-        if (!inscricoes_.isEmpty())
-            MesclaRegistro(cursor_, Trabalho(kMembroJov), inscricoes_, trabalho_.path());
+            trocas.push_back({Trabalho(kTabelaRespNova), jov::AppFolder::Resolve(kTabelaResp)});
+        if (registroMesclado_)
+            trocas.push_back(
+                {Trabalho(kRegistroMesclado), jov::AppFolder::Resolve(kTabelaRegistro)});
+        jov::gravacao::TrocaArquivos(trabalho_.path(), trocas);
     }
 
   private:
@@ -148,7 +158,7 @@ class Restauro {
         if (numeros.size() < total - 1 || numeros.size() > total) return Ignora(inscricao);
 
         const QString pasta = Trabalho(inscricao.trimmed());
-        if (!QDir().mkdir(pasta))
+        if (jov::AppFolder::MakeNewDataFolder(pasta) != 0)
             throw velmor::VelmorError(velmor::err::PathFileAccess, "Cannot create a folder.");
         std::vector<Saida> saidas;
         for (const QString& membro : membros)
@@ -161,7 +171,21 @@ class Restauro {
                                kTabelasNumeradas[static_cast<size_t>(numero - 1)]))
                 return Ignora(inscricao);
         }
+        CompletaTabelas(inscricao, pasta);
         return Preparo::Pronta;
+    }
+
+    // A table the archive did not hold and the live folder lacks too is made empty, so that the
+    // registration still gets all of its tables.
+    void CompletaTabelas(const QString& inscricao, const QString& pasta) {
+        const QString viva = BasVelmor::PastaInscricao(inscricao);
+        for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao()) {
+            const QString nome = QString::fromLatin1(e.tabela) + QStringLiteral(".vlm");
+            const QString extraida = pasta + QLatin1Char('/') + nome;
+            if (!QFileInfo::exists(extraida) &&
+                !QFileInfo(jov::AppFolder::ResolveUnder(viva, nome)).isFile())
+                BasVelmor::CriaTabelaInscricao(cursor_, e.tabela, extraida);
+        }
     }
 
     static QString NomeTabela(int numero) {
@@ -169,23 +193,18 @@ class Restauro {
                QStringLiteral(".vlm");
     }
 
-    void AplicaInscricao(const QString& inscricao) {
+    // A registration that has no folder gets its whole new folder in one rename; one that has
+    // gets each table the archive held.
+    void TrocasDaInscricao(const QString& inscricao, std::vector<jov::gravacao::Troca>& trocas) {
         const QString pasta = BasVelmor::PastaInscricao(inscricao);
-        const bool nova = !QFileInfo(pasta).isDir();
-        BasVelmor::CriaPastaInscricao(inscricao);
-        try {
-            std::vector<Troca> trocas;
-            const QDir extraidas(Trabalho(inscricao));
-            for (const QString& tabela : extraidas.entryList(QDir::Files, QDir::Name))
-                trocas.push_back(
-                    {extraidas.filePath(tabela), jov::AppFolder::ResolveUnder(pasta, tabela)});
-            TrocaArquivos(trocas);
-            // A table the archive did not hold: the registration still gets all of its tables.
-            BasVelmor::CriaTabelasInscricao(cursor_, inscricao);
-        } catch (...) {
-            if (nova) QDir(pasta).removeRecursively();  // it holds only what this restore put there
-            throw;
+        const QString extraidas = Trabalho(inscricao.trimmed());
+        if (!QFileInfo::exists(pasta)) {
+            trocas.push_back({extraidas, pasta, true});
+            return;
         }
+        const QDir dir(extraidas);
+        for (const QString& tabela : dir.entryList(QDir::Files, QDir::Name))
+            trocas.push_back({dir.filePath(tabela), jov::AppFolder::ResolveUnder(pasta, tabela)});
     }
 
     velmor::Velmor& cursor_;
@@ -193,6 +212,7 @@ class Restauro {
     QTemporaryDir trabalho_;
     QByteArray senha_;
     bool responsaveis_ = false;
+    bool registroMesclado_ = false;
     QStringList inscricoes_;
 };
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ConjuntoBackup.h"
-#include "TrocaArquivos.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/ArquivoNovo.h"
 #include "core/startup/BasSelfCheck.h"
@@ -57,25 +56,22 @@ std::vector<Declaracao> DeclaracoesDoConjunto(velmor::Velmor& cursor, const QStr
 
 }  // namespace
 
-void MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
-                    const QStringList& inscricoes, const QString& pastaTrabalho) {
+bool MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
+                    const QStringList& inscricoes, const QString& destino) {
     const std::vector<Declaracao> declaracoes =
         DeclaracoesDoConjunto(cursor, registroDoConjunto, inscricoes);
-    if (declaracoes.empty()) return;
+    if (declaracoes.empty()) return false;
 
-    if (!QFileInfo(jov::AppFolder::Resolve(kTabelaRegistro)).isFile())
-        BasVelmor::CriaTabelasGenericas(cursor);
     const QString registro = jov::AppFolder::Resolve(kTabelaRegistro);
-    const QString copia = pastaTrabalho + QStringLiteral("/jov_mesclado.vlm");
-    if (jov::TabelaLegivel(cursor, registro)) {
-        jov::CopiaArquivo(registro, copia);
+    if (QFileInfo(registro).isFile() && jov::TabelaLegivel(cursor, registro)) {
+        jov::CopiaArquivo(registro, destino);
     } else {
         // A damaged register holds nothing that can be read: the restored declarations make
         // a new one.
-        BasVelmor::CriaTabelaGenerica(cursor, "jov", copia);
+        BasVelmor::CriaTabelaGenerica(cursor, "jov", destino);
     }
     {
-        jov::TabelaAberta tabela(cursor, copia);
+        jov::TabelaAberta tabela(cursor, destino);
         std::set<Chave> existentes;
         BasVelmor::PercorreVivos(*tabela, [&] {
             existentes.insert({SemBrancos(tabela->Field(kCampos[0])),
@@ -99,8 +95,8 @@ void MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
             for (size_t i = primeiro; i < kCampos.size(); ++i) tabela->Field(kCampos[i], d[i]);
         }
     }
-    jov::AppFolder::ProtectDataFile(copia);
-    TrocaArquivos({{copia, registro}});
+    jov::AppFolder::ProtectDataFile(destino);
+    return true;
 }
 
 }  // namespace BasBackup

@@ -9,11 +9,12 @@
 namespace BasBackup {
 
 // The declarations of the chosen registrations that registroDoConjunto holds live, merged into
-// the register: a declaration the register already holds (same registration, period and kind)
-// gets its other fields overwritten and keeps its sts_gerou_jov; any other is appended. The
-// merge is made on a copy in pastaTrabalho that then replaces the register whole, so a failure
-// leaves the register as it was. The cursor has no table open.
-void MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
-                    const QStringList& inscricoes, const QString& pastaTrabalho);
+// a copy of the register written at destino: a declaration the register already holds (same
+// registration, period and kind) gets its other fields overwritten and keeps its sts_gerou_jov;
+// any other is appended. The live register is only read; a register that is missing or cannot be
+// read gives way to a new one. False, with nothing written, when the set holds no declaration of
+// those registrations. The cursor has no table open.
+bool MesclaRegistro(velmor::Velmor& cursor, const QString& registroDoConjunto,
+                    const QStringList& inscricoes, const QString& destino);
 
 }  // namespace BasBackup

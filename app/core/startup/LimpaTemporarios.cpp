@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 #include <initializer_list>
 
+#include "core/gravacao/FormatoTroca.h"
 #include "core/gravacao/PastaNova.h"
+#include "core/gravacao/TrocaArquivos.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/ArquivoNovo.h"
 #include "core/tables/Esquemas.h"
@@ -42,11 +45,14 @@ void RemoveArquivos(const QString& pasta, std::initializer_list<QRegularExpressi
     }
 }
 
-void RemovePastas(const QString& pasta, const QRegularExpression& padrao) {
+// exceto: the name of a folder to keep.
+void RemovePastas(const QString& pasta, const QRegularExpression& padrao,
+                  const QString& exceto = {}) {
     const QDir dir(pasta);
     for (const QString& nome :
          dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot))
-        if (padrao.match(nome).hasMatch()) QDir(dir.filePath(nome)).removeRecursively();
+        if (padrao.match(nome).hasMatch() && nome != exceto)
+            QDir(dir.filePath(nome)).removeRecursively();
 }
 
 // The subfolders of the application folder whose names match.
@@ -71,8 +77,10 @@ void LimpaTemporarios() {
                          Exato(QStringLiteral("ajovtemp_") + kUnico + QStringLiteral("\\.txt"))});
     RemovePastas(raiz, Exato(QStringLiteral("\\.leitura-") + kUnico));
 
-    // A restore's working folder: a whole copy of the tables.
-    RemovePastas(raiz, Exato(QStringLiteral("\\.restauracao-") + kUnico));
+    // A restore's working folder: a whole copy of the tables. The one whose swap a crash cut
+    // short holds tables the swap has yet to put in place: the start-up needs it.
+    RemovePastas(raiz, Exato(QRegularExpression::escape(gravacao::kPrefixoTrabalho) + kUnico),
+                 QFileInfo(gravacao::PastaDaTrocaPendente()).fileName());
     // A registration's folder being built, or being removed by an undo.
     RemovePastas(
         raiz,

@@ -5,6 +5,7 @@
 #include "BasSelfCheck.h"
 #include "GravacaoInterrompida.h"
 #include "LimpaTemporarios.h"
+#include "RestauracaoInterrompida.h"
 #include "VelmorError.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
@@ -43,6 +44,7 @@ SequenciaInicio::Resultado SequenciaInicio::Executa(const std::function<void(int
     LimpaTemporarios();
     try {
         DesfazGravacaoInterrompida();
+        ResolveRestauracaoInterrompida();
         BasSelfCheck::IniciarTabelaControle(controle_);
         passo(1);
         BasSelfCheck::ChecarTabelasSistema();

@@ -1,8 +1,9 @@
 #pragma once
 // The start-up sequence that the splash window JOV_Splash runs: the lock on the application
-// folder and the removal of what a crash left behind, the undo of a save a crash cut short, the
-// self-check of the control file and of the table files, the maintenance of the tables whose
-// counters call for it, and the loading of the UF and municipality lists. Tests run it directly.
+// folder and the removal of what a crash left behind, the undo of a save a crash cut short and
+// the end of a restore's swap of tables one cut short, the self-check of the control file and of
+// the table files, the maintenance of the tables whose counters call for it, and the loading of the
+// UF and municipality lists. Tests run it directly.
 
 #include <functional>
 #include <utility>

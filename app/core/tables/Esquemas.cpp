@@ -40,6 +40,14 @@ void CriaFaltantes(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
     }
 }
 
+void CriaPeloNome(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
+                  std::string_view tabela, const QString& path) {
+    for (const Esquema& e : esquemas)
+        if (e.tabela == tabela) return Cria(cursor, e, jov::CaminhoMotor(path));
+    throw velmor::VelmorError(velmor::err::FileNotFound,
+                              "No table is named " + std::string(tabela) + ".");
+}
+
 }  // namespace
 
 const std::vector<Esquema>& TabelasGenericas() {
@@ -211,10 +219,10 @@ void CriaTabelasGenericas(velmor::Velmor& cursor) {
 }
 
 void CriaTabelaGenerica(velmor::Velmor& cursor, std::string_view tabela, const QString& path) {
-    for (const Esquema& e : TabelasGenericas())
-        if (e.tabela == tabela) return Cria(cursor, e, jov::CaminhoMotor(path));
-    throw velmor::VelmorError(velmor::err::FileNotFound,
-                              "No generic table is named " + std::string(tabela) + ".");
+    CriaPeloNome(cursor, TabelasGenericas(), tabela, path);
+}
+void CriaTabelaInscricao(velmor::Velmor& cursor, std::string_view tabela, const QString& path) {
+    CriaPeloNome(cursor, TabelasInscricao(), tabela, path);
 }
 
 void CriaTabela(velmor::Velmor& cursor, const Esquema& esquema, const QString& path) {

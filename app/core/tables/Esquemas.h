@@ -32,11 +32,13 @@ const std::vector<Esquema>& TabelasInscricao();
 // have no table open.
 void CriaTabelasGenericas(velmor::Velmor& cursor);
 void CriaTabelasInscricao(velmor::Velmor& cursor, const QString& inscricao);
-// Creates the empty table of the generic schema named tabela at a path of its own.
+// Create the empty table of the generic or registration schema named tabela at a path of its
+// own; VelmorError 53 when no schema of the kind has that name.
 void CriaTabelaGenerica(velmor::Velmor& cursor, std::string_view tabela, const QString& path);
 // Creates the empty table of a schema at a path of its own (a folder being built under another
 // name).
 void CriaTabela(velmor::Velmor& cursor, const Esquema& esquema, const QString& path);
+void CriaTabelaInscricao(velmor::Velmor& cursor, std::string_view tabela, const QString& path);
 
 // A registration's folder is named by its number, and only by exactly 9 digits (surrounding
 // blanks ignored): any other text could name a folder elsewhere.

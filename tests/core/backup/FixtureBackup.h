@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QMap>
 #include <QTemporaryDir>
 #include <map>
@@ -13,6 +12,7 @@
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
 #include "core/platform/Texto.h"
+#include "support/Instantaneo.h"
 #include "support/TempAppHome.h"
 
 namespace jov::test {
@@ -20,24 +20,6 @@ namespace jov::test {
 inline const QString kSenhaTeste = QStringLiteral("testedebackup");
 // The delivery archives' password, which the backup never uses.
 inline const QString kSenhaEntregaTeste = QStringLiteral("entrega#teste");
-
-// Every entry below a folder: files with their bytes, folders with an empty marker.
-inline std::map<QString, QByteArray> Instantaneo(const QString& raiz) {
-    std::map<QString, QByteArray> tudo;
-    QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        const QString relativo = QDir(raiz).relativeFilePath(caminho);
-        if (it.fileInfo().isDir()) {
-            tudo[relativo + QLatin1Char('/')] = {};
-        } else {
-            QFile f(caminho);
-            tudo[relativo] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-        }
-    }
-    return tudo;
-}
 
 // One declaration of the register: registration, period, kind, company, whether it was
 // generated; flagged when excluida.
@@ -109,7 +91,8 @@ inline void Instala(const TempAppHome& home) {
 
 class FixtureBackup : public ::testing::Test {
   protected:
-    FixtureBackup() : settings_(ValoresDeTeste()) {}
+    // pasta: where the application folder is made (empty: the system's temporary folder).
+    explicit FixtureBackup(const QString& pasta = {}) : settings_(ValoresDeTeste()), home_(pasta) {}
 
     // The shipped settings with a password of the tests' own.
     static Settings::Values ValoresDeTeste() {

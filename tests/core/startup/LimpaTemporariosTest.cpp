@@ -9,7 +9,10 @@
 
 #include "PrincipalFalso.h"
 #include "core/TabelasTeste.h"
+#include "core/gravacao/FormatoTroca.h"
+#include "core/gravacao/TrocaArquivos.h"
 #include "core/platform/MessageService.h"
+#include "core/startup/LimpaTemporarios.h"
 #include "core/startup/SequenciaInicio.h"
 #include "core/tables/ListasReferencia.h"
 #include "support/TempAppHome.h"
@@ -90,6 +93,34 @@ TEST(LimpaTemporarios, TheStartRemovesWhatACrashLeftAndNothingElse) {
     EXPECT_FALSE(QFileInfo::exists(home.File(".restauracao-Qw3rTy")));
     EXPECT_FALSE(QFileInfo::exists(home.File(".leitura-aB3dE5")));
     EXPECT_FALSE(QFileInfo::exists(home.File(".inscricao-Zx9Wv8")));
+}
+
+// The working folder of a restore whose swap a crash cut short holds tables the start-up must
+// still put in place: the cleaning, which runs first, leaves it while its record can be used.
+TEST(LimpaTemporarios, TheWorkingFolderOfACutShortSwapStaysWhileItsRecordNeedsIt) {
+    const QByteArray registro = gravacao::CodificaPlano(
+        {".restauracao-Qw3rTy",
+         {{".restauracao-Qw3rTy/jov.vlm", "tabelas_genericas/jov.vlm", false, true, 1}}});
+    QByteArray danificado = registro;
+    danificado[20] = char(danificado[20] ^ 1);
+    const struct {
+        const char* caso;
+        QByteArray registro;
+        bool fica;
+    } casos[] = {{"a record that names it", registro, true},
+                 {"a damaged record", danificado, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::TempAppHome home;
+        test::GravaBytes(home.File(".restauracao-Qw3rTy/jov.vlm"), "registro novo");
+        test::GravaBytes(home.File(".restauracao-Zz11Zz/jov.vlm"), "de outra vez");
+        test::GravaBytes(gravacao::CaminhoRegistroTroca(), c.registro.toStdString());
+        LimpaTemporarios();
+        EXPECT_EQ(test::LeBytes(home.File(".restauracao-Qw3rTy/jov.vlm")),
+                  c.fica ? "registro novo" : "<missing>");
+        EXPECT_FALSE(QFileInfo::exists(home.File(".restauracao-Zz11Zz")));
+        EXPECT_TRUE(QFileInfo::exists(gravacao::CaminhoRegistroTroca()));
+    }
 }
 
 }  // namespace

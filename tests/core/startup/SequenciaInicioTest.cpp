@@ -15,11 +15,14 @@
 #include "core/declarations/RegistroJOV.h"
 #include "core/gravacao/ArquivoDiario.h"
 #include "core/gravacao/FormatoDiario.h"
+#include "core/gravacao/FormatoTroca.h"
 #include "core/gravacao/TransacaoGravacao.h"
+#include "core/gravacao/TrocaArquivos.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Settings.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/startup/JOV_Splash.h"
+#include "core/startup/RestauracaoInterrompida.h"
 #include "core/startup/SequenciaInicio.h"
 #include "core/tables/ListasReferencia.h"
 #include "shell/JOV_mdi.h"
@@ -351,6 +354,65 @@ TEST_F(Inicio, ADamagedJournalIsSetAsideAndReportedAndTheStartGoesOn) {
     mensagens.Clear();
     EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
     EXPECT_TRUE(mensagens.Requests().empty()) << mensagens.Texts().join("\n").toStdString();
+}
+
+// A restore's swap of tables cut short by a crash is settled before the self-check reads the
+// tables, and the user is told what became of it; only a record that cannot even be read ends the
+// program, kept for the next start.
+TEST_F(Inicio, ARestoreCutShortIsSettledBeforeTheSelfCheckAndTheUserIsTold) {
+    const QString trabalho = QStringLiteral(".restauracao-Ab12Cd");
+    const QByteArray registro = gravacao::CodificaPlano(
+        {trabalho, {{trabalho + "/jov.vlm", "tabelas_genericas/jov.vlm", false, true, 1}}});
+    test::CriaRegistro({});
+    const QString vivo = home.File("tabelas_genericas/jov.vlm");
+    const QString antigo = home.File("tabelas_genericas/jov.old");
+    const std::string bytes = test::LeBytes(vivo);
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        Resultado resultado;
+        QString mensagem;  // the whole text, or how it begins
+        bool registroFica;
+    } casos[] = {
+        {"set aside, its new table lost",
+         [&] {
+             ASSERT_TRUE(QFile::rename(vivo, antigo));
+             ASSERT_TRUE(QDir().mkpath(home.File(trabalho)));
+             test::GravaBytes(gravacao::CaminhoRegistroTroca(), registro.toStdString());
+         },
+         Resultado::MostrarPrincipal, kRestauracaoDesfeita, false},
+        {"a damaged record",
+         [&] {
+             QByteArray danificado = registro;
+             danificado[5] = 'x';
+             test::GravaBytes(gravacao::CaminhoRegistroTroca(), danificado.toStdString());
+         },
+         Resultado::MostrarPrincipal, kRestauracaoPostaDeLado, false},
+        {"a record that cannot be read",
+         [&] { ASSERT_TRUE(QDir().mkpath(gravacao::CaminhoRegistroTroca())); }, Resultado::Encerrar,
+         QStringLiteral("ERRO: A última restauração foi interrompida e não pôde ser concluída "
+                        "nem desfeita. Verifique o disco e abra o programa novamente. [Erro "),
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        mensagens.Clear();
+        passos.clear();
+        EXPECT_EQ(Executa(), c.resultado);
+        ASSERT_EQ(mensagens.Texts().size(), 1) << mensagens.Texts().join('\n').toStdString();
+        EXPECT_TRUE(mensagens.Texts().front().startsWith(c.mensagem))
+            << mensagens.Texts().front().toStdString();
+        EXPECT_EQ(QFileInfo::exists(gravacao::CaminhoRegistroTroca()), c.registroFica);
+        EXPECT_EQ(passos.empty(), c.registroFica) << "nothing else ran";
+        // The register whole where it was, no old copy, no working folder.
+        EXPECT_EQ(test::LeBytes(vivo), bytes);
+        EXPECT_FALSE(QFileInfo::exists(antigo));
+        EXPECT_FALSE(QFileInfo::exists(home.File(trabalho)));
+        QDir(gravacao::CaminhoRegistroTroca()).removeRecursively();
+        QFile::remove(gravacao::CaminhoTrocaPostaDeLado());
+        QFile::remove(BasSelfCheck::CaminhoControle());  // the next case starts as the first
+    }
 }
 
 TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {

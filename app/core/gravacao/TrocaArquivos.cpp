@@ -1,0 +1,286 @@
+#include "TrocaArquivos.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "ArquivoDiario.h"
+#include "FormatoTroca.h"
+#include "VelmorError.h"
+#include "core/platform/AppFolder.h"
+#include "core/platform/ArquivoNovo.h"
+#include "core/tables/CaminhoMotor.h"
+
+namespace jov::gravacao {
+namespace {
+
+// Far more than the record of a restore of every registration a folder can hold.
+constexpr uint64_t kMaiorRegistro = uint64_t{16} << 20;
+
+[[noreturn]] void Falha(const QString& arquivo) {
+    throw velmor::VelmorError(velmor::err::PathFileAccess,
+                              "Cannot replace " + CaminhoMotor(arquivo) + ".");
+}
+
+// The entry itself, a symbolic link included, never what it points to.
+bool Existe(const QString& caminho) {
+    struct stat st {};
+    return ::lstat(CaminhoMotor(caminho).c_str(), &st) == 0;
+}
+
+void Renomeia(const QString& de, const QString& para) {
+    if (::rename(CaminhoMotor(de).c_str(), CaminhoMotor(para).c_str()) != 0) Falha(para);
+}
+
+QString Absoluto(const QString& relativo) {
+    return AppFolder::Root() + QLatin1Char('/') + relativo;
+}
+
+// The names only keep a rename inside the application folder as long as no folder on the way is
+// a link to somewhere else: the deepest folder that exists must really lie inside it.
+bool DentroDaPasta(const QString& relativo) {
+    const QString raiz = QFileInfo(AppFolder::Root()).canonicalFilePath();
+    QString pasta = QFileInfo(Absoluto(relativo)).path();
+    while (!Existe(pasta) && QFileInfo(pasta).path() != pasta) pasta = QFileInfo(pasta).path();
+    const QString real = QFileInfo(pasta).canonicalFilePath();
+    return !raiz.isEmpty() && (real == raiz || real.startsWith(raiz + QLatin1Char('/')));
+}
+
+bool PlanoDentroDaPasta(const PlanoTroca& plano) {
+    return std::all_of(plano.itens.begin(), plano.itens.end(), [](const ItemTroca& item) {
+        return DentroDaPasta(item.novo) && DentroDaPasta(item.destino);
+    });
+}
+
+// Where each item's files are now, on the disk.
+struct Lugar {
+    QString novo, destino, antigo;
+    bool noTrabalho = false;   // the new file is still in the working folder
+    bool noLugar = false;      // something stands at the live name
+    bool novoNoLugar = false;  // and it is the new file
+    bool guardado = false;     // the old file waits under its ".old" name
+};
+
+// The inode of the entry itself; 0 when there is none.
+uint64_t Inode(const QString& caminho) {
+    struct stat st {};
+    return ::lstat(CaminhoMotor(caminho).c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0;
+}
+
+Lugar LugarDe(const ItemTroca& item) {
+    Lugar l;
+    l.novo = Absoluto(item.novo);
+    l.destino = Absoluto(item.destino);
+    if (!item.pasta) l.antigo = CaminhoAntigo(l.destino);
+    l.noTrabalho = Existe(l.novo);
+    const uint64_t noLugar = Inode(l.destino);
+    l.noLugar = noLugar != 0;
+    l.novoNoLugar = l.noLugar && noLugar == item.identidade;
+    l.guardado = !item.pasta && Existe(l.antigo);
+    return l;
+}
+
+// Every folder a rename of the plan touched, so that the renames survive a power cut before
+// the next step relies on them.
+void SincronizaPastasDoPlano(const PlanoTroca& plano) {
+    std::set<QString> pastas = {Absoluto(plano.trabalho)};
+    for (const ItemTroca& item : plano.itens) {
+        pastas.insert(QFileInfo(Absoluto(item.novo)).path());
+        pastas.insert(QFileInfo(Absoluto(item.destino)).path());
+    }
+    for (const QString& pasta : pastas)
+        if (QFileInfo(pasta).isDir()) SincronizaPasta(pasta);
+}
+
+// Every new file still in the working folder, and the folders that hold them, as they must be
+// on the disk before the record says they are there.
+std::vector<QString> ConteudoNovo(const PlanoTroca& plano) {
+    std::vector<QString> caminhos = {Absoluto(plano.trabalho)};
+    for (const ItemTroca& item : plano.itens) {
+        const QString novo = Absoluto(item.novo);
+        caminhos.push_back(novo);
+        if (!item.pasta) continue;
+        const QDir pasta(novo);
+        for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            caminhos.push_back(pasta.filePath(nome));
+    }
+    return caminhos;
+}
+
+// Every new file at hand, in the working folder or in its place; a new folder's place free.
+bool Concluivel(const PlanoTroca& plano) {
+    return std::all_of(plano.itens.begin(), plano.itens.end(), [](const ItemTroca& item) {
+        const Lugar l = LugarDe(item);
+        if (item.pasta && l.noTrabalho) return !l.noLugar;
+        return l.noTrabalho || l.novoNoLugar;
+    });
+}
+
+// Every live file that was there at hand: under its ".old" name, or still unmoved in its place.
+bool Desfazivel(const PlanoTroca& plano) {
+    return std::all_of(plano.itens.begin(), plano.itens.end(), [](const ItemTroca& item) {
+        const Lugar l = LugarDe(item);
+        return !item.existia || l.guardado || (l.noLugar && !l.novoNoLugar);
+    });
+}
+
+void Conclui(const PlanoTroca& plano) {
+    // A live file with its new one still in the working folder has not been replaced yet.
+    for (const ItemTroca& item : plano.itens) {
+        const Lugar l = LugarDe(item);
+        if (!item.pasta && l.noTrabalho && l.noLugar) Renomeia(l.destino, l.antigo);
+    }
+    for (const ItemTroca& item : plano.itens) {
+        const Lugar l = LugarDe(item);
+        if (l.noTrabalho) Renomeia(l.novo, l.destino);
+    }
+    SincronizaPastasDoPlano(plano);
+    // Every table is whole and new: an old copy that will not go is only a leftover.
+    for (const ItemTroca& item : plano.itens)
+        if (!item.pasta) ::unlink(CaminhoMotor(LugarDe(item).antigo).c_str());
+    SincronizaPastasDoPlano(plano);
+}
+
+void Desfaz(const PlanoTroca& plano) {
+    for (const ItemTroca& item : plano.itens) {
+        const Lugar l = LugarDe(item);
+        if (l.novoNoLugar) {
+            QDir().mkpath(QFileInfo(l.novo).path());
+            Renomeia(l.destino, l.novo);
+        }
+        if (item.existia && l.guardado && (l.novoNoLugar || !l.noLugar))
+            Renomeia(l.antigo, l.destino);
+    }
+    SincronizaPastasDoPlano(plano);
+}
+
+void RemoveRegistro() {
+    RemoveArquivo(CaminhoRegistroTroca());
+    SincronizaPasta(AppFolder::Root());
+}
+
+// The plan a record holds; nothing when it cannot be used. Throws when it cannot be read.
+std::optional<PlanoTroca> LeRegistro() {
+    const Descritor registro(CaminhoRegistroTroca(), O_RDONLY);
+    const uint64_t tamanho = registro.Tamanho();
+    if (tamanho > kMaiorRegistro) return std::nullopt;
+    std::string bytes(tamanho, '\0');
+    registro.LeEm(0, bytes);
+    std::optional<PlanoTroca> plano = LePlano(QByteArray::fromStdString(bytes));
+    if (plano && !PlanoDentroDaPasta(*plano)) return std::nullopt;
+    return plano;
+}
+
+void PoeDeLado() {
+    Renomeia(CaminhoRegistroTroca(), CaminhoTrocaPostaDeLado());
+    SincronizaPasta(AppFolder::Root());
+}
+
+QString Relativo(const QString& caminho) {
+    return QDir(AppFolder::Root()).relativeFilePath(caminho);
+}
+
+}  // namespace
+
+// The program alone makes these files, always with this spelling.
+QString CaminhoRegistroTroca() {
+    return Absoluto(QStringLiteral("restauracao.jnl"));
+}
+
+QString CaminhoTrocaPostaDeLado() {
+    return Absoluto(QStringLiteral("restauracao-nao-resolvida.jnl"));
+}
+
+QString CaminhoAntigo(const QString& destino) {
+    const QFileInfo info(destino);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".old");
+}
+
+void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas) {
+    if (trocas.empty()) return;
+    if (Existe(CaminhoRegistroTroca())) Falha(CaminhoRegistroTroca());
+    PlanoTroca plano{Relativo(trabalho), {}};
+    for (const Troca& t : trocas)
+        plano.itens.push_back({Relativo(t.novo), Relativo(t.destino), t.pasta, false, 0});
+    if (!NomesDoPlanoValidos(plano) || !PlanoDentroDaPasta(plano)) Falha(trocas.front().destino);
+
+    for (const Troca& t : trocas) {
+        if (t.pasta) continue;
+        const QString antigo = CaminhoAntigo(t.destino);
+        if (!Existe(antigo)) continue;
+        if (!Existe(t.destino))
+            Renomeia(antigo, t.destino);
+        else if (::unlink(CaminhoMotor(antigo).c_str()) != 0)
+            Falha(t.destino);
+    }
+    for (size_t i = 0; i < trocas.size(); ++i) {
+        const Troca& t = trocas[i];
+        const bool pronto =
+            t.pasta ? QFileInfo(t.novo).isDir() && !Existe(t.destino) : QFileInfo(t.novo).isFile();
+        if (!pronto) Falha(t.destino);
+        plano.itens[i].existia = !t.pasta && Existe(t.destino);
+    }
+
+    SincronizaArquivos(ConteudoNovo(plano));
+    for (ItemTroca& item : plano.itens) item.identidade = Inode(Absoluto(item.novo));
+    GravaArquivoInteiro(CaminhoRegistroTroca(), CodificaPlano(plano));
+    try {
+        Conclui(plano);
+    } catch (...) {
+        try {
+            Desfaz(plano);
+            RemoveRegistro();
+        } catch (...) {
+            // The record stays: the start-up finishes the swap or puts the old files back.
+        }
+        throw;
+    }
+    RemoveRegistro();
+}
+
+DesfechoTroca ResolveTrocaPendente() {
+    if (!Existe(CaminhoRegistroTroca())) return DesfechoTroca::Nenhuma;
+    const std::optional<PlanoTroca> plano = LeRegistro();
+    DesfechoTroca desfecho = DesfechoTroca::PostaDeLado;
+    if (plano && Concluivel(*plano)) {
+        try {
+            Conclui(*plano);
+            desfecho = DesfechoTroca::Concluida;
+        } catch (...) {
+            // A rename that fails now would fail at every start: the old files go back instead.
+            if (!Desfazivel(*plano)) throw;
+            Desfaz(*plano);
+            desfecho = DesfechoTroca::Desfeita;
+        }
+    } else if (plano && Desfazivel(*plano)) {
+        Desfaz(*plano);
+        desfecho = DesfechoTroca::Desfeita;
+    } else {
+        PoeDeLado();
+        return desfecho;
+    }
+    RemoveRegistro();
+    // Only copies are left in it; should it not go, the next start's cleaning takes it.
+    QDir(Absoluto(plano->trabalho)).removeRecursively();
+    return desfecho;
+}
+
+QString PastaDaTrocaPendente() {
+    if (!Existe(CaminhoRegistroTroca())) return {};
+    try {
+        const std::optional<PlanoTroca> plano = LeRegistro();
+        return plano ? Absoluto(plano->trabalho) : QString();
+    } catch (...) {
+        // Unreadable now: the start-up's own reading of it reports why.
+        return {};
+    }
+}
+
+}  // namespace jov::gravacao
