@@ -1,19 +1,13 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
+#include "core/platform/IdiomaPrograma.h"
 #include "core/startup/JOV_Splash.h"
 #include "shell/JOV_mdi.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's own dialogs (file and folder pickers) in Portuguese, like the rest of the program.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QTranslator traducaoQt;
-    if (traducaoQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traducaoQt);
+    const jov::IdiomaPrograma idioma;
     // The splash window closes before the main window shows; the program ends when the main
     // window ends it or the start-up fails, never because no window happens to be open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,6 +18,7 @@
 #include "ImportacaoTeste.h"
 #include "core/grid/UnboundGrid.h"
 #include "core/janelas/RotuloCaminho.h"
+#include "core/platform/DialogoArquivo.h"
 #include "core/zip/GravaZip.h"
 #include "import/JanelaImportacao.h"
 #include "shell/JOV_mdi.h"
@@ -71,8 +72,11 @@ class JanelaImportacaoTest : public ImportacaoTeste {
     // (an empty path cancels the dialog).
     static void Escolhe(JanelaImportacao& janela, const QString& caminho) {
         QString titulo;
+        bool doPrograma = false;
         AnswerNextModal<QFileDialog>([&](QFileDialog* d) {
             titulo = d->windowTitle();
+            // The program's own dialog, which lists sizes and dates in Portuguese.
+            doPrograma = qobject_cast<DialogoArquivo*>(d) != nullptr;
             if (caminho.isEmpty()) {
                 d->reject();
                 return;
@@ -88,6 +92,7 @@ class JanelaImportacaoTest : public ImportacaoTeste {
         });
         janela.cmd_Arquivo->click();
         EXPECT_EQ(titulo, QStringLiteral("Selecione o arquivo ajov.txt para Análise!"));
+        EXPECT_TRUE(doPrograma);
     }
 
     // Lists a file in a window of the current layout.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "ModalAnswer.h"
 
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
     // Window tests run without a display; a test run never blocks on a real dialog.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt's file dialogs keep their state (column widths, folders visited) in the user's
+    // settings: a test run keeps its own in a folder of the run, so that no run starts from
+    // what another left and the user's own settings are never touched.
+    QTemporaryDir configuracao;
+    for (const auto formato : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(formato, QSettings::UserScope, configuracao.path());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EndsPendingAnswers);
     return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "core/platform/DialogoArquivo.h"
 #include "core/platform/MessageService.h"
 #include "core/tables/DeclaracaoAtual.h"
 
@@ -21,7 +22,7 @@ void ConfiguraDialogoDeclaracao(QFileDialog& dialogo) {
 }
 
 QString PerguntaDeclaracao(QWidget* pai) {
-    QFileDialog dialogo(pai);
+    DialogoArquivo dialogo(pai);
     ConfiguraDialogoDeclaracao(dialogo);
     return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
                ? dialogo.selectedFiles().first()

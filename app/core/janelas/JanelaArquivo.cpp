@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "JanelasDoSistema.h"
+#include "core/platform/DialogoArquivo.h"
 #include "core/platform/Protegido.h"
 
 namespace jov {
@@ -45,7 +46,7 @@ JanelaArquivo::JanelaArquivo(const QString& titulo, const QString& dicaConfirmar
     linha->addWidget(fraArquivo, 1);
 
     seletor = [this, configura = std::move(configura)] {
-        QFileDialog dialogo(this);
+        DialogoArquivo dialogo(this);
         configura(dialogo);
         if (!arquivo_.isEmpty()) dialogo.selectFile(arquivo_);
         return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()

@@ -36,9 +36,7 @@ bool PastaAcessivel(const QString& pasta) {
     return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-JOV_Sel_Pasta::JOV_Sel_Pasta(QWidget* parent) : QFileDialog(parent) {
-    // The picker's own widgets, so that it behaves the same on every desktop.
-    setOption(QFileDialog::DontUseNativeDialog, true);
+JOV_Sel_Pasta::JOV_Sel_Pasta(QWidget* parent) : DialogoArquivo(parent) {
     setOption(QFileDialog::ShowDirsOnly, true);
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
@@ -86,7 +84,7 @@ bool JOV_Sel_Pasta::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
-    return QFileDialog::eventFilter(objeto, evento);
+    return DialogoArquivo::eventFilter(objeto, evento);
 }
 
 void JOV_Sel_Pasta::accept() {

@@ -2,13 +2,13 @@
 // The folder picker. There is no separate cancel: whichever way it is closed, the result is
 // the folder shown at that moment, which is the starting folder when the user changed nothing.
 
-#include <QFileDialog>
+#include "DialogoArquivo.h"
 
 class QPlainTextEdit;
 
 namespace jov {
 
-class JOV_Sel_Pasta : public QFileDialog {
+class JOV_Sel_Pasta : public DialogoArquivo {
     Q_OBJECT
   public:
     explicit JOV_Sel_Pasta(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -64,11 +65,40 @@ void DefineEntradas(Controle entradas) {
         Modulo().posicoes.try_emplace(Modulo().entradas[i].caminho, i);
 }
 
+// An application folder without the program's tables (a new folder named by JOV_HOME and left
+// empty): the control file cannot be written there, and the message names the folder instead of
+// the file.
+class PastaSemTabelas : public velmor::VelmorError {
+  public:
+    explicit PastaSemTabelas(QString pasta)
+        : velmor::VelmorError(velmor::err::PathNotFound), pasta_(std::move(pasta)) {}
+    QString Texto() const {
+        return QStringLiteral(
+                   "A pasta %1 não contém as tabelas do programa (pasta "
+                   "Tabelas_genericas).")
+            .arg(QDir::toNativeSeparators(pasta_));
+    }
+
+  private:
+    QString pasta_;
+};
+
+// The line that follows a generic message: the folder or the file the failure was about.
+QString DetalheDaFalha(const std::exception_ptr& falha) {
+    try {
+        std::rethrow_exception(falha);
+    } catch (const PastaSemTabelas& e) {
+        return QLatin1Char('\n') + e.Texto();
+    } catch (...) {
+        return jov::ArquivoDaFalha(falha);
+    }
+}
+
 void MostraGenerico(const char* codigo, const char* rotina, const std::exception_ptr& falha) {
     jov::MessageService::Erro(QStringLiteral("ERRO %1: Genérico em %2. [%3]")
                                       .arg(QLatin1String(codigo), QLatin1String(rotina))
                                       .arg(jov::NumeroDaFalha(falha)) +
-                                  jov::ArquivoDaFalha(falha),
+                                  DetalheDaFalha(falha),
                               kTitulo);
 }
 
@@ -268,6 +298,8 @@ int64_t CheckSum() {
 
 void CriarSelfCheck(velmor::Velmor& controle) {
     Protegido("SF03", "CriarSelfCheck", [&] {
+        if (!QFileInfo(QFileInfo(CaminhoControle()).path()).isDir())
+            throw PastaSemTabelas(jov::AppFolder::Root());
         std::string texto = "A\r\n1\r\n";
         for (const std::string_view caminho : ArquivosSistema()) {
             texto += LinhaEntrada({kSistema, kContaMaxima, kContaMaxima, std::string(caminho)});
@@ -334,6 +366,23 @@ void IniciarTabelaControle(velmor::Velmor& controle) {
 
 void ChecarTabelasSistema() {
     Protegido("SF06", "ChecarTabelasSistema", [] {
+        // A folder that holds a system file's name can be neither read nor replaced by the file:
+        // not even the main window's own tables could be created.
+        std::vector<std::string> arquivos;
+        for (const Entrada& e : Modulo().entradas)
+            if (e.tipo == kSistema) arquivos.push_back(e.caminho);
+        for (const auto& esquema : BasVelmor::TabelasGenericas())
+            arquivos.push_back("Tabelas_genericas\\" + std::string(esquema.tabela) + ".vlm");
+        for (const std::string& caminho : arquivos) {
+            if (!CaminhoRelativo(caminho) || !QFileInfo(Caminho(caminho)).isDir()) continue;
+            jov::MessageService::Erro(
+                QStringLiteral("ERRO: Um importante arquivo do sistema não pode ser lido: há uma "
+                               "pasta com o seu nome. Remova ou renomeie essa pasta e inicie o "
+                               "programa novamente. [") +
+                    jov::FromCp1252(caminho) + QLatin1Char(']'),
+                kTitulo);
+            throw EncerraPrograma();
+        }
         // The main window creates these four when they are missing.
         static const std::string_view criadasPelaJanela[] = {
             kRegistro, "Tabelas_genericas\\jov_cpf_senha.vlm",
@@ -400,31 +449,34 @@ bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal) {
             } catch (const std::exception&) {
                 // reported below
             }
-            const QString arquivo = QStringLiteral(" [") + jov::FromCp1252(e.caminho) + ']';
             if (e.tipo == kUsuario) {
                 const std::string_view inscricao =
                     std::string_view(e.caminho).substr(0, e.caminho.find('\\'));
                 MostraFaltaInscricao(
                     "ERRO SF09: Um importante arquivo não foi encontrado. Restaure imediatamente "
                     "o último BACKUP desta inscrição para que a mesma torne-se disponível.",
-                    inscricao, arquivo);
+                    inscricao, QStringLiteral(" [") + jov::FromCp1252(e.caminho) + ']');
             } else {
-                jov::MessageService::Erro(
-                    (VemDoBackup(e.caminho)
-                         ? QStringLiteral("ERRO: Um importante arquivo do sistema está danificado "
-                                          "e não pode ser lido. Restaure imediatamente o último "
-                                          "BACKUP.")
-                         : QStringLiteral("ERRO: Um importante arquivo do sistema está danificado "
-                                          "e não pode ser lido. REINSTALE o programa e depois "
-                                          "restaure seu último backup.")) +
-                        arquivo,
-                    kTitulo);
+                MostraArquivoDanificado(e.caminho);
             }
             principal.DesabilitaMenusVerificacao();
             return true;
         }
         return false;
     });
+}
+
+void MostraArquivoDanificado(std::string_view caminho, const QString& motivo) {
+    jov::MessageService::Erro(
+        (VemDoBackup(caminho)
+             ? QStringLiteral("ERRO: Um importante arquivo do sistema está danificado e não pode "
+                              "ser lido. Restaure imediatamente o último BACKUP.")
+             : QStringLiteral("ERRO: Um importante arquivo do sistema está danificado e não pode "
+                              "ser lido. REINSTALE o programa e depois restaure seu último "
+                              "backup.")) +
+            QStringLiteral(" [") + jov::FromCp1252(caminho) + QLatin1Char(']') +
+            (motivo.isEmpty() ? QString() : QLatin1Char('\n') + motivo),
+        kTitulo);
 }
 
 void SF_Compact(velmor::Velmor& controle) {

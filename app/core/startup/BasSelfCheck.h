@@ -38,7 +38,8 @@ int64_t CheckSum();
 // Writes a new control file: every system file and, from the register of declarations, the
 // fourteen tables of each registration, every counter at 99.
 void CriarSelfCheck(velmor::Velmor& controle);
-// Start-up step 2: every system file must exist (SF07 and the program ends).
+// Start-up step 2: every system file must exist (SF07 and the program ends). A folder that holds
+// the name of a system file or of a table the main window creates ends the program too, named.
 void ChecarTabelasSistema();
 // Start-up step 3: every registration's folder and tables must exist. At the first missing
 // one shows SF13 or SF09, puts the main window into its restricted state and gives true.
@@ -48,6 +49,10 @@ bool ChecarTabelasUsuario(jov::JanelaPrincipal& principal);
 // restricted state, from which the last backup can be restored, and gives true. Nothing is
 // deleted or rewritten.
 bool ChecarLeituraTabelas(jov::JanelaPrincipal& principal);
+// A system file that cannot be read, named by its path in the control file, with what is wrong
+// with it on a line of its own when that is known: its remedy is the last backup for the
+// register of declarations and the responsible persons, the installation for the others.
+void MostraArquivoDanificado(std::string_view caminho, const QString& motivo = {});
 // Start-up steps 4 and 5: compact, then sort on its first field, every table whose counter
 // is above 10 and that holds records; the counters go back to 0.
 void SF_Compact(velmor::Velmor& controle);

@@ -24,6 +24,9 @@ void CarregaListas(JanelaPrincipal& principal, const std::function<void(int)>& p
         rotina = "CarregaMunicipios";
         if (!BasGeral::CarregaMunicipios()) throw velmor::VelmorError(velmor::err::FileNotFound);
         passo(7);
+    } catch (const BasGeral::ListaDanificada& e) {
+        BasSelfCheck::MostraArquivoDanificado(e.Caminho(), e.Motivo());
+        throw BasSelfCheck::EncerraPrograma();
     } catch (...) {
         MessageService::Erro(QStringLiteral("ERRO: Genérico em %1. [%2]")
                                  .arg(QLatin1String(rotina))

@@ -81,6 +81,23 @@ QString CodigoSemZeros(std::string_view campo) {
     return QString::number(valor);
 }
 
+bool LetraOuDigito(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A file of random bytes behind a sound header still opens: its records are caught here, before
+// the combos offer them as UFs.
+QString DefeitoDaUF(std::string_view sigla, std::string_view nome) {
+    if (sigla.size() != 2 || !LetraOuDigito(sigla[0]) || !LetraOuDigito(sigla[1]))
+        return QStringLiteral("sigla da UF inválida");
+    if (nome.empty()) return QStringLiteral("nome da UF vazio");
+    for (const char c : nome) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return QStringLiteral("nome da UF com caracteres inválidos");
+    }
+    return {};
+}
+
 std::string_view Parte(std::string_view item, size_t inicio, size_t tamanho) {
     if (inicio >= item.size()) return {};
     return item.substr(inicio, tamanho);
@@ -109,15 +126,18 @@ ListaMunicipios LeMunicipios(std::string_view bytes) {
 }
 
 void CarregaUF(velmor::Velmor& cursor) {
+    static constexpr std::string_view kArquivo = "Tabelas_genericas\\unidade_federacao.vlm";
     ListaUF lista;
-    jov::TabelaAberta tabela(
-        cursor,
-        jov::AppFolder::Resolve(QStringLiteral("Tabelas_genericas\\unidade_federacao.vlm")));
+    jov::TabelaAberta tabela(cursor, jov::AppFolder::Resolve(jov::FromCp1252(kArquivo)));
     const int32_t total = tabela->RecordCount();
     if (total > 0) tabela->MoveFirst();
     for (int32_t i = 0; i < total; ++i) {
-        lista.push_back({jov::FromCp1252(tabela->FieldView("sig_unid_federacao")),
-                         jov::FromCp1252(tabela->FieldView("des_unid_federacao"))});
+        const std::string_view sigla = tabela->FieldView("sig_unid_federacao");
+        const std::string_view nome = tabela->FieldView("des_unid_federacao");
+        if (const QString defeito = DefeitoDaUF(sigla, nome); !defeito.isEmpty())
+            throw ListaDanificada(std::string(kArquivo),
+                                  QStringLiteral("Registro %1: %2.").arg(i + 1).arg(defeito));
+        lista.push_back({jov::FromCp1252(sigla), jov::FromCp1252(nome)});
         if (!tabela->EOF_) tabela->MoveNext();
     }
     UFs() = std::move(lista);

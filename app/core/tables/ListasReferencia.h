@@ -4,6 +4,8 @@
 // exactly the rows loaded and grows as needed.
 
 #include <QString>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +30,25 @@ using ListaMunicipios = std::vector<Municipio>;
 const ListaUF& TabelaUF();
 const ListaMunicipios& TabelaMunicipios();
 
+// A reference table that opens but does not hold what its list is made of: the file, by its
+// name in the control file, and what is wrong, for the start-up's message.
+class ListaDanificada : public std::runtime_error {
+  public:
+    ListaDanificada(std::string caminho, const QString& motivo)
+        : std::runtime_error(motivo.toStdString()), caminho_(std::move(caminho)), motivo_(motivo) {}
+    const std::string& Caminho() const { return caminho_; }
+    const QString& Motivo() const { return motivo_; }
+
+  private:
+    std::string caminho_;
+    QString motivo_;
+};
+
 // Fills TabelaUF from tabelas_genericas\unidade_federacao.vlm in stored order (flagged records
 // included: the shipped file is never written), read on the main window's shared cursor.
-// Engine errors reach the caller, the list unchanged.
+// Engine errors reach the caller, the list unchanged. A record whose code is not two letters or
+// digits, or whose name is empty or holds control characters, throws ListaDanificada naming the
+// record, the list unchanged.
 void CarregaUF(velmor::Velmor& cursor);
 
 // Fills TabelaMunicipios from tabelas_genericas\municipio.txt; false (list left empty) when the

@@ -245,6 +245,90 @@ TEST_F(Inicio, ADamagedTableIsReportedWithItsPathAndRestrictsTheMainWindow) {
     }
 }
 
+// A folder named by JOV_HOME and left empty: the message names the folder that lacks the
+// program's tables, and nothing is created in it.
+TEST_F(Inicio, AnEmptyApplicationFolderIsNamedAsTheOneWithoutTheTables) {
+    test::TempAppHome vazia;
+    EXPECT_EQ(Executa(), Resultado::Encerrar);
+    EXPECT_TRUE(passos.empty());
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].title, "JOV - SELFCHECK");
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0],
+              QStringLiteral("ERRO SF03: Genérico em CriarSelfCheck. [76]\nA pasta %1 não contém "
+                             "as tabelas do programa (pasta Tabelas_genericas).")
+                  .arg(QDir::toNativeSeparators(vazia.Path())));
+    EXPECT_FALSE(QFileInfo::exists(vazia.File("Tabelas_genericas")));
+    EXPECT_FALSE(principal.carregada);
+}
+
+// A folder where a system file or a table of the main window belongs can be neither read nor
+// replaced by a new table: the program ends naming it, before the main window tries to create
+// its tables there.
+TEST_F(Inicio, AFolderInPlaceOfASystemFileEndsTheProgramNamingIt) {
+    struct Caso {
+        const char* arquivo;
+        const char* caminho;
+    };
+    const Caso casos[] = {
+        {"tabelas_genericas/jov.vlm", "Tabelas_genericas\\jov.vlm"},
+        {"tabelas_genericas/atividade_economica.vlm", "Tabelas_genericas\\atividade_economica.vlm"},
+        // Not in the control file, created by the main window all the same.
+        {"tabelas_genericas/jov_login_contador.vlm", "Tabelas_genericas\\jov_login_contador.vlm"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        test::TempAppHome casa;
+        ASSERT_TRUE(casa.CopyInstallTree());
+        const QString path = casa.File(caso.arquivo);
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkdir(path));
+        mensagens.Clear();
+        test::PrincipalFalso janela;
+        SequenciaInicio sequencia(controle, janela);
+        EXPECT_EQ(sequencia.Executa(), Resultado::Encerrar);
+        ASSERT_EQ(mensagens.Requests().size(), 1u) << mensagens.Texts().join("\n").toStdString();
+        EXPECT_EQ(mensagens.Requests()[0].title, "JOV - SELFCHECK");
+        EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(mensagens.Texts()[0],
+                  QStringLiteral("ERRO: Um importante arquivo do sistema não pode ser lido: há uma "
+                                 "pasta com o seu nome. Remova ou renomeie essa pasta e inicie o "
+                                 "programa novamente. [%1]")
+                      .arg(QString::fromLatin1(caso.caminho)));
+        EXPECT_FALSE(janela.carregada);
+        EXPECT_TRUE(QFileInfo(path).isDir()) << "left as it was";
+    }
+}
+
+// The UF table's header is sound, so the engine opens it; its records are random bytes. The
+// program ends naming the file and the first record that is not a UF, and offers nothing of it.
+TEST_F(Inicio, AUFTableFullOfGarbageEndsTheProgramNamingTheFileAndTheRecord) {
+    const QString path = home.File("tabelas_genericas/unidade_federacao.vlm");
+    std::string bytes = test::LeBytes(path);
+    const auto entradas = static_cast<size_t>(static_cast<unsigned char>(bytes[4]) |
+                                              static_cast<unsigned char>(bytes[5]) << 8);
+    const size_t cabecalho = 6 + 54 * entradas;
+    ASSERT_LT(cabecalho, bytes.size());
+    uint32_t semente = 12345;
+    for (size_t i = cabecalho; i < bytes.size(); ++i) {
+        semente = semente * 1103515245u + 12345u;
+        bytes[i] = static_cast<char>(semente >> 16);
+    }
+    test::GravaBytes(path, bytes);
+
+    EXPECT_EQ(Executa(), Resultado::Encerrar);
+    EXPECT_EQ(passos, (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(mensagens.Requests().size(), 1u) << mensagens.Texts().join("\n").toStdString();
+    EXPECT_EQ(mensagens.Requests()[0].title, "JOV - SELFCHECK");
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0],
+              QStringLiteral("ERRO: Um importante arquivo do sistema está danificado e não pode "
+                             "ser lido. REINSTALE o programa e depois restaure seu último backup. "
+                             "[Tabelas_genericas\\unidade_federacao.vlm]\nRegistro 1: sigla da UF "
+                             "inválida."));
+    EXPECT_TRUE(BasGeral::TabelaUF().empty());
+}
+
 TEST_F(Inicio, ADamagedRegisterAfterACrashStillReachesTheRestrictedMainWindow) {
     // After a crash the control file is rebuilt from the register, which cannot be read; the
     // real main window loads without reading it either.

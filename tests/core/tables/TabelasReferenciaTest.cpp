@@ -54,6 +54,18 @@ TEST(TabelasReferencia, StreetTypesHaveNumericCodesAndWindows1252Names) {
               "A");
 }
 
+// An empty UF table of the application folder, with the two fields the list reads.
+QString CriaTabelaUF(const jov::test::TempAppHome& home) {
+    QDir().mkpath(home.File("tabelas_genericas"));
+    const QString path = home.File("tabelas_genericas/unidade_federacao.vlm");
+    velmor::Velmor t;
+    t.StartCreate();
+    t.AddField(std::string("sig_unid_federacao"), int16_t{0}, int16_t{2});
+    t.AddField(std::string("des_unid_federacao"), int16_t{0}, int16_t{30});
+    t.CreateDb(CaminhoMotor(path));
+    return path;
+}
+
 TEST(CarregaUF, LoadsTheShippedTableInStoredOrder) {
     jov::test::TempAppHome home;
     ScopedListas listas;
@@ -72,15 +84,7 @@ TEST(CarregaUF, LoadsTheShippedTableInStoredOrder) {
 TEST(CarregaUF, GrowsBeyondThirtyOneAndKeepsFlaggedRecords) {
     jov::test::TempAppHome home;
     ScopedListas listas;
-    QDir().mkpath(home.File("tabelas_genericas"));
-    const QString path = home.File("tabelas_genericas/unidade_federacao.vlm");
-    {
-        velmor::Velmor t;
-        t.StartCreate();
-        t.AddField(std::string("sig_unid_federacao"), int16_t{0}, int16_t{2});
-        t.AddField(std::string("des_unid_federacao"), int16_t{0}, int16_t{30});
-        t.CreateDb(CaminhoMotor(path));
-    }
+    const QString path = CriaTabelaUF(home);
     std::vector<jov::test::Registro> registros;
     for (int i = 0; i < 40; ++i)
         registros.push_back({{{"sig_unid_federacao", std::to_string(10 + i)},
@@ -99,6 +103,46 @@ TEST(CarregaUF, GrowsBeyondThirtyOneAndKeepsFlaggedRecords) {
     EXPECT_EQ(TabelaUF()[5].nome, QStringLiteral("UF 5"));
     EXPECT_EQ(TabelaUF()[39].sigla, QStringLiteral("49"));
     EXPECT_EQ(SiglaUF(""), QStringLiteral("-1"));
+}
+
+// A UF table whose records are not UFs is refused at the first bad record, named with what is
+// wrong, and the list keeps what it held.
+TEST(CarregaUF, ARecordThatIsNotAUFIsRefusedNamingIt) {
+    struct Caso {
+        std::string sigla;
+        std::string nome;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"Z", "Zanti", "Registro 2: sigla da UF inválida."},
+        {"Z\x01", "Zanti", "Registro 2: sigla da UF inválida."},
+        {"Z-", "Zanti", "Registro 2: sigla da UF inválida."},
+        {"ZT", "", "Registro 2: nome da UF vazio."},
+        {"ZT", "Za\tnti", "Registro 2: nome da UF com caracteres inválidos."},
+        {"ZT", "Zant\x7F", "Registro 2: nome da UF com caracteres inválidos."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.motivo);
+        jov::test::TempAppHome home;
+        ScopedListas listas;
+        ScopedListas::Define({{"AC", "Acre"}}, {});
+        const QString path = CriaTabelaUF(home);
+        jov::test::Acrescenta(
+            path, {{{{"sig_unid_federacao", "SP"}, {"des_unid_federacao", "S\xE3o Paulo"}}},
+                   {{{"sig_unid_federacao", caso.sigla}, {"des_unid_federacao", caso.nome}}},
+                   {{{"sig_unid_federacao", "!!"}, {"des_unid_federacao", ""}}}});
+        velmor::Velmor cursor;
+        try {
+            CarregaUF(cursor);
+            ADD_FAILURE() << "accepted";
+        } catch (const ListaDanificada& e) {
+            EXPECT_EQ(e.Caminho(), "Tabelas_genericas\\unidade_federacao.vlm");
+            EXPECT_EQ(e.Motivo(), QString::fromUtf8(caso.motivo));
+        }
+        EXPECT_FALSE(cursor.DBOpen) << "the table is closed again";
+        ASSERT_EQ(TabelaUF().size(), 1u);
+        EXPECT_EQ(TabelaUF()[0].sigla, QStringLiteral("AC"));
+    }
 }
 
 TEST(CarregaUF, AMissingTableIsTheEnginesErrorAndTheListStays) {
