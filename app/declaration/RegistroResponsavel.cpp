@@ -121,8 +121,10 @@ void GravaEVincula(velmor::Velmor& vlmResp, const DadosResponsavel& d) {
     // The person and the declaration's link to it are one save: a crash between them would
     // leave a person half rewritten, or rewritten while the declaration still names another.
     TransacaoGravacao transacao({{Caminho(), kTabela}, {registro::Caminho(), "jov"}});
-    if (Procura(vlmResp, digitos)) transacao.Guarda(vlmResp);
-    if (registrada) transacao.Guarda(*declaracao);
+    std::vector<TransacaoGravacao::Guardados> guardados;
+    if (Procura(vlmResp, digitos)) guardados.push_back({vlmResp, {vlmResp.Record()}});
+    if (registrada) guardados.push_back({*declaracao, {(*declaracao).Record()}});
+    transacao.Guarda(guardados);
     Grava(vlmResp, d);
     if (registrada) GravaCampo(*declaracao, "num_cpf_resp_jov", digitos);
     transacao.Confirma();

@@ -49,8 +49,9 @@ void RetiraQuadro13Linha(const ChaveDeclaracao& chave, const ParDivisao& par,
     TransacaoGravacao transacao({TabelaGravada::DaInscricao(chave, kTabelaLinhas),
                                  TabelaGravada::DaInscricao(chave, LadoEntradas().tabelaDigitada)});
     // The entries row, when it is there, is the table's current record.
-    if (linhaE.existe) transacao.Guarda(*tabela);
-    transacao.Guarda(linhas);
+    std::vector<TransacaoGravacao::Guardados> guardados = {{linhas, {linhas.Record()}}};
+    if (linhaE.existe) guardados.push_back({*tabela, {tabela->Record()}});
+    transacao.Guarda(guardados);
     if (linhaE.existe) GravaLinha(*tabela, chave, TipoLado::Entradas, valores);
     GravaCampo(linhas, NomeCampo(par.primeiro), QString());
     GravaCampo(linhas, NomeCampo(par.segundo), QString());

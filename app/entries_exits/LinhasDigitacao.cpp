@@ -158,10 +158,12 @@ void LinhasDigitacao::Grava(int linha, const Linha& digitados) {
         TabelaGravada::DaInscricao(m_chave, kTabelaDerivada)};
     if (uf) tabelas.push_back(TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF));
     TransacaoGravacao transacao(tabelas);
-    GuardaExistentes(transacao, m_linhas, kChaveLinhaDigitada,
-                     {chaveLinha(QString::number(linha)), chaveLinha(QString::number(T))});
-    GuardaExistentes(transacao, *derivada, kChaveLinhaDerivada, {chaveDerivada(linha)});
-    if (uf) GuardaExistentes(transacao, **uf, kChaveLinhaUF, {chaveUF()});
+    std::vector<TransacaoGravacao::Guardados> guardados = {
+        Existentes(m_linhas, kChaveLinhaDigitada,
+                   {chaveLinha(QString::number(linha)), chaveLinha(QString::number(T))}),
+        Existentes(*derivada, kChaveLinhaDerivada, {chaveDerivada(linha)})};
+    if (uf) guardados.push_back(Existentes(**uf, kChaveLinhaUF, {chaveUF()}));
+    transacao.Guarda(guardados);
 
     const bool existiamLinhas = m_existemLinhas;
     NotasQuadro13 notas = m_notas;
@@ -256,8 +258,8 @@ void LinhasDigitacao::ExcluiUFDigitacao() {
                                  TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF)});
     std::vector<Valores> linhas;
     for (int i = 1; i <= 10; ++i) linhas.push_back(chaveLinha(QString::number(i)));
-    GuardaExistentes(transacao, m_linhas, kChaveLinhaDigitada, linhas);
-    GuardaExistentes(transacao, *tabela, kChaveLinhaUF, {chaveUF()});
+    transacao.Guarda({Existentes(m_linhas, kChaveLinhaDigitada, linhas),
+                      Existentes(*tabela, kChaveLinhaUF, {chaveUF()})});
 
     const std::string contador = m_chave.contador(m_lado.tabelaDigitada);
     for (const Valores& chave : linhas) {

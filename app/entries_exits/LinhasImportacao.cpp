@@ -64,7 +64,7 @@ void LinhasImportacao::Grava(int linha, const Linha& digitados) {
     // The line and the Total line that sums it are stored together or not at all; the line's
     // four amounts are whole either way.
     TransacaoGravacao transacao({TabelaGravada::DaInscricao(m_chave, kTabela)});
-    GuardaExistentes(transacao, m_linhas, kChaveLinhaDerivada, {chave(linha), chave(T)});
+    transacao.Guarda({Existentes(m_linhas, kChaveLinhaDerivada, {chave(linha), chave(T)})});
     LocalizaOuAcrescenta(m_linhas, kChaveLinhaDerivada, chave(linha), m_chave.contador(kTabela));
     for (size_t c = 0; c < novos.size(); ++c) GravaCampo(m_linhas, kCamposDerivados[c], novos[c]);
     // An imported declaration has no Total line as a rule: it is never created here.

@@ -9,12 +9,12 @@ Amount Substitui(Amount total, const std::vector<Amount>& antigos,
     return total;
 }
 
-void GuardaExistentes(TransacaoGravacao& transacao, velmor::Velmor& tabela, const Campos& campos,
-                      const std::vector<Valores>& chaves) {
-    std::vector<int32_t> registros;
+TransacaoGravacao::Guardados Existentes(velmor::Velmor& tabela, const Campos& campos,
+                                        const std::vector<Valores>& chaves) {
+    TransacaoGravacao::Guardados registros{tabela, {}};
     for (const Valores& chave : chaves)
-        if (Localiza(tabela, campos, chave)) registros.push_back(tabela.Record());
-    transacao.Guarda(tabela, registros);
+        if (Localiza(tabela, campos, chave)) registros.numeros.push_back(tabela.Record());
+    return registros;
 }
 
 }  // namespace jov

@@ -17,9 +17,9 @@ namespace jov {
 Amount Substitui(Amount total, const std::vector<Amount>& antigos,
                  const std::vector<Amount>& novos);
 
-// Keeps in the journal, in one flush, the records of `tabela` found by the keys given; keys
-// the table does not hold are passed over (what the save appends for them needs no keeping).
-void GuardaExistentes(TransacaoGravacao& transacao, velmor::Velmor& tabela, const Campos& campos,
-                      const std::vector<Valores>& chaves);
+// The records of `tabela` found by the keys given, for the journal to keep; keys the table does
+// not hold are passed over (what the save appends for them needs no keeping).
+TransacaoGravacao::Guardados Existentes(velmor::Velmor& tabela, const Campos& campos,
+                                        const std::vector<Valores>& chaves);
 
 }  // namespace jov

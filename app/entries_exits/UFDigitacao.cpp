@@ -88,8 +88,8 @@ void UFDigitacao::GravaICMSUF(int linha, const std::vector<QString>& st) {
     // all, so that Quadro 08/09 and the typed lines never disagree after a crash.
     TransacaoGravacao transacao({TabelaGravada::DaInscricao(m_chave, m_lado.tabelaDigitada),
                                  TabelaGravada::DaInscricao(m_chave, m_lado.tabelaUF)});
-    GuardaExistentes(transacao, m_cursorLinhas, kChaveLinhaDigitada, {chaveTotal});
-    GuardaExistentes(transacao, *tabela, kChaveLinhaUF, {chaveUF});
+    transacao.Guarda({Existentes(m_cursorLinhas, kChaveLinhaDigitada, {chaveTotal}),
+                      Existentes(*tabela, kChaveLinhaUF, {chaveUF})});
 
     const auto grava = [&](velmor::Velmor& tabela) {
         for (size_t k = 0; k < m_lado.camposST.size(); ++k)

@@ -120,25 +120,33 @@ void TransacaoGravacao::Guarda(velmor::Velmor& tabela) {
 }
 
 void TransacaoGravacao::Guarda(velmor::Velmor& tabela, const std::vector<int32_t>& registros) {
-    Tabela& t = DaTabela(tabela);
-    const auto indice = static_cast<uint32_t>(&t - tabelas_.data());
+    Guarda({{tabela, registros}});
+}
+
+void TransacaoGravacao::Guarda(const std::vector<Guardados>& grupos) {
     std::string entradas;
     std::vector<gravacao::ImagemAnterior> novas;
-    std::optional<Descritor> arquivo;
-    for (const int32_t r : registros) {
-        if (r < 0 || uint64_t(r) >= t.registros || t.guardados.count(r)) continue;
-        gravacao::ImagemAnterior imagem{indice, t.inicio + uint64_t(r) * t.tamanho,
-                                        std::string(t.tamanho, '\0')};
-        if (!arquivo) arquivo.emplace(t.caminho, O_RDONLY);
-        arquivo->LeEm(imagem.posicao, imagem.bytes);
-        entradas += gravacao::CodificaImagem(identidade_, imagem);
-        novas.push_back(std::move(imagem));
-        t.guardados.insert(r);
+    std::vector<Tabela*> guardaram;
+    for (const Guardados& g : grupos) {
+        Tabela& t = DaTabela(g.tabela);
+        const auto indice = static_cast<uint32_t>(&t - tabelas_.data());
+        std::optional<Descritor> arquivo;
+        for (const int32_t r : g.numeros) {
+            if (r < 0 || uint64_t(r) >= t.registros || t.guardados.count(r)) continue;
+            gravacao::ImagemAnterior imagem{indice, t.inicio + uint64_t(r) * t.tamanho,
+                                            std::string(t.tamanho, '\0')};
+            if (!arquivo) arquivo.emplace(t.caminho, O_RDONLY);
+            arquivo->LeEm(imagem.posicao, imagem.bytes);
+            entradas += gravacao::CodificaImagem(identidade_, imagem);
+            novas.push_back(std::move(imagem));
+            t.guardados.insert(r);
+        }
+        if (arquivo) guardaram.push_back(&t);
     }
     if (novas.empty()) return;
     diario_.Escreve(entradas);
     diario_.Sincroniza();
-    t.guardou = true;
+    for (Tabela* t : guardaram) t->guardou = true;
     for (auto& imagem : novas) imagens_.push_back(std::move(imagem));
 }
 

@@ -58,6 +58,13 @@ class TransacaoGravacao {
     // over. One flush of the journal for each call.
     void Guarda(velmor::Velmor& tabela);
     void Guarda(velmor::Velmor& tabela, const std::vector<int32_t>& registros);
+    // The records of several tables at once, in one flush of the journal: a save that keeps
+    // records of three tables waits for the disk once rather than three times.
+    struct Guardados {
+        velmor::Velmor& tabela;
+        std::vector<int32_t> numeros;
+    };
+    void Guarda(const std::vector<Guardados>& grupos);
 
     // A point of the save before a part that writes to `tabelas` alone (tables of the save):
     // the records each of them holds and the records kept so far. Only those tables are looked
