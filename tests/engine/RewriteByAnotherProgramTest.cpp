@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "WriteSeam.h"
@@ -46,9 +47,13 @@ bool ExitedWell(pid_t child) {
     return ExitStatus(child) == 0;
 }
 
-ino_t InodeOf(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+// Which file the path names: its inode number and the moment the file was made. The number
+// alone is no identity here: a rewrite that frees a file and the next that makes one may
+// give the new file the number of the old, and a rewrite would then go unseen.
+std::pair<uint64_t, std::pair<int64_t, uint32_t>> FileAt(const std::string& path) {
+    struct statx st {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &st) != 0) return {};
+    return {st.stx_ino, {st.stx_btime.tv_sec, st.stx_btime.tv_nsec}};
 }
 
 // Two pipes between the program that appends and the one that rewrites: the appender hands
@@ -195,13 +200,13 @@ TEST_F(RewriteByAnotherProgram, LosesNoRecordOfAProgramAppendingMeanwhile) {
             a.StartDb(path);
             const int stretches = c.records / c.every;
             int replaced = 0;
-            ino_t last = InodeOf(path);
+            auto last = FileAt(path);
             for (int i = 0; i < c.records; ++i) {
                 const int stretch = i / c.every;
                 const bool turn = stretch > 0 && stretch < stretches - 1;
                 if (turn && i % c.every == 0) turns.Hand();
                 AppendRecord(a, 'A', i);
-                const ino_t now = InodeOf(path);
+                const auto now = FileAt(path);
                 replaced += now != last;
                 last = now;
                 if (turn && (i + 1) % c.every == 0) {
