@@ -2,6 +2,7 @@
 
 #include "LinhasDigitacao.h"
 #include "core/BasGeral.h"
+#include "core/gravacao/GravaRegistro.h"
 
 namespace jov {
 
@@ -60,18 +61,17 @@ std::optional<QString> UFImportacao::ValidaICMSUF(const std::vector<QString>& te
 
 void UFImportacao::GravaUFSinief(int linha, const std::vector<QString>& celulas) {
     const QString codigo = m_linhas.at(size_t(linha)).codigo;
-    std::vector<QString> novos(static_cast<size_t>(colunas()));
+    CamposGravados novos;
     for (int c = 0; c < colunas(); ++c) {
-        if (!m_lado.camposUFImportacao[size_t(c)]) continue;
-        novos[size_t(c)] =
-            Amount::storedForm(size_t(c) < celulas.size() ? celulas[size_t(c)] : QString());
-        ExigeCaber(novos[size_t(c)]);
+        const char* campo = m_lado.camposUFImportacao[size_t(c)];
+        if (!campo) continue;
+        novos.emplace_back(
+            campo, Amount::storedForm(size_t(c) < celulas.size() ? celulas[size_t(c)] : QString()));
+        ExigeCaber(novos.back().second);
     }
-    LocalizaOuAcrescenta(m_tabela, kChaveLinhaUF, m_chave.valores({codigo}),
-                         m_chave.contador(m_lado.tabelaUF));
-    for (int c = 0; c < colunas(); ++c)
-        if (const char* campo = m_lado.camposUFImportacao[size_t(c)])
-            GravaCampo(m_tabela, campo, novos[size_t(c)]);
+    // The row is one save: after a crash it holds every value typed or those it held before.
+    GravaRegistroDaChave(m_tabela, m_chave, m_lado.tabelaUF, kChaveLinhaUF,
+                         m_chave.valores({codigo}), novos);
     AtualizaUFImportacao(linha);
 }
 

@@ -16,7 +16,6 @@
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/DeclaracaoAtual.h"
-#include "core/tables/Esquemas.h"
 #include "core/zip/ZipErro.h"
 #include "declaration/RegistroResponsavel.h"
 
@@ -77,15 +76,6 @@ bool JaExiste(velmor::Velmor& cursor, const LinhaLista& linha) {
     return registro::Procura(*t, linha.num_inscricao, linha.Referencia(), linha.sts_consolidada);
 }
 
-// A registration met for the first time gets its folder and tables; true when they are made here.
-bool PreparaPasta(const QString& inscricao) {
-    if (QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir()) return false;
-    BasVelmor::CriaPastaInscricao(inscricao);
-    velmor::Velmor livre;
-    BasVelmor::CriaTabelasInscricao(livre, inscricao);
-    return true;
-}
-
 QString Falha(const LinhaLista& linha, std::optional<int64_t> numero, const QString& motivo) {
     QString texto = QStringLiteral("JOV %1 %2").arg(linha.num_inscricao, linha.dtr_referencia);
     if (numero) texto += QStringLiteral(", linha %1").arg(*numero);
@@ -121,9 +111,9 @@ class Lote {
         });
     }
 
-    void Acrescenta(const LinhaLista& linha, DeclaracaoLida d, bool pastaNova) {
+    void Acrescenta(const LinhaLista& linha, DeclaracaoLida d) {
         std::vector<TabelaGravada> tabelas = TabelasDaImportacao(d);
-        itens_.push_back({&linha, std::move(d), std::move(tabelas), pastaNova, {}});
+        itens_.push_back({&linha, std::move(d), std::move(tabelas), {}});
         if (++declaracoes_ == kPorLote) Grava();
     }
     // A failure keeps its place among the declarations in the run's list.
@@ -131,7 +121,7 @@ class Lote {
         if (itens_.empty())
             r_.falhas << falha;
         else
-            itens_.push_back({nullptr, std::nullopt, {}, false, std::move(falha)});
+            itens_.push_back({nullptr, std::nullopt, {}, std::move(falha)});
     }
 
     void Grava() {
@@ -150,7 +140,6 @@ class Lote {
         const LinhaLista* linha;
         std::optional<DeclaracaoLida> d;
         std::vector<TabelaGravada> tabelas;  // those its save writes
-        bool pastaNova;
         QString falha;
     };
 
@@ -168,11 +157,20 @@ class Lote {
         std::vector<Item*> gravadas;
         try {
             TransacaoGravacao transacao(Tabelas());
+            std::vector<QString> inscricoes;
+            for (const Item& i : itens_)
+                if (i.d) inscricoes.push_back(i.d->inscricao);
+            transacao.PreparaPastas(inscricoes);
             for (Item& i : itens_) {
                 if (!i.d) continue;
                 const TransacaoGravacao::Marca ponto = transacao.Ponto(i.tabelas);
                 try {
-                    GravaDeclaracao(cursor_, *i.d, transacao, antes_, i.pastaNova);
+                    // A registration met for the first time gets its folder under the save, so
+                    // that a crash or a failure leaves it whole or absent; one made for an
+                    // earlier declaration of the run is there already. The folders of the batch
+                    // were built and told to the journal above, in one flush.
+                    const bool pastaNova = transacao.ColocaPastaQueFalta(i.d->inscricao);
+                    GravaDeclaracao(cursor_, *i.d, transacao, antes_, pastaNova);
                     pessoa_.Grava(cursor_, *i.d, transacao);
                     gravadas.push_back(&i);
                 } catch (const RecusaDeclaracao& e) {
@@ -291,8 +289,7 @@ ResultadoImportacao ImportaMarcadas(velmor::Velmor& cursor, const QString& arqui
                 d.consolidada != linha.sts_consolidada)
                 throw RecusaDeclaracao(d.linha01,
                                        QStringLiteral("o arquivo mudou desde a leitura da lista."));
-            const bool pastaNova = PreparaPasta(d.inscricao);
-            lote.Acrescenta(linha, std::move(d), pastaNova);
+            lote.Acrescenta(linha, std::move(d));
         } catch (const RecusaDeclaracao& e) {
             lote.Falhou(Falha(linha, e.linha(), e.motivo()));
         } catch (...) {

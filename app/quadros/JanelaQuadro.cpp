@@ -16,6 +16,7 @@
 #include "core/Amount.h"
 #include "core/ChecagemValor.h"
 #include "core/declarations/EngoleClique.h"
+#include "core/gravacao/GravaRegistro.h"
 #include "core/janelas/CaixaValor.h"
 #include "core/platform/MessageService.h"
 #include "core/platform/Protegido.h"
@@ -298,7 +299,7 @@ void JanelaQuadro::Confirmar_Dados() {
 
     // What each field receives, in the order of writing; a text that would not fit its field
     // refuses the save before anything is written.
-    std::vector<std::pair<const char*, QString>> gravar;
+    CamposGravados gravar;
     for (const char* campo : descricao_.ordemGravacao)
         for (const Controle& c : controles_)
             if (c.caixa->campo && QByteArray(c.caixa->campo) == campo) {
@@ -316,10 +317,10 @@ void JanelaQuadro::Confirmar_Dados() {
     const bool nadaAGravar = descricao_.estilo == EstiloGravacao::InsereOuAltera &&
                              modoEdicao_ == QLatin1String("Insercao") && TodasVazias();
     if (!nadaAGravar) {
+        // Every box or none: a quadro whose fields disagree would be delivered as it stands.
         const ChaveDeclaracao chave = ChaveDeclaracao::Atual();
-        LocalizaOuAcrescenta(*tabela_, kCamposChave, chave.valores(),
-                             chave.contador(descricao_.tabela));
-        for (const auto& [campo, texto] : gravar) GravaCampo(*tabela_, campo, texto);
+        GravaRegistroDaChave(*tabela_, chave, descricao_.tabela, kCamposChave, chave.valores(),
+                             gravar);
         modoEdicao_ = QStringLiteral("Alteracao");
     }
     botoes_->Limpo();

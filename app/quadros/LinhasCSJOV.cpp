@@ -1,6 +1,7 @@
 #include "LinhasCSJOV.h"
 
 #include "core/Amount.h"
+#include "core/gravacao/GravaRegistro.h"
 #include "core/platform/Texto.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/BuscaChave.h"
@@ -81,11 +82,15 @@ bool GravaLinha(velmor::Velmor& anexo, const ChaveDeclaracao& chave, const QStri
     const QString isentas = Amount::storedForm(linha.isentas);
     const QString outras = Amount::storedForm(linha.outras);
     for (const QString* texto : {&base, &isentas, &outras}) ExigeCaber(*texto);
-    if (!LocalizaLinha(anexo, chave, lado, linha.codigo)) return false;
-    GravaCampo(anexo, "val_basecalc_anexo", base);
-    GravaCampo(anexo, "val_isenta_anexo", isentas);
-    GravaCampo(anexo, "val_outras_anexo", outras);
-    return true;
+    // The row's three values are one save: a row half new would not add up to what was typed.
+    return GravaRegistro(
+        anexo, TabelaGravada::DaInscricao(chave, "jov_anexo"),
+        [&] { return LocalizaLinha(anexo, chave, lado, linha.codigo); },
+        [&] {
+            GravaCampo(anexo, "val_basecalc_anexo", base);
+            GravaCampo(anexo, "val_isenta_anexo", isentas);
+            GravaCampo(anexo, "val_outras_anexo", outras);
+        });
 }
 
 bool ExcluiMunicipio(velmor::Velmor& anexo, const ChaveDeclaracao& chave, const QString& lado,

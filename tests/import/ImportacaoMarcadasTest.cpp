@@ -3,11 +3,15 @@
 
 #include <zip.h>
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "ImportacaoTeste.h"
+#include "core/declarations/FixtureDeclaracoes.h"
 #include "core/gravacao/ArquivoDiario.h"
+#include "core/gravacao/PastaNova.h"
+#include "core/startup/LimpaTemporarios.h"
 #include "core/zip/GravaZip.h"
 #include "import/ImportacaoMarcadas.h"
 #include "import/ListaJOVs.h"
@@ -472,8 +476,42 @@ std::pair<bool, bool> InteiraOuAusente(const std::map<std::string, std::vector<V
     return {inteira, ausente};
 }
 
-// A run of two new declarations killed before each of its writes in turn: each declaration is
-// afterwards listed in the register with all its records, or absent with none of them.
+// The files a registration's folder holds, by name.
+std::string TabelasDaPasta(const std::string& inscricao) {
+    return QDir(BasVelmor::PastaInscricao(QString::fromStdString(inscricao)))
+        .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+        .join(' ')
+        .toStdString();
+}
+
+// Every table file a registration has.
+std::string TodasAsTabelas() {
+    QStringList nomes;
+    for (const QString& nome : gravacao::NomesTabelasInscricao()) nomes << nome;
+    nomes.sort();
+    return nomes.join(' ').toStdString();
+}
+
+// The table files a registration's folder holds after a declaration of it is created in Quadro 01,
+// in a copy of the application folder (so that the one under test stays as it is).
+std::string TabelasAposCriacao(const std::string& inscricao) {
+    const QString origem = AppFolder::Root();
+    TempAppHome copia(PastaEmMemoria());
+    QDirIterator it(origem, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        const QString destino = copia.File(QDir(origem).relativeFilePath(arquivo));
+        QDir().mkpath(QFileInfo(destino).path());
+        if (!QFile::copy(arquivo, destino)) ADD_FAILURE() << arquivo.toStdString();
+    }
+    IncluiDeclaracao(inscricao, QStringLiteral("04/2012"));
+    return TabelasDaPasta(inscricao);
+}
+
+// A run of two new declarations killed before each of its writes, and before each table file it
+// makes, in turn: each declaration is afterwards listed in the register with all its records, or
+// absent with none of them. Each new registration's folder is whole or absent, so that a later
+// creation of a declaration of it finds every table in place or makes them all.
 TEST_F(ImportacaoMarcadasTest, AKillAnywhereInARunLeavesEachNewDeclarationWholeOrAbsent) {
     const QString arquivo = Arquivo(DuasDeclaracoes());
     const auto nova = SemInterrupcao(arquivo, {0, 1}, {kInscA, kInscB});
@@ -481,6 +519,7 @@ TEST_F(ImportacaoMarcadasTest, AKillAnywhereInARunLeavesEachNewDeclarationWholeO
     const int mortes = VarreGravacao(
         [&] { ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas); },
         [&](bool concluida) {
+            LimpaTemporarios();  // as the start does
             const auto agora = Tudo({kInscA, kInscB});
             if (concluida) {
                 EXPECT_EQ(agora, nova);
@@ -495,9 +534,26 @@ TEST_F(ImportacaoMarcadasTest, AKillAnywhereInARunLeavesEachNewDeclarationWholeO
                     EXPECT_EQ(listada, DoRegistro(nova.at("jov"), inscricao));
                     EXPECT_TRUE(inteira);
                 }
+                const std::string tabelas = TabelasDaPasta(inscricao);
+                if (!tabelas.empty()) {
+                    EXPECT_EQ(tabelas, TodasAsTabelas());
+                }
+                EXPECT_EQ(TabelasAposCriacao(inscricao), TodasAsTabelas());
             }
-        });
-    EXPECT_GT(mortes, 10);
+            QStringList pastas{"tabelas_genericas"};
+            if (concluida)
+                pastas << QString::fromStdString(kInscA) << QString::fromStdString(kInscB);
+            pastas.sort();
+            EXPECT_EQ(QDir(AppFolder::Root())
+                          .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                          .join(' ')
+                          .toStdString(),
+                      pastas.join(' ').toStdString())
+                << "no folder but those of the declarations stored";
+        },
+        Contagem::EscritasECriacoes);
+    // The fourteen tables of each new folder, then its declaration's records.
+    EXPECT_GT(mortes, 2 * 14 + 10);
 }
 
 // A declaration that fails while it is stored, after another was stored in the same run: the

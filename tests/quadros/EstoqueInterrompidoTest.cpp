@@ -4,9 +4,12 @@
 // as a crash never leaves it, or made up with its checks right and its contents wrong: what was
 // whole is undone, and what is damaged is set aside without a record of the table touched.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "QuadroTeste.h"
 #include "core/Amount.h"
@@ -305,8 +308,15 @@ TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
     const auto comImagem = [&](uint32_t t, uint64_t posicao, size_t tamanho) {
         return diario_ + Imagem({t, posicao, std::string(tamanho, 'X')});
     };
-    const auto comPasta = [&](const std::string& pasta) {
-        return diario_ + gravacao::CodificaPasta(c_.identidade, pasta);
+    // A folder's entry as earlier builds wrote it, or with the inode of the folder made.
+    const auto comPasta = [&](const std::string& pasta,
+                              std::optional<uint64_t> inode = std::nullopt) {
+        return diario_ + gravacao::CodificaPasta(c_.identidade, {pasta, inode});
+    };
+    const auto inode = [](const QString& caminho) {
+        struct stat st {};
+        EXPECT_EQ(stat(CaminhoMotor(caminho).c_str(), &st), 0);
+        return uint64_t(st.st_ino);
     };
     const struct {
         const char* nome;
@@ -338,7 +348,11 @@ TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
         {"a folder outside", comPasta("../" + QFileInfo(outra.path()).fileName().toStdString())},
         {"a folder that is no registration's", comPasta("tabelas_genericas")},
         {"a registration's folder holding records", comPasta("123456789")},
+        {"a registration's folder holding records, named with another folder's inode",
+         comPasta("123456789", inode(home.File("tabelas_genericas")))},
         {"a link to a folder outside", comPasta("987654321")},
+        {"a link to a folder outside, named with that folder's inode",
+         comPasta("987654321", inode(outra.filePath("pasta")))},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

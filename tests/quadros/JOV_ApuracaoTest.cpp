@@ -2,8 +2,10 @@
 // saved by key with the computed figures, and a save that would cut a figure is refused.
 
 #include "QuadroTeste.h"
+#include "core/gravacao/ArquivoDiario.h"
 #include "quadros/JOV_Apuracao.h"
 #include "support/CliqueEDigita.h"
+#include "support/EscritaFalha.h"
 
 namespace jov::test {
 namespace {
@@ -76,6 +78,35 @@ TEST_F(Apuracao, AStoredDeductionSurvivesTheLoadAndCancel) {
     EXPECT_EQ(Texto("txtDeducoes"), QStringLiteral("200,00"));
     EXPECT_EQ(Texto("txtImpRecolher"), QStringLiteral("300,00"));
     EXPECT_FALSE(Pendente());
+}
+
+// A confirm met by a write that fails (a full disk, here its second field) is told with the
+// engine's message and stores nothing: the record keeps every figure it had, and the boxes stay
+// pending for a confirm once the disk has room.
+TEST_F(Apuracao, AFailingWriteLeavesTheStoredFiguresAsTheyWereAndSaysWhy) {
+    GravaQuadro("jov_apuracao", {{"val_saida_tributada", "1500"},
+                                 {"val_entrada_tributada", "1000"},
+                                 {"val_deducoes", "200"},
+                                 {"val_imposto_recolher", "300"}});
+    const QStringList antes = Registros("jov_apuracao");
+    Abre();
+    Preenche("txtSaidas", QStringLiteral("2500"), "txtEntradas");
+    {
+        const EscritaFalha falha(2);
+        Clica(janela->cmdConfirmar());
+    }
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(mensagens.Texts()[0], QStringLiteral("Erro 61: Disk full"));
+    EXPECT_TRUE(Pendente());
+    EXPECT_EQ(Registros("jov_apuracao"), antes);
+    EXPECT_FALSE(QFile::exists(gravacao::CaminhoDiario()));
+
+    Clica(janela->cmdConfirmar());
+    EXPECT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_FALSE(Pendente());
+    EXPECT_EQ(Registros("jov_apuracao"),
+              QStringList{Linha("2500|||1000||||200|1300||0|2500|1000|1500")});
 }
 
 // A click into a box selects what it shows, as Tab does: what is typed replaces it.

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "core/gravacao/PastaNova.h"
 #include "core/gravacao/TransacaoGravacao.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/FalhaArquivo.h"
@@ -137,14 +136,10 @@ std::optional<RegistroJOV> PrimeiroDaReferencia(velmor::Velmor& cursor, const QS
 
 void IncluiJOV(velmor::Velmor& vlmCadJov, const DadosQuadro01& dados) {
     const QString inscricao = dados.InscricaoNoveDigitos();
-    const bool pastaNova = !QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir();
     // The record and, for a new registration, its folder with the fourteen tables: all of it or
     // nothing, after a crash or a full disk alike.
     TransacaoGravacao transacao({{registro::Caminho(), "jov"}});
-    if (pastaNova) {
-        gravacao::PastaNova pasta(inscricao);
-        transacao.ColocaPasta(pasta);
-    }
+    transacao.ColocaPastaQueFalta(inscricao);
     // A new registration's tables enter the control file when it is rebuilt at the next start.
     BasSelfCheck::MarcaSort("jov");
     GravaNoArquivo(registro::Caminho(), [&] {

@@ -117,6 +117,10 @@ void Descritor::Sincroniza() const {
     if (fsync(fd_) != 0) FalhaArquivo(caminho_, errno);
 }
 
+void Descritor::SincronizaSistema() const {
+    if (syncfs(fd_) != 0) FalhaArquivo(caminho_, errno);
+}
+
 void Descritor::ComecaEscrita() const {
     // Only a hint: whatever it does not start, the flush that follows writes.
     const int comecou = sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -54,6 +54,8 @@ class Descritor {
     void Corta(uint64_t tamanho) const;
     // The file's data on the disk (and its length with it).
     void Sincroniza() const;
+    // Everything written to the file system the file lies on, by any file, on the disk.
+    void SincronizaSistema() const;
     // Starts writing the file's data to the disk without waiting for it.
     void ComecaEscrita() const;
     void Fecha();

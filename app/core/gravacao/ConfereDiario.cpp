@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "PastaNova.h"
@@ -130,15 +131,29 @@ std::optional<PlanoDesfazer> ConfereDiario(const ConteudoDiario& conteudo) {
             imagem.posicao > tabela.comprimento || tabela.comprimento - imagem.posicao < l.tamanho)
             return std::nullopt;
     }
-    for (const std::string& pasta : conteudo.pastas) {
-        if (!NomeDePastaDeInscricao(pasta)) return std::nullopt;
-        const std::string caminho = raiz + pasta;
+    // A registration's folder may be put in place, removed with a part of the save undone, and
+    // put in place again by a later part: each time it is another folder, with another inode.
+    std::map<std::string, std::set<uint64_t>> inodes;
+    for (const PastaColocada& pasta : conteudo.pastas)
+        if (pasta.inode) inodes[pasta.caminho].insert(*pasta.inode);
+    std::set<std::string> pastasVistas;
+    for (const PastaColocada& pasta : conteudo.pastas) {
+        if (!NomeDePastaDeInscricao(pasta.caminho)) return std::nullopt;
+        if (!pastasVistas.insert(pasta.caminho).second) continue;
+        const std::string caminho = raiz + pasta.caminho;
         struct stat st {};
         if (lstat(caminho.c_str(), &st) != 0) {
             if (errno == ENOENT) continue;  // the crash came before it was put in place
             FalhaArquivo(NomeDoDisco(caminho), errno, true);
         }
-        if (!S_ISDIR(st.st_mode) || !SoTabelasVazias(NomeDoDisco(caminho))) return std::nullopt;
+        if (!S_ISDIR(st.st_mode)) return std::nullopt;
+        // The folder the save made holds what the save wrote to it. Any other of that name (the
+        // rename failed, or the folder was copied elsewhere since) may go only while it holds
+        // nothing.
+        const bool daGravacao = inodes[pasta.caminho].count(uint64_t(st.st_ino)) > 0;
+        if (!(daGravacao ? SoArquivosDeTabelas(NomeDoDisco(caminho))
+                         : SoTabelasVazias(NomeDoDisco(caminho))))
+            return std::nullopt;
         plano.pastas.push_back(NomeDoDisco(caminho));
     }
     return plano;

@@ -26,8 +26,9 @@ struct PlanoDesfazer {
 // The plan of the undo; nothing when the journal names a table outside the application folder
 // or one that is not a table file, lists a table twice, gives a table a length below its header,
 // off its records or beyond its end, or an image that is not one record of its table within
-// that length, or names a folder that is not a registration's folder holding only its tables
-// without a record. Throws FalhaArquivo when a file cannot be read.
+// that length, or names a folder that is not a registration's folder holding only its tables:
+// any of them when the folder is the one the save made (its inode), each without a record
+// otherwise. Throws FalhaArquivo when a file cannot be read.
 std::optional<PlanoDesfazer> ConfereDiario(const ConteudoDiario& conteudo);
 
 }  // namespace jov::gravacao

@@ -19,7 +19,7 @@ ResultadoDesfazer Recusa(const ConteudoDiario& conteudo) {
     ResultadoDesfazer r;
     r.fim = ResultadoDesfazer::Fim::Recusada;
     for (const TabelaDiario& t : conteudo.tabelas) r.tabelas.push_back(NomeDoDisco(t.caminho));
-    for (const std::string& p : conteudo.pastas) r.pastas.push_back(NomeDoDisco(p));
+    for (const PastaColocada& p : conteudo.pastas) r.pastas.push_back(NomeDoDisco(p.caminho));
     r.guardadoEm = PoeDiarioDeLado();
     return r;
 }

@@ -96,7 +96,7 @@ std::optional<Cabecalho> LeCabecalho(std::string_view bytes, size_t inicio) {
 }
 
 struct Entrada {
-    std::variant<ImagemAnterior, std::string> conteudo;  // an image, or a folder
+    std::variant<ImagemAnterior, PastaColocada> conteudo;
     size_t fim = 0;
 };
 
@@ -115,9 +115,14 @@ std::optional<Entrada> LeEntrada(std::string_view bytes, size_t inicio, uint64_t
             return std::nullopt;
         imagem.tabela = static_cast<uint32_t>(tabela);
         e.conteudo = std::move(imagem);
-    } else if (marca == kMarcaPasta) {
-        std::string pasta;
-        if (!l.Numero(tamanho, 4) || !l.Texto(pasta, tamanho)) return std::nullopt;
+    } else if (marca == kMarcaPasta || marca == kMarcaPastaComInode) {
+        PastaColocada pasta;
+        if (!l.Numero(tamanho, 4) || !l.Texto(pasta.caminho, tamanho)) return std::nullopt;
+        if (marca == kMarcaPastaComInode) {
+            uint64_t inode = 0;
+            if (!l.Numero(inode, 8)) return std::nullopt;
+            pasta.inode = inode;
+        }
         e.conteudo = std::move(pasta);
     } else {
         return std::nullopt;
@@ -130,7 +135,8 @@ std::optional<Entrada> LeEntrada(std::string_view bytes, size_t inicio, uint64_t
 // Whether a whole entry starts anywhere from desde on.
 bool EntradaInteiraDesde(std::string_view bytes, size_t desde, uint64_t inicioSoma) {
     for (size_t p = desde; p < bytes.size(); ++p) {
-        p = std::min(bytes.find(kMarcaImagem, p), bytes.find(kMarcaPasta, p));
+        p = std::min({bytes.find(kMarcaImagem, p), bytes.find(kMarcaPasta, p),
+                      bytes.find(kMarcaPastaComInode, p)});
         if (p == std::string_view::npos) return false;
         if (LeEntrada(bytes, p, inicioSoma)) return true;
     }
@@ -162,10 +168,11 @@ std::string CodificaImagem(uint64_t identidade, const ImagemAnterior& imagem) {
     return out;
 }
 
-std::string CodificaPasta(uint64_t identidade, std::string_view pasta) {
-    std::string out(kMarcaPasta);
-    Poe(out, pasta.size(), 4);
-    out += pasta;
+std::string CodificaPasta(uint64_t identidade, const PastaColocada& pasta) {
+    std::string out(pasta.inode ? kMarcaPastaComInode : kMarcaPasta);
+    Poe(out, pasta.caminho.size(), 4);
+    out += pasta.caminho;
+    if (pasta.inode) Poe(out, *pasta.inode, 8);
     PoeSoma(out, InicioSomaEntrada(identidade));
     return out;
 }
@@ -216,7 +223,7 @@ LeituraDiario LeDiario(std::string_view bytes) {
             }
             r.conteudo.imagens.push_back(std::move(*imagem));
         } else {
-            r.conteudo.pastas.push_back(std::move(std::get<std::string>(e->conteudo)));
+            r.conteudo.pastas.push_back(std::move(std::get<PastaColocada>(e->conteudo)));
         }
         p = e->fim;
     }

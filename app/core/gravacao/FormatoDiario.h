@@ -24,6 +24,7 @@
 // a copy damaged afterwards leaves the other copy whole, and the entries after both.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ constexpr std::string_view kAssinaturaDiario = "JOVDIAR2";
 // damaged.
 constexpr std::string_view kMarcaImagem = "IMAG";
 constexpr std::string_view kMarcaPasta = "PAST";
+constexpr std::string_view kMarcaPastaComInode = "PSTI";
 
 struct TabelaDiario {
     std::string caminho;       // below the application folder, in the file system's encoding
@@ -48,17 +50,26 @@ struct ImagemAnterior {
     std::string bytes;     // the whole record as it was
 };
 
+// A folder the save put in place. The inode tells the folder the save made from one of the same
+// name that was there before: only the save's own may hold records when it is removed.
+struct PastaColocada {
+    std::string caminho;            // below the application folder
+    std::optional<uint64_t> inode;  // none in an entry of an earlier build
+    bool operator==(const PastaColocada&) const = default;
+};
+
 struct ConteudoDiario {
     uint64_t identidade = 0;
     std::vector<TabelaDiario> tabelas;
     std::vector<ImagemAnterior> imagens;  // in the order they were written
-    std::vector<std::string> pastas;      // put in place by the save, below the application folder
+    std::vector<PastaColocada> pastas;    // in the order they were put in place
 };
 
 // Both copies of the header.
 std::string CodificaCabecalho(uint64_t identidade, const std::vector<TabelaDiario>& tabelas);
 std::string CodificaImagem(uint64_t identidade, const ImagemAnterior& imagem);
-std::string CodificaPasta(uint64_t identidade, std::string_view pasta);
+// A folder without an inode is written as earlier builds wrote it.
+std::string CodificaPasta(uint64_t identidade, const PastaColocada& pasta);
 
 struct LeituraDiario {
     enum class Estado {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "ArquivoDiario.h"
@@ -38,27 +39,45 @@ QString PastaTemporaria(const QString& pasta) {
     return NomeDoDisco(modelo);
 }
 
-QString NomeDaTabela(const BasVelmor::Esquema& e) {
-    return QString::fromLatin1(e.tabela.data(), qsizetype(e.tabela.size())) +
-           QStringLiteral(".vlm");
+// The entries of the folder, when each is a regular file named as a registration's table.
+std::optional<QStringList> ArquivosDeTabelas(const QString& pasta) {
+    const std::vector<QString> nomes = NomesTabelasInscricao();
+    const QSet<QString> esperadas(nomes.begin(), nomes.end());
+    const QStringList entradas = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& nome : entradas) {
+        if (!esperadas.contains(nome)) return std::nullopt;
+        struct stat st {};
+        if (lstat(CaminhoMotor(pasta + QLatin1Char('/') + nome).c_str(), &st) != 0 ||
+            !S_ISREG(st.st_mode))
+            return std::nullopt;
+    }
+    return entradas;
 }
 
 }  // namespace
+
+std::vector<QString> NomesTabelasInscricao() {
+    std::vector<QString> nomes;
+    for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao())
+        nomes.push_back(QString::fromLatin1(e.tabela.data(), qsizetype(e.tabela.size())) +
+                        QStringLiteral(".vlm"));
+    return nomes;
+}
 
 PastaNova::PastaNova(const QString& inscricao) : inscricao_(inscricao) {
     const QString destino = BasVelmor::PastaInscricao(inscricao);
     caminho_ = PastaTemporaria(QFileInfo(destino).path());
     if (caminho_.isEmpty()) FalhaArquivo(destino, errno);
     try {
-        std::vector<QString> tabelas;
+        const std::vector<QString> nomes = NomesTabelasInscricao();
         velmor::Velmor cursor;
-        for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao()) {
-            tabelas.push_back(caminho_ + QLatin1Char('/') + NomeDaTabela(e));
-            GravaNoArquivo(tabelas.back(),
-                           [&] { BasVelmor::CriaTabela(cursor, e, tabelas.back()); });
+        for (size_t i = 0; i < nomes.size(); ++i) {
+            const QString tabela = caminho_ + QLatin1Char('/') + nomes[i];
+            GravaNoArquivo(tabela, [&] {
+                BasVelmor::CriaTabela(cursor, BasVelmor::TabelasInscricao()[i], tabela);
+            });
         }
-        SincronizaArquivos(tabelas);
-        SincronizaPasta(caminho_);
     } catch (...) {
         QDir(caminho_).removeRecursively();
         throw;
@@ -86,18 +105,10 @@ void RemovePastaCriada(const QString& pasta) {
 }
 
 bool SoTabelasVazias(const QString& pasta) {
-    QSet<QString> esperadas;
-    for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao())
-        esperadas.insert(NomeDaTabela(e));
-    const QStringList nomes = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                    QDir::NoDotAndDotDot);
-    if (nomes.size() != esperadas.size()) return false;
-    for (const QString& nome : nomes) {
-        if (!esperadas.contains(nome)) return false;
-        const QString caminho = pasta + QLatin1Char('/') + nome;
-        struct stat st {};
-        if (lstat(CaminhoMotor(caminho).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-        const Descritor tabela(caminho, O_RDONLY | O_NOFOLLOW);
+    const std::optional<QStringList> nomes = ArquivosDeTabelas(pasta);
+    if (!nomes || size_t(nomes->size()) != BasVelmor::TabelasInscricao().size()) return false;
+    for (const QString& nome : *nomes) {
+        const Descritor tabela(pasta + QLatin1Char('/') + nome, O_RDONLY | O_NOFOLLOW);
         try {
             if (LeLeiaute(tabela, tabela.Tamanho()).inicio != tabela.Tamanho()) return false;
         } catch (const velmor::VelmorError&) {
@@ -105,6 +116,10 @@ bool SoTabelasVazias(const QString& pasta) {
         }
     }
     return true;
+}
+
+bool SoArquivosDeTabelas(const QString& pasta) {
+    return ArquivosDeTabelas(pasta).has_value();
 }
 
 }  // namespace jov::gravacao

@@ -62,23 +62,27 @@ TabelaGravada TabelaGravada::DaInscricao(const ChaveDeclaracao& chave, const cha
     return {chave.caminho(tabela), chave.contador(tabela)};
 }
 
+bool TransacaoGravacao::AcrescentaTabela(const TabelaGravada& t) {
+    const Descritor arquivo(t.caminho, O_RDONLY, true);
+    if (!arquivo.Aberto()) return false;
+    const uint64_t tamanhoArquivo = arquivo.Tamanho();
+    const auto [inicio, tamanho] = gravacao::LeLeiaute(arquivo, tamanhoArquivo);
+    Tabela tabela{t.caminho, arquivo.Identidade(), t.contador, inicio, tamanho, 0, {}};
+    // A partial record at the end (a failed append) is no record: the next append takes its
+    // place.
+    if (tamanho > 0 && tamanhoArquivo > inicio)
+        tabela.registros = (tamanhoArquivo - inicio) / tamanho;
+    porCaminho_.emplace(t.caminho, uint32_t(tabelas_.size()));
+    tabelas_.push_back(std::move(tabela));
+    return true;
+}
+
 TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas)
     : identidade_(NovaIdentidade()) {
     std::vector<gravacao::TabelaDiario> diario;
-    for (const TabelaGravada& t : tabelas) {
-        const Descritor arquivo(t.caminho, O_RDONLY, true);
-        if (!arquivo.Aberto()) continue;
-        const uint64_t tamanhoArquivo = arquivo.Tamanho();
-        const auto [inicio, tamanho] = gravacao::LeLeiaute(arquivo, tamanhoArquivo);
-        Tabela tabela{t.caminho, arquivo.Identidade(), t.contador, inicio, tamanho, 0, {}};
-        // A partial record at the end (a failed append) is no record: the next append takes
-        // its place.
-        if (tamanho > 0 && tamanhoArquivo > inicio)
-            tabela.registros = (tamanhoArquivo - inicio) / tamanho;
-        diario.push_back({CaminhoNoDiario(t.caminho), tabela.Comprimento()});
-        porCaminho_.emplace(t.caminho, uint32_t(tabelas_.size()));
-        tabelas_.push_back(std::move(tabela));
-    }
+    for (const TabelaGravada& t : tabelas)
+        if (AcrescentaTabela(t))
+            diario.push_back({CaminhoNoDiario(t.caminho), tabelas_.back().Comprimento()});
     const QString caminho = gravacao::CaminhoDiario();
     try {
         diario_ = Descritor(caminho, O_WRONLY | O_CREAT | O_EXCL);
@@ -165,26 +169,90 @@ TransacaoGravacao::Marca TransacaoGravacao::Ponto(const std::vector<TabelaGravad
 // the earliest last, and so still gives each record its first bytes. So do the folders removed:
 // the start-up's undo finds them gone.
 void TransacaoGravacao::DesfazAte(const Marca& ponto) {
-    Restaura(ponto.registros, ponto.imagens);
+    // The folders first: the tables in them go with them, and are not flagged for nothing.
     RemovePastas(ponto.pastas);
+    Restaura(ponto.registros, ponto.imagens);
 }
 
-void TransacaoGravacao::ColocaPasta(gravacao::PastaNova& pasta) {
+void TransacaoGravacao::AnunciaPasta(const gravacao::PastaNova& pasta) {
     const QString destino = BasVelmor::PastaInscricao(pasta.Inscricao());
-    diario_.Escreve(gravacao::CodificaPasta(identidade_, CaminhoNoDiario(destino)));
-    diario_.Sincroniza();
+    struct stat st {};
+    if (stat(CaminhoMotor(pasta.Caminho()).c_str(), &st) != 0)
+        gravacao::FalhaArquivo(pasta.Caminho(), errno, true);
+    diario_.Escreve(gravacao::CodificaPasta(
+        identidade_, {CaminhoNoDiario(destino), static_cast<uint64_t>(st.st_ino)}));
+}
+
+void TransacaoGravacao::PoePasta(gravacao::PastaNova& pasta) {
+    const QString destino = BasVelmor::PastaInscricao(pasta.Inscricao());
     // A folder of that name made since the caller looked would not be replaced: only an empty
     // one is, and it held nothing.
     if (rename(CaminhoMotor(pasta.Caminho()).c_str(), CaminhoMotor(destino).c_str()) != 0)
         gravacao::FalhaArquivo(destino, errno);
     pasta.Colocada();
-    pastas_.push_back(destino);
-    gravacao::SincronizaPasta(QFileInfo(destino).path());
+    pastas_.push_back({destino, tabelas_.size()});
+    const ChaveDeclaracao chave{pasta.Inscricao(), {}, {}};
+    for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao()) {
+        const std::string nome(e.tabela);
+        AcrescentaTabela(TabelaGravada::DaInscricao(chave, nome.c_str()));
+    }
+}
+
+void TransacaoGravacao::ColocaPasta(gravacao::PastaNova& pasta) {
+    AnunciaPasta(pasta);
+    diario_.Sincroniza();
+    PoePasta(pasta);
+}
+
+void TransacaoGravacao::PreparaPastas(const std::vector<QString>& inscricoes) {
+    std::vector<const gravacao::PastaNova*> novas;
+    for (const QString& inscricao : inscricoes) {
+        if (preparadas_.count(inscricao) || QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir())
+            continue;
+        try {
+            auto pasta = std::make_unique<gravacao::PastaNova>(inscricao);
+            novas.push_back(pasta.get());
+            preparadas_.emplace(inscricao, std::move(pasta));
+        } catch (const FalhaArquivo&) {
+            // The declaration of that registration meets the failure again when it is stored,
+            // and fails alone, with the file named; the others go on.
+            break;
+        }
+    }
+    if (novas.empty()) return;
+    try {
+        for (const gravacao::PastaNova* pasta : novas) AnunciaPasta(*pasta);
+        diario_.Sincroniza();
+    } catch (...) {
+        // None may be put in place unless the journal surely knows of it.
+        preparadas_.clear();
+        throw;
+    }
+}
+
+bool TransacaoGravacao::ColocaPastaQueFalta(const QString& inscricao) {
+    if (QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir()) return false;
+    const auto preparada = preparadas_.find(inscricao);
+    if (preparada != preparadas_.end()) {
+        // The journal has known of it since PreparaPastas: once only, a folder removed with a
+        // failed part of the save is made again, under another inode.
+        const std::unique_ptr<gravacao::PastaNova> pasta = std::move(preparada->second);
+        preparadas_.erase(preparada);
+        PoePasta(*pasta);
+        return true;
+    }
+    gravacao::PastaNova pasta(inscricao);
+    ColocaPasta(pasta);
+    return true;
 }
 
 void TransacaoGravacao::RemovePastas(size_t desde) {
     while (pastas_.size() > desde) {
-        gravacao::RemovePastaCriada(pastas_.back());
+        const PastaPosta& pasta = pastas_.back();
+        gravacao::RemovePastaCriada(pasta.caminho);
+        for (size_t i = pasta.primeiraTabela; i < tabelas_.size(); ++i)
+            porCaminho_.erase(tabelas_[i].caminho);
+        tabelas_.erase(tabelas_.begin() + std::ptrdiff_t(pasta.primeiraTabela), tabelas_.end());
         pastas_.pop_back();
     }
 }
@@ -197,11 +265,20 @@ bool TransacaoGravacao::Encerra() {
     std::vector<QString> alteradas;
     for (const Tabela& t : tabelas_)
         if (Alterada(t)) alteradas.push_back(t.caminho);
-    gravacao::SincronizaArquivos(alteradas);
+    if (pastas_.empty()) {
+        gravacao::SincronizaArquivos(alteradas);
+    } else {
+        // A folder put in place brings fourteen tables, written or not, the folder itself and
+        // its new name, all of which must be on the disk before the journal goes: once it is
+        // gone, nothing would remove a folder that a power cut left without its tables. One
+        // flush of the file system waits on the disk once, where a flush of each would wait
+        // some sixteen times for every new registration of an import.
+        diario_.SincronizaSistema();
+    }
     diario_.Fecha();
     gravacao::RemoveArquivo(gravacao::CaminhoDiario());
     encerrada_ = true;
-    return !alteradas.empty();
+    return !alteradas.empty() || !pastas_.empty();
 }
 
 void TransacaoGravacao::Confirma() {
@@ -237,10 +314,10 @@ void TransacaoGravacao::Restaura(const std::vector<std::pair<uint32_t, uint64_t>
 }
 
 void TransacaoGravacao::Desfaz() {
+    RemovePastas(0);
     std::vector<std::pair<uint32_t, uint64_t>> inicio;
     for (uint32_t i = 0; i < tabelas_.size(); ++i) inicio.emplace_back(i, tabelas_[i].registros);
     Restaura(inicio, 0);
-    RemovePastas(0);
     Encerra();
 }
 

@@ -14,12 +14,13 @@
 // stores many under one journal, to flush the disk once for all of them rather than a dozen
 // times for each): Ponto marks where one begins, DesfazAte undoes what was written since.
 //
-// A save may also put a registration's new folder in place (ColocaPasta): undone, the folder
-// goes again.
+// A save may also put a registration's new folder in place (ColocaPasta): its tables join the
+// save, and undone, the folder goes again.
 
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,9 +84,20 @@ class TransacaoGravacao {
     void DesfazAte(const Marca& ponto);
 
     // Puts a registration's folder built whole under a temporary name in place, under the
-    // registration's name: the journal learns of it first, so that an undo removes it. Throws
-    // FalhaArquivo when the journal cannot be written or the folder cannot be renamed.
+    // registration's name: the journal learns of it first, so that an undo removes it. Its
+    // tables join the save: what is appended to them is flagged when the part of the save that
+    // wrote it is undone, and Confirma flushes them and the folder. Throws FalhaArquivo when the
+    // journal cannot be written or the folder cannot be renamed.
     void ColocaPasta(gravacao::PastaNova& pasta);
+    // A registration without its folder gets one, its tables built under a temporary name and
+    // put in place by this save. True when it was made here: its tables hold no older record.
+    bool ColocaPastaQueFalta(const QString& inscricao);
+    // Builds the folders of those registrations that have none, under temporary names, and
+    // tells the journal of them all in one flush: ColocaPastaQueFalta then puts each in place
+    // without waiting for the disk, so that an import of many new registrations waits once for
+    // them rather than once for each. A folder that cannot be built is left to
+    // ColocaPastaQueFalta, which meets the failure again for that registration alone.
+    void PreparaPastas(const std::vector<QString>& inscricoes);
 
     // The save is whole: the tables written are flushed, then the journal is removed. Throws
     // when a flush fails; the save is then undone by the destructor.
@@ -105,6 +117,18 @@ class TransacaoGravacao {
         bool guardou = false;         // some record was kept in this save
         uint64_t Comprimento() const { return inicio + registros * tamanho; }
     };
+    // A folder put in place by this save, and where its tables start in tabelas_.
+    struct PastaPosta {
+        QString caminho;
+        size_t primeiraTabela = 0;
+    };
+    // Reads the table's layout and length and adds it to the save; false when it does not
+    // exist.
+    bool AcrescentaTabela(const TabelaGravada& t);
+    // Writes the folder's entry to the journal, not yet flushed.
+    void AnunciaPasta(const gravacao::PastaNova& pasta);
+    // Renames the folder into place, after its entry was flushed, and adds its tables.
+    void PoePasta(gravacao::PastaNova& pasta);
     static uint64_t TamanhoArquivo(const Tabela& t);
     static uint64_t Registros(const Tabela& t);
     Tabela& DaTabela(velmor::Velmor& tabela);
@@ -112,7 +136,8 @@ class TransacaoGravacao {
     // Writes back the images from `desde` on and flags what was appended to each table past
     // the records given for it.
     void Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros, size_t desde);
-    // Removes the folders put in place from `desde` on, the latest first.
+    // Removes the folders put in place from `desde` on, the latest first, and their tables from
+    // the save.
     void RemovePastas(size_t desde);
     void Desfaz();
     // Flushes the tables the save changed, then removes the journal; whether any changed.
@@ -122,7 +147,10 @@ class TransacaoGravacao {
     std::vector<Tabela> tabelas_;
     std::map<QString, uint32_t> porCaminho_;  // the tables by the path the caller named
     std::vector<gravacao::ImagemAnterior> imagens_;
-    std::vector<QString> pastas_;  // put in place by this save
+    std::vector<PastaPosta> pastas_;
+    // Built by PreparaPastas, known to the journal and not yet put in place (removed with this
+    // object when never placed).
+    std::map<QString, std::unique_ptr<gravacao::PastaNova>> preparadas_;
     gravacao::Descritor diario_;
     bool encerrada_ = false;  // confirmed, or undone
 };

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "RegrasLogin.h"
+#include "core/gravacao/GravaRegistro.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/Texto.h"
 #include "core/startup/BasSelfCheck.h"
@@ -73,18 +74,30 @@ void RegistroLogin::Percorre(
 
 void RegistroLogin::Grava(const Campos& campos) {
     Abre(vlmCadLogin_);
-    BasSelfCheck::MarcaSort(tabela_.nome);
-    vlmCadLogin_.AddNew();
-    for (const auto& [campo, valor] : campos) vlmCadLogin_.Field(campo, valor);
+    // A login is appended with all its fields or not at all: one cut short would be a login
+    // without its password, or a password under no registration.
+    GravaRegistro(
+        vlmCadLogin_, {Caminho(), tabela_.nome},
+        [&] {
+            BasSelfCheck::MarcaSort(tabela_.nome);
+            vlmCadLogin_.AddNew();
+            return true;
+        },
+        [&] {
+            for (const auto& [campo, valor] : campos) vlmCadLogin_.Field(campo, valor);
+        });
 }
 
 bool RegistroLogin::Exclui(const std::string& campo, const std::vector<std::string>& valores) {
     Abre(vlmExcLogin_);
     const bool achou = Procura(vlmExcLogin_, campo, valores);
     if (achou) {
-        vlmExcLogin_.Field("des_senha", std::string());
+        // Flagged first, then its password blanked: a crash between the two leaves a deleted
+        // login, never a live one without its password. Each is one write, so no journal is
+        // needed, and none is kept: it would hold a copy of the password.
         BasSelfCheck::MarcaCompact(tabela_.nome);
         vlmExcLogin_.Delete();
+        vlmExcLogin_.Field("des_senha", std::string());
     }
     vlmExcLogin_.StopDb();
     return achou;

@@ -58,9 +58,9 @@ class RegistroLogin {
                                            const std::vector<std::string>& valores)>& cada);
     // Appends one record with these fields, in this order.
     void Grava(const Campos& campos);
-    // Flags the live record whose field equals one of the values, after blanking its password
-    // so that no copy of the table (a backup, a file left before compaction) carries it.
-    // False when there was none.
+    // Flags the live record whose field equals one of the values and blanks its password, so
+    // that no copy of the table (a backup, a file left before compaction) carries it. False when
+    // there was none.
     bool Exclui(const std::string& campo, const std::vector<std::string>& valores);
     // Each key that has a live record, once, from its first live record, in stored order.
     std::vector<EntradaLista> Lista();

@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <utility>
 
@@ -13,6 +15,10 @@
 #include "core/platform/MessageService.h"
 
 namespace jov {
+
+QString TravaPasta::PastaInexistente(const QString& pasta) {
+    return QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(pasta));
+}
 
 TravaPasta::~TravaPasta() {
     Solta();
@@ -63,6 +69,12 @@ TravaPasta::Resultado TravaPasta::Toma(const QString& pasta) {
 
 bool TomaPastaAplicacao(TravaPasta& trava) {
     const QString pasta = AppFolder::Root();
+    // A JOV_HOME that names no folder: the folder is what the user must set right, not the lock
+    // file the program would have made in it.
+    if (!QFileInfo(pasta).isDir()) {
+        MessageService::Erro(TravaPasta::PastaInexistente(pasta), MessageService::kProgramTitle);
+        return false;
+    }
     switch (trava.Toma(pasta)) {
         case TravaPasta::Resultado::Tomada:
             return true;

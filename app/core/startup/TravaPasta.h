@@ -15,6 +15,8 @@ class TravaPasta {
     static inline const QString kNomeArquivo = QStringLiteral(".JOV_2012.trava");
     static inline const QString kEmUso =
         QStringLiteral("O JOV_2012 já está em uso nesta pasta por outro programa.");
+    // The application folder is missing (JOV_HOME names none), or is no folder.
+    static QString PastaInexistente(const QString& pasta);
 
     enum class Resultado {
         Tomada,  // this object holds the folder now
@@ -42,9 +44,9 @@ class TravaPasta {
     int erro_ = 0;
 };
 
-// Start-up: takes the application folder for this program. When another program has it, or the
-// lock cannot be taken, tells the user (title "JOV_2012") and gives false: the program must end
-// before it reads or writes anything in the folder.
+// Start-up: takes the application folder for this program. When the folder does not exist,
+// another program has it, or the lock cannot be taken, tells the user (title "JOV_2012") and
+// gives false: the program must end before it reads or writes anything in the folder.
 bool TomaPastaAplicacao(TravaPasta& trava);
 
 }  // namespace jov

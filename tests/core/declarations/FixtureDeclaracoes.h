@@ -35,6 +35,23 @@ inline const std::vector<std::string> kTabelas = {"jov_entrada_saida",
                                                   "jov_informacoes_comp",
                                                   "jov_anexo"};
 
+// A new declaration of the registration (03/2005 when no month is given), created as the
+// Quadro 01 window creates it.
+inline void IncluiDeclaracao(const std::string& inscricao,
+                             const QString& mesAno = QStringLiteral("03/2005")) {
+    DadosQuadro01 d;
+    d.inscricao = QString::fromStdString(inscricao);
+    d.mesAno = mesAno;
+    d.dataBalanco = QStringLiteral("31/12/2004");
+    d.atividade = 4639701;
+    d.municipio = 108;
+    d.razao = QStringLiteral("Comércio Silva Ltda");
+    velmor::Velmor cadastro;
+    cadastro.StartDb(CaminhoMotor(registro::Caminho()));
+    IncluiJOV(cadastro, d);
+    cadastro.StopDb();
+}
+
 // A valid registration number beginning with the given seven digits.
 inline QString InscricaoValida(const std::string& sete) {
     for (int d = 0; d < 100; ++d) {

@@ -52,24 +52,6 @@ QStringList Declaracoes() {
     return chaves;
 }
 
-DadosQuadro01 Dados(const std::string& inscricao) {
-    DadosQuadro01 d;
-    d.inscricao = QString::fromStdString(inscricao);
-    d.mesAno = QStringLiteral("03/2005");
-    d.dataBalanco = QStringLiteral("31/12/2004");
-    d.atividade = 4639701;
-    d.municipio = 108;
-    d.razao = QStringLiteral("Comércio Silva Ltda");
-    return d;
-}
-
-void Inclui(const std::string& inscricao) {
-    velmor::Velmor cadastro;
-    cadastro.StartDb(CaminhoMotor(registro::Caminho()));
-    IncluiJOV(cadastro, Dados(inscricao));
-    cadastro.StopDb();
-}
-
 class IncluiJOVTest : public ::testing::Test {
   protected:
     void SetUp() override { LimpaEstadoGlobal(); }
@@ -125,7 +107,7 @@ TEST_F(IncluiJOVTest, AKillAnywhereLeavesTheFolderAsItWasOrTheDeclarationWhole) 
         Prepara(conhecida);
         const Arvore antes = Le(AppFolder::Root());
         const QStringList declaracoes = Declaracoes();
-        const int mortes = VarreGravacao([&] { Inclui(novo); },
+        const int mortes = VarreGravacao([&] { IncluiDeclaracao(novo); },
                                          [&](bool concluida) {
                                              LimpaTemporarios();
                                              if (concluida) {
@@ -154,7 +136,7 @@ TEST_F(IncluiJOVTest, OnAFullDiskTheCreationIsWholeOrAbsentAndNamesTheFile) {
         SCOPED_TRACE(livres);
         ASSERT_TRUE(disco.Enche(livres));
         try {
-            Inclui(novo);
+            IncluiDeclaracao(novo);
         } catch (const FalhaArquivo& e) {
             const QString nome = e.Nome();
             falharam << nome;

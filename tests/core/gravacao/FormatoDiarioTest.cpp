@@ -15,7 +15,9 @@ const std::vector<TabelaDiario> kTabelas = {{"tabelas_genericas/jov.vlm", 1234},
                                             {"123456789/jov_estoque.vlm", 98765}};
 const ImagemAnterior kPrimeira{1, 700, std::string("\0antes um", 9)};
 const ImagemAnterior kSegunda{0, 1100, "antes dois"};
-const std::string kPasta = "123456789";
+const PastaColocada kPasta{"123456789", 4242};
+// A folder entry as earlier builds wrote it, without the folder's inode.
+const PastaColocada kPastaAntiga{"987654321", std::nullopt};
 
 const std::string kCabecalho = CodificaCabecalho(kIdentidade, kTabelas);
 const std::string kDiario = kCabecalho + CodificaImagem(kIdentidade, kPrimeira) +
@@ -58,7 +60,23 @@ TEST(FormatoDiario, AWholeJournalReadsBackAsWritten) {
     EXPECT_EQ(c.imagens[0].posicao, 700u);
     EXPECT_EQ(c.imagens[0].bytes, kPrimeira.bytes);
     EXPECT_EQ(c.imagens[1].bytes, kSegunda.bytes);
-    EXPECT_EQ(c.pastas, std::vector<std::string>{kPasta});
+    EXPECT_EQ(c.pastas, std::vector<PastaColocada>{kPasta});
+}
+
+// A journal an earlier build left reads on after an update: its folder entries carry no inode.
+TEST(FormatoDiario, FolderEntriesWithAndWithoutTheInodeReadBackAsWritten) {
+    const std::string diario = kCabecalho + CodificaPasta(kIdentidade, kPastaAntiga) +
+                               CodificaPasta(kIdentidade, kPasta) +
+                               CodificaImagem(kIdentidade, kSegunda);
+    const LeituraDiario lido = LeDiario(diario);
+    ASSERT_EQ(lido.estado, Estado::Inteiro);
+    EXPECT_EQ(lido.conteudo.pastas, (std::vector<PastaColocada>{kPastaAntiga, kPasta}));
+    EXPECT_EQ(lido.conteudo.imagens.size(), 1u);
+    // The inode is under the entry's sum: a damaged one is no entry, and with a whole entry
+    // after it, damage.
+    std::string danificado = diario;
+    danificado[kCabecalho.size() + CodificaPasta(kIdentidade, kPastaAntiga).size() + 17] ^= 1;
+    EXPECT_EQ(LeDiario(danificado).estado, Estado::Danificado);
 }
 
 // A crash may cut the journal at any byte: the header's write cut short tells nothing (no table

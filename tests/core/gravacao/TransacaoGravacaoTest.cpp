@@ -16,6 +16,7 @@
 #include "core/gravacao/PastaNova.h"
 #include "core/gravacao/TransacaoGravacao.h"
 #include "core/tables/CamposTabela.h"
+#include "core/tables/Esquemas.h"
 #include "core/tables/PercorreRegistros.h"
 #include "support/GravacaoInterrompida.h"
 #include "support/TempAppHome.h"
@@ -75,18 +76,22 @@ class TransacaoGravacaoTest : public ::testing::Test {
         pessoas.StopDb();
     }
 
+    // Runs a save of the fixture's tables in a child process killed once `grava` is done, before
+    // any confirm: what a crash in the middle leaves for the next start.
+    static FimDaGravacao MortaNoMeio(const std::function<void(TransacaoGravacao&)>& grava) {
+        return GravaAte(1000, [&] {
+            TransacaoGravacao transacao(Tabelas());
+            grava(transacao);
+            raise(SIGKILL);
+        });
+    }
+
     TempAppHome home_;
 };
 
 TEST_F(TransacaoGravacaoTest, ACrashBeforeTheConfirmIsUndoneAtTheStartToTheOldBytes) {
     const auto antes = Bytes();
-    EXPECT_EQ(GravaAte(1000,
-                       [] {
-                           TransacaoGravacao transacao(Tabelas());
-                           Grava(transacao);
-                           raise(SIGKILL);
-                       }),
-              FimDaGravacao::Interrompida);
+    EXPECT_EQ(MortaNoMeio(Grava), FimDaGravacao::Interrompida);
     ASSERT_NE(Bytes(), antes);
     ASSERT_TRUE(QFileInfo::exists(gravacao::CaminhoDiario()));
     const std::string diario = LeBytes(gravacao::CaminhoDiario());
@@ -105,14 +110,11 @@ TEST_F(TransacaoGravacaoTest, ACrashBeforeTheConfirmIsUndoneAtTheStartToTheOldBy
 TEST_F(TransacaoGravacaoTest, AJournalCutShortBeforeItsRecordsChangedLeavesTheTablesAlone) {
     const auto antes = Bytes();
     // Killed after the record was kept, before it was written: the tables are as they were.
-    EXPECT_EQ(GravaAte(1000,
-                       [] {
-                           TransacaoGravacao transacao(Tabelas());
-                           velmor::Velmor registro;
-                           registro.StartDb(CaminhoMotor(Registro()));
-                           transacao.Guarda(registro, {0, 1});
-                           raise(SIGKILL);
-                       }),
+    EXPECT_EQ(MortaNoMeio([](TransacaoGravacao& transacao) {
+                  velmor::Velmor registro;
+                  registro.StartDb(CaminhoMotor(Registro()));
+                  transacao.Guarda(registro, {0, 1});
+              }),
               FimDaGravacao::Interrompida);
     const std::string diario = LeBytes(gravacao::CaminhoDiario());
     for (size_t n = 0; n <= diario.size(); ++n) {
@@ -207,13 +209,7 @@ TEST_F(TransacaoGravacaoTest, AWholeSaveWithPointsIsUndoneToTheOldBytes) {
         }
         registro.StopDb();
     };
-    EXPECT_EQ(GravaAte(1000,
-                       [&] {
-                           TransacaoGravacao transacao(Tabelas());
-                           grava(transacao);
-                           raise(SIGKILL);
-                       }),
-              FimDaGravacao::Interrompida);
+    EXPECT_EQ(MortaNoMeio(grava), FimDaGravacao::Interrompida);
     EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
     EXPECT_EQ(Bytes(), antes);
 
@@ -230,12 +226,7 @@ TEST_F(TransacaoGravacaoTest, AWholeSaveWithPointsIsUndoneToTheOldBytes) {
 }
 
 TEST_F(TransacaoGravacaoTest, NoSaveBeginsWhileAnInterruptedOneWaitsForItsUndo) {
-    EXPECT_EQ(GravaAte(1000,
-                       [] {
-                           TransacaoGravacao transacao(Tabelas());
-                           raise(SIGKILL);
-                       }),
-              FimDaGravacao::Interrompida);
+    EXPECT_EQ(MortaNoMeio([](TransacaoGravacao&) {}), FimDaGravacao::Interrompida);
     const std::string diario = LeBytes(gravacao::CaminhoDiario());
     EXPECT_THROW(TransacaoGravacao{Tabelas()}, gravacao::GravacaoPorDesfazer);
     EXPECT_EQ(LeBytes(gravacao::CaminhoDiario()), diario) << "the waiting journal is kept";
@@ -251,72 +242,106 @@ TEST_F(TransacaoGravacaoTest, ATableThatDoesNotExistIsLeftOutAndAnotherIsRefused
     transacao.Confirma();
 }
 
-// A registration's folder put in place by a save goes with it: when the save is undone at once,
-// back to a point, or at the next start after a kill; it stays when the save is confirmed. No
-// folder of a temporary name is left behind.
+// A registration's folder put in place by a save goes with it, with whatever the save wrote to its
+// tables: when the save is undone at once, back to a point, or at the next start after a kill;
+// it stays when the save is confirmed. No folder of a temporary name is left behind.
 TEST_F(TransacaoGravacaoTest, AFolderPutInPlaceIsUndoneWithTheSave) {
     const QString pasta = home_.File("123456789");
-    const auto coloca = [](TransacaoGravacao& transacao) {
-        gravacao::PastaNova nova("123456789");
-        transacao.ColocaPasta(nova);
-    };
-    const struct {
-        const char* nome;
-        std::function<void()> grava;
-        bool fica;
-    } casos[] = {
-        {"confirmed",
-         [&] {
-             TransacaoGravacao transacao(Tabelas());
-             coloca(transacao);
-             transacao.Confirma();
-         },
-         true},
-        {"an exception",
-         [&] {
-             try {
+    const QString estoque = pasta + "/jov_estoque.vlm";
+    for (const auto [linhas, preparada] :
+         {std::pair(0, false), std::pair(2, false), std::pair(2, true)}) {
+        // The folder put in place (built and told to the journal beforehand, as an import does
+        // for a batch), then `linhas` records appended to one of its tables.
+        const auto coloca = [&, linhas = linhas,
+                             preparada = preparada](TransacaoGravacao& transacao) {
+            if (preparada) transacao.PreparaPastas({"123456789", "123456789"});
+            EXPECT_TRUE(transacao.ColocaPastaQueFalta("123456789"));
+            EXPECT_FALSE(transacao.ColocaPastaQueFalta("123456789")) << "it is there now";
+            for (int i = 0; i < linhas; ++i)
+                Acrescenta(estoque, {{{{"dtr_referencia_jov", "201203"}}}});
+        };
+        const struct {
+            const char* nome;
+            std::function<void()> grava;
+            bool fica;
+        } casos[] = {
+            {"confirmed",
+             [&] {
                  TransacaoGravacao transacao(Tabelas());
                  coloca(transacao);
-                 throw std::runtime_error("falha no meio");
-             } catch (const std::runtime_error&) {
-             }
-         },
-         false},
-        {"undone back to a point",
-         [&] {
-             TransacaoGravacao transacao(Tabelas());
-             const TransacaoGravacao::Marca ponto = transacao.Ponto(Tabelas());
-             coloca(transacao);
-             transacao.DesfazAte(ponto);
-             transacao.Confirma();
-         },
-         false},
-        {"killed, then the start",
-         [&] {
-             EXPECT_EQ(GravaAte(1000,
-                                [&] {
-                                    TransacaoGravacao transacao(Tabelas());
-                                    coloca(transacao);
-                                    raise(SIGKILL);
-                                }),
-                       FimDaGravacao::Interrompida);
-             EXPECT_TRUE(gravacao::SoTabelasVazias(pasta));
-             EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
-         },
-         false},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        QDir(pasta).removeRecursively();
-        caso.grava();
-        EXPECT_EQ(QFileInfo(pasta).isDir(), caso.fica);
-        if (caso.fica) {
-            EXPECT_TRUE(gravacao::SoTabelasVazias(pasta));
+                 transacao.Confirma();
+             },
+             true},
+            {"an exception",
+             [&] {
+                 try {
+                     TransacaoGravacao transacao(Tabelas());
+                     coloca(transacao);
+                     throw std::runtime_error("falha no meio");
+                 } catch (const std::runtime_error&) {
+                 }
+             },
+             false},
+            {"undone back to a point",
+             [&] {
+                 TransacaoGravacao transacao(Tabelas());
+                 const TransacaoGravacao::Marca ponto = transacao.Ponto(Tabelas());
+                 coloca(transacao);
+                 transacao.DesfazAte(ponto);
+                 transacao.Confirma();
+             },
+             false},
+            {"killed, then the start",
+             [&] {
+                 EXPECT_EQ(MortaNoMeio(coloca), FimDaGravacao::Interrompida);
+                 EXPECT_EQ(gravacao::SoTabelasVazias(pasta), linhas == 0);
+                 EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
+             },
+             false},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(::testing::Message() << caso.nome << ", " << linhas << " records"
+                                              << (preparada ? ", built beforehand" : ""));
+            QDir(pasta).removeRecursively();
+            caso.grava();
+            EXPECT_EQ(QFileInfo(pasta).isDir(), caso.fica);
+            if (caso.fica) {
+                EXPECT_TRUE(gravacao::SoArquivosDeTabelas(pasta));
+                EXPECT_EQ(QDir(pasta).count() - 2, BasVelmor::TabelasInscricao().size());
+                velmor::Velmor t;
+                t.StartDb(CaminhoMotor(estoque));
+                EXPECT_EQ(t.RecordCount(), linhas);
+                t.StopDb();
+            }
+            EXPECT_EQ(QDir(home_.Path()).entryList({".inscricao-*"}, QDir::Dirs | QDir::Hidden),
+                      QStringList());
+            EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
         }
-        EXPECT_EQ(QDir(home_.Path()).entryList({".inscricao-*"}, QDir::Dirs | QDir::Hidden),
-                  QStringList());
-        EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
     }
+}
+
+// A folder appended to by a save belongs to that save only if it is the very folder the save made:
+// one of the same name put there otherwise (here a copy of it, as when the application folder is
+// copied before the start) is not removed with its records; the journal is set aside instead.
+TEST_F(TransacaoGravacaoTest, AFolderWithRecordsIsRemovedOnlyWhenItIsTheOneTheSaveMade) {
+    const QString pasta = home_.File("123456789");
+    ASSERT_EQ(MortaNoMeio([&](TransacaoGravacao& transacao) {
+                  transacao.ColocaPastaQueFalta("123456789");
+                  Acrescenta(pasta + "/jov_estoque.vlm", {{{{"dtr_referencia_jov", "201203"}}}});
+              }),
+              FimDaGravacao::Interrompida);
+    const QString copia = home_.File("copia");
+    ASSERT_TRUE(QDir().mkdir(copia));
+    for (const QString& nome : QDir(pasta).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(pasta + "/" + nome, copia + "/" + nome));
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    ASSERT_TRUE(QDir().rename(copia, pasta));
+    const std::string estoque = LeBytes(pasta + "/jov_estoque.vlm");
+
+    const ResultadoDesfazer r = DesfazGravacaoPendente();
+    EXPECT_EQ(r.fim, Fim::Recusada);
+    EXPECT_EQ(r.pastas, std::vector<QString>{"123456789"});
+    EXPECT_EQ(LeBytes(pasta + "/jov_estoque.vlm"), estoque);
 }
 
 }  // namespace

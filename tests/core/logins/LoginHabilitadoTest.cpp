@@ -9,7 +9,9 @@
 
 #include "LoginTeste.h"
 #include "core/logins/JOV_cadastra_login_habilitado.h"
+#include "core/logins/RegistroLogin.h"
 #include "core/platform/AppFolder.h"
+#include "support/GravacaoInterrompida.h"
 #include "support/WaitUntil.h"
 
 using jov::JOV_cadastra_login_habilitado;
@@ -262,7 +264,7 @@ TEST_F(LoginHabilitado, ListaDeEmpresasUmaVezPorInscricaoViva) {
     EXPECT_EQ(w->txt_login()->text(), u"12345674800"_qs);
 }
 
-TEST_F(LoginHabilitado, ExclusaoApagaASenhaAntesDeMarcarORegistro) {
+TEST_F(LoginHabilitado, ExclusaoMarcaORegistroEApagaASenha) {
     Cadastrado("012345663", "Padaria");
     auto w = Abre(JanelaLogin::kExcluir);
     jov::test::Digita(w->txt_inscricao(), kOito);  // compared as 9 digits
@@ -296,6 +298,35 @@ TEST_F(LoginHabilitado, ExclusaoApagaASenhaAntesDeMarcarORegistro) {
     auto lista = Abre(JanelaLogin::kCadastrar);
     ASSERT_EQ(lista->cmb_razao_social()->count(), 1);
     EXPECT_EQ(lista->cmb_razao_social()->itemText(0), u"012345663 - Padaria Nova"_qs);
+}
+
+// A deletion killed before each of its writes: the login is still there with its password, or
+// flagged; never a live login without its password.
+TEST_F(LoginHabilitado, ExclusaoInterrompidaNuncaDeixaLoginVivoSemSenha) {
+    Cadastrado("012345663", "Padaria");
+    const std::string antes = jov::test::LeBytes(Tabela());
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        // Each run starts from the stored login, in a new file as a restore would leave it.
+        ASSERT_TRUE(QFile::remove(Tabela()));
+        jov::test::GravaBytes(Tabela(), antes);
+        const auto fim = jov::test::GravaAte(n, [] {
+            jov::login::RegistroLogin registro(jov::login::kLoginHabilitado);
+            registro.Exclui("num_inscricao_estad", {"012345663"});
+        });
+        ASSERT_NE(fim, jov::test::FimDaGravacao::Falhou);
+        const auto r = Registros();
+        ASSERT_EQ(r.size(), 1u);
+        if (!r[0].excluido) {
+            EXPECT_EQ(r[0].campos.at("des_senha"), "abc1234");
+        }
+        if (fim == jov::test::FimDaGravacao::Concluida) {
+            EXPECT_TRUE(r[0].excluido);
+            EXPECT_EQ(jov::test::LeBytes(Tabela()).find("abc1234"), std::string::npos);
+            EXPECT_EQ(n, 3) << "two writes: the flag, then the password";
+            break;
+        }
+    }
 }
 
 TEST_F(LoginHabilitado, ExclusaoRecusadaOuDesistida) {

@@ -121,14 +121,42 @@ TEST_F(TravaPastaTest, TheLockBelongsToItsHolderUntilItGoes) {
     EXPECT_EQ(Inicia(), Resultado::Encerrar);
 }
 
-TEST_F(TravaPastaTest, AFolderWhereTheLockCannotBeMadeEndsTheStartWithTheReason) {
-    qputenv("JOV_HOME", QFile::encodeName(home.File(QStringLiteral("nao_existe"))));
-    EXPECT_EQ(Inicia(), Resultado::Encerrar);
-    ASSERT_EQ(mensagens.Requests().size(), 1u);
-    EXPECT_EQ(mensagens.Requests()[0].text,
-              QStringLiteral("Não foi possível gravar o arquivo .JOV_2012.trava: arquivo ou pasta "
-                             "não encontrado."));
-    EXPECT_EQ(mensagens.Requests()[0].title, QStringLiteral("JOV_2012"));
+// A JOV_HOME naming no folder ends the start naming that folder; nothing is made there. A
+// folder where the lock cannot be made ends it naming the lock file and why.
+TEST_F(TravaPastaTest, AMissingFolderOrALockThatCannotBeMadeEndsTheStartSayingWhy) {
+    ASSERT_TRUE(QDir().mkpath(home.File(QStringLiteral("trava_pasta/.JOV_2012.trava"))));
+    test::GravaBytes(home.File(QStringLiteral("arquivo")), "x");
+    const struct {
+        const char* caso;
+        QString pasta;
+        QString mensagem;
+    } casos[] = {
+        {"missing", home.File(QStringLiteral("nao_existe")),
+         QStringLiteral("A pasta %1 não existe.")
+             .arg(QDir::toNativeSeparators(home.File(QStringLiteral("nao_existe"))))},
+        {"missing, below a missing one", home.File(QStringLiteral("nao/existe")),
+         QStringLiteral("A pasta %1 não existe.")
+             .arg(QDir::toNativeSeparators(home.File(QStringLiteral("nao/existe"))))},
+        {"a file", home.File(QStringLiteral("arquivo")),
+         QStringLiteral("A pasta %1 não existe.")
+             .arg(QDir::toNativeSeparators(home.File(QStringLiteral("arquivo"))))},
+        {"the lock file's name taken by a folder", home.File(QStringLiteral("trava_pasta")),
+         QStringLiteral("Não foi possível gravar o arquivo .JOV_2012.trava: o nome é de uma "
+                        "pasta.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensagens.Clear();
+        qputenv("JOV_HOME", QFile::encodeName(c.pasta));
+        const auto antes = Retrato(home.Path());
+        EXPECT_EQ(Inicia(), Resultado::Encerrar);
+        ASSERT_EQ(mensagens.Requests().size(), 1u);
+        EXPECT_EQ(mensagens.Requests()[0].text, c.mensagem);
+        EXPECT_EQ(mensagens.Requests()[0].title, QStringLiteral("JOV_2012"));
+        EXPECT_EQ(mensagens.Requests()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(Retrato(home.Path()), antes) << "nothing made";
+        EXPECT_FALSE(QFileInfo::exists(home.File(QStringLiteral("nao"))));
+    }
 }
 
 }  // namespace
