@@ -119,6 +119,13 @@ void JOV_Sel_Pasta::MostraPasta(const QString& pasta) {
 }
 
 void JOV_Sel_Pasta::EntraPasta(const QString& pasta) {
+    // "Computador" in the side list is the list of drives, no folder: here that is the one root
+    // of the file system, entered once the dialog has done with its own list.
+    if (pasta.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { setDirectory(QDir::rootPath()); }, Qt::QueuedConnection);
+        return;
+    }
     if (PastaAcessivel(pasta)) {
         MostraPasta(pasta);
         return;

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "core/platform/MessageService.h"
 #include "core/tables/DeclaracaoAtual.h"
 #include "support/ModalAnswer.h"
+#include "support/WaitUntil.h"
 
 namespace jov {
 namespace {
@@ -119,6 +121,37 @@ TEST_F(PickerTest, AFolderThatCannotBeReadIsReportedAndThePickerStaysWhereItWas)
               "Não foi possível acessar o disco selecionado: <" +
                   QDir::toNativeSeparators(pasta.filePath("sumiu")) +
                   ">.\nCertifique-se que o drive está preparado e tente novamente.");
+}
+
+// "Computador" in the side list is no drive that failed: the picker goes to the top of the file
+// system, quietly.
+TEST_F(PickerTest, ComputadorInTheSideListGoesToTheRootWithoutAMessage) {
+    QString mostrada;
+    QStringList lugares;
+    test::AnswerNextModal<JOV_Sel_Pasta>([&](JOV_Sel_Pasta* picker) {
+        auto* lateral = picker->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(lateral, nullptr);
+        QModelIndex computador;
+        for (int i = 0; i < lateral->model()->rowCount(); ++i) {
+            const QModelIndex indice = lateral->model()->index(i, 0);
+            lugares << indice.data().toString();
+            // Named by the Portuguese catalogue in the program, by Qt's own text here.
+            if (QStringList{"Computador", "Computer"}.contains(indice.data().toString()))
+                computador = indice;
+        }
+        EXPECT_TRUE(computador.isValid()) << lugares.join(", ").toStdString();
+        QTest::mouseClick(lateral->viewport(), Qt::LeftButton, {},
+                          lateral->visualRect(computador).center());
+        test::WaitUntil([&] {
+            return picker->directory().absolutePath() == QDir::rootPath() ||
+                   !mensagens.Texts().isEmpty();
+        });
+        mostrada = picker->txt_nome_pasta->toPlainText();
+        picker->close();
+    });
+    EXPECT_EQ(DirUtil::SelecionaPasta("Selecione", pasta.path()), QDir::rootPath());
+    EXPECT_EQ(mostrada, QDir::toNativeSeparators(QDir::rootPath()));
+    EXPECT_TRUE(mensagens.Texts().isEmpty()) << mensagens.Texts().join(" | ").toStdString();
 }
 
 TEST_F(PickerTest, AStartingFolderThatIsGoneStartsAtTheNearestFolderAbove) {
