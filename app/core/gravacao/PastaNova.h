@@ -1,9 +1,9 @@
 #pragma once
 // A registration's new folder, whole or absent. Its fourteen tables are made in a folder of a
 // temporary name beside it; the save then renames the folder into place
-// (TransacaoGravacao::ColocaPasta, after the journal has learnt of it) and flushes it with the
-// tables it wrote when it is confirmed, so that an import of many new registrations waits on the
-// disk once rather than once for each. A crash before the rename leaves only the temporary
+// (TransacaoGravacao::ColocaPastaQueFalta, after the journal has learnt of it) and flushes it with
+// the tables it wrote when it is confirmed, so that an import of many new registrations waits on
+// the disk once rather than once for each. A crash before the rename leaves only the temporary
 // folder, which the start-up's removal of temporary files takes; a crash after it leaves the
 // journal, whose undo removes the folder again.
 

@@ -198,12 +198,6 @@ void TransacaoGravacao::PoePasta(gravacao::PastaNova& pasta) {
     }
 }
 
-void TransacaoGravacao::ColocaPasta(gravacao::PastaNova& pasta) {
-    AnunciaPasta(pasta);
-    diario_.Sincroniza();
-    PoePasta(pasta);
-}
-
 void TransacaoGravacao::PreparaPastas(const std::vector<QString>& inscricoes) {
     std::vector<const gravacao::PastaNova*> novas;
     for (const QString& inscricao : inscricoes) {
@@ -232,17 +226,18 @@ void TransacaoGravacao::PreparaPastas(const std::vector<QString>& inscricoes) {
 
 bool TransacaoGravacao::ColocaPastaQueFalta(const QString& inscricao) {
     if (QFileInfo(BasVelmor::PastaInscricao(inscricao)).isDir()) return false;
-    const auto preparada = preparadas_.find(inscricao);
-    if (preparada != preparadas_.end()) {
-        // The journal has known of it since PreparaPastas: once only, a folder removed with a
-        // failed part of the save is made again, under another inode.
-        const std::unique_ptr<gravacao::PastaNova> pasta = std::move(preparada->second);
-        preparadas_.erase(preparada);
-        PoePasta(*pasta);
-        return true;
+    auto preparada = preparadas_.find(inscricao);
+    if (preparada == preparadas_.end()) {
+        // Not built by PreparaPastas, or built and removed since with a failed part of the
+        // save: built now, under another inode, and told to the journal before it is placed.
+        auto pasta = std::make_unique<gravacao::PastaNova>(inscricao);
+        AnunciaPasta(*pasta);
+        diario_.Sincroniza();
+        preparada = preparadas_.emplace(inscricao, std::move(pasta)).first;
     }
-    gravacao::PastaNova pasta(inscricao);
-    ColocaPasta(pasta);
+    const std::unique_ptr<gravacao::PastaNova> pasta = std::move(preparada->second);
+    preparadas_.erase(preparada);
+    PoePasta(*pasta);
     return true;
 }
 

@@ -14,8 +14,8 @@
 // stores many under one journal, to flush the disk once for all of them rather than a dozen
 // times for each): Ponto marks where one begins, DesfazAte undoes what was written since.
 //
-// A save may also put a registration's new folder in place (ColocaPasta): its tables join the
-// save, and undone, the folder goes again.
+// A save may also put a registration's new folder in place (ColocaPastaQueFalta): its tables join
+// the save, and undone, the folder goes again.
 
 #include <QString>
 #include <cstdint>
@@ -83,14 +83,12 @@ class TransacaoGravacao {
     // removed. The journal stays: a crash later still undoes the whole save.
     void DesfazAte(const Marca& ponto);
 
-    // Puts a registration's folder built whole under a temporary name in place, under the
-    // registration's name: the journal learns of it first, so that an undo removes it. Its
-    // tables join the save: what is appended to them is flagged when the part of the save that
-    // wrote it is undone, and Confirma flushes them and the folder. Throws FalhaArquivo when the
-    // journal cannot be written or the folder cannot be renamed.
-    void ColocaPasta(gravacao::PastaNova& pasta);
-    // A registration without its folder gets one, its tables built under a temporary name and
-    // put in place by this save. True when it was made here: its tables hold no older record.
+    // A registration without its folder gets one: its tables are built under a temporary name,
+    // the journal learns of the folder, then it is renamed into place, so that an undo removes
+    // it. Its tables join the save: what is appended to them is flagged when the part of the
+    // save that wrote it is undone, and Confirma flushes them and the folder. True when it was
+    // made here: its tables hold no older record. Throws FalhaArquivo when the folder cannot be
+    // built or renamed, or the journal cannot be written.
     bool ColocaPastaQueFalta(const QString& inscricao);
     // Builds the folders of those registrations that have none, under temporary names, and
     // tells the journal of them all in one flush: ColocaPastaQueFalta then puts each in place
