@@ -247,7 +247,15 @@ LeituraDiario LeDiario(std::string_view bytes) {
     LeituraDiario r;
     const std::optional<Preludio> a = LePreludio(bytes, 0);
     const std::optional<Preludio> b = LePreludio(bytes, kTamanhoPreludio);
-    if (!a && !b) return r;
+    if (!a && !b) {
+        // The journal of an earlier build, left by a crash before the program was updated: its
+        // save may be half done, and this build cannot undo it.
+        const std::string_view familia = kAssinaturaDiario.substr(0, kAssinaturaDiario.size() - 1);
+        if (bytes.size() > kTamanhoPreludio && bytes.substr(0, familia.size()) == familia &&
+            bytes.substr(0, kAssinaturaDiario.size()) != kAssinaturaDiario)
+            r.estado = Estado::Danificado;
+        return r;
+    }
     if (a && b && *a != *b) {
         r.estado = Estado::Danificado;
         return r;

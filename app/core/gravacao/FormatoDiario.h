@@ -103,7 +103,8 @@ struct LeituraDiario {
 };
 
 // What a journal's bytes hold, read in time linear in their size. Cortado when neither copy of
-// the prelude is whole, or no copy of the tables is whole and nothing follows. Inteiro with the
+// the prelude is whole (but for a journal of an earlier layout, Danificado: not this build's to
+// undo), or no copy of the tables is whole and nothing follows. Inteiro with the
 // batches up to the first that is not whole, when no whole batch follows it (the last flush,
 // torn). Danificado when the two copies of the prelude or of the tables differ, or a copy is not
 // whole and anything follows the header; when a batch that is not whole is followed by a whole

@@ -244,6 +244,8 @@ TEST(FormatoDiario, WholePartsThatNoSaveWritesAreDamage) {
         {"the second copy of the tables differing from the first, batches after it",
          kCabecalho.substr(0, kFins[0]) + outrasTabelas.substr(64, kFins[1] - kFins[0]) +
              Lote(kIdentidade, 1, kLotes[0])},
+        {"a journal of an earlier layout, its save perhaps half done",
+         "JOVDIAR2" + kDiario.substr(8)},
         {"a batch missing from the middle",
          kCabecalho + Lote(kIdentidade, 1, kLotes[0]).substr(4) + Lote(kIdentidade, 2, kLotes[1])},
     };
