@@ -11,6 +11,7 @@
 #include "DeclaracaoTeste.h"
 #include "core/TabelasTeste.h"
 #include "entries_exits/ModoDigitacao.h"
+#include "support/DescargaRasgada.h"
 #include "support/EscritaFalha.h"
 #include "support/GravacaoInterrompida.h"
 
@@ -86,7 +87,9 @@ const std::vector<Caso>& Casos() {
         {"a UF whose lines were emptied: its lines and its UF row removed",
          "Rio de Janeiro",
          "RJ",
-         [](ModoDigitacao& modo) { modo.GravaLinha(1, {"", "", "", ""}); },
+         [](ModoDigitacao& modo) {
+             modo.GravaLinha(1, {"", "", "", ""});
+         },
          [](ModoDigitacao& modo) { modo.AposGravarLinha({}); },
          {},
          {"0|1|E|100|100||", "1|1|E|0|0|0|0"},
@@ -204,6 +207,26 @@ TEST_F(LinhasInterrompidas, AKillAnywhereLeavesTheOldRecordsOrTheNewWhole) {
                     EXPECT_EQ(Bytes(), antes);
             });
         EXPECT_GE(mortes, c.escritas);
+    }
+}
+
+// A power cut in the middle of any flush of a typed line's journal, that flush's sectors left
+// stale in any way: the old records, whole.
+TEST_F(LinhasInterrompidas, AFlushTornByAPowerCutLeavesTheOldRecords) {
+    JOV_PRECISA_RASTREIO();
+    for (const Caso& c : Casos()) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c);
+        const auto antes = Bytes();
+        const int descargas = VarreDescargasRasgadas(
+            home.Path(),
+            [&] {
+                ModoDigitacao modo(LadoEntradas(), ChaveDeclaracao::Atual());
+                modo.CarregaLocal(c.local);
+                c.grava(modo);
+            },
+            [&] { EXPECT_EQ(Bytes(), antes); });
+        EXPECT_GE(descargas, 2);
     }
 }
 

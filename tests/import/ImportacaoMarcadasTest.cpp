@@ -15,6 +15,7 @@
 #include "core/zip/GravaZip.h"
 #include "import/ImportacaoMarcadas.h"
 #include "import/ListaJOVs.h"
+#include "support/DescargaRasgada.h"
 #include "support/GravacaoInterrompida.h"
 
 namespace jov::test {
@@ -451,6 +452,27 @@ TEST_F(ImportacaoMarcadasTest, AKillAnywhereInAReplacementLeavesTheOldDeclaratio
             for (const auto& [chave, n] : vivos) EXPECT_EQ(n, 1) << chave;
         });
     EXPECT_GT(mortes, 50);
+}
+
+// A run replacing a stored declaration and storing one of a new registration, a power cut in
+// the middle of any flush of its journal (that flush's sectors left stale in any way): every
+// declaration as it was, and no folder of the new registration.
+TEST_F(ImportacaoMarcadasTest, AFlushTornByAPowerCutLeavesEveryDeclarationAsItWas) {
+    JOV_PRECISA_RASTREIO();
+    const QString arquivo = Arquivo(DuasDeclaracoes());
+    DeclaracaoGuardada();
+    const auto antiga = Tudo({kInscA, kInscB});
+    const auto linhas = Lista(arquivo, {0, 1});
+    const int descargas = VarreDescargasRasgadas(
+        home_.Path(), [&] { ImportaMarcadas(cursor_, arquivo, kImportacaoAtual, linhas); },
+        [&] {
+            LimpaTemporarios();  // as the start does
+            EXPECT_EQ(Tudo({kInscA, kInscB}), antiga);
+            EXPECT_FALSE(
+                QFileInfo::exists(BasVelmor::PastaInscricao(QString::fromStdString(kInscB))));
+        });
+    // The header, the new folder, the records of the declaration replaced.
+    EXPECT_GE(descargas, 3);
 }
 
 // The register's live records of one registration.

@@ -5,10 +5,13 @@
 // whole is undone, and what is damaged is set aside without a record of the table touched.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "QuadroTeste.h"
@@ -132,8 +135,9 @@ const QString kRecusada = QStringLiteral(
     "gravacao-danificada.jnl.");
 
 // The zero button's save killed before its 29th write: part of the stock rewritten, records
-// appended, and the journal of the records it kept. Each case puts the killed table back with a
-// journal made from that one, and runs the start's undo.
+// appended, and the journal of the records it kept, all in one batch. Each case puts the killed
+// table back with a journal made from that one, its records kept in two batches as a save that
+// flushed twice keeps them, and runs the start's undo.
 class DiarioDoEstoque : public EstoqueInterrompido {
   protected:
     void SetUp() override {
@@ -141,22 +145,24 @@ class DiarioDoEstoque : public EstoqueInterrompido {
         antes_ = LeBytes(Caminho("jov_estoque"));
         ASSERT_EQ(GravaAte(29, [] { Zera(); }), FimDaGravacao::Interrompida);
         depois_ = LeBytes(Caminho("jov_estoque"));
-        diario_ = LeBytes(gravacao::CaminhoDiario());
-        gravacao::LeituraDiario lido = gravacao::LeDiario(diario_);
+        const std::string deixado = LeBytes(gravacao::CaminhoDiario());
+        gravacao::LeituraDiario lido = gravacao::LeDiario(deixado);
         ASSERT_EQ(lido.estado, gravacao::LeituraDiario::Estado::Inteiro);
         c_ = std::move(lido.conteudo);
         ASSERT_EQ(c_.tabelas.size(), 1u);
         ASSERT_GE(c_.imagens.size(), 2u);
+        ASSERT_EQ(deixado, Cabecalho(c_.tabelas) + Lote(1, 0, c_.imagens.size()))
+            << "the save wrote its records in one batch";
+        diario_ = Cabecalho(c_.tabelas) + Lotes();
         comprimento_ = c_.tabelas[0].comprimento;
         registro_ = c_.imagens[0].bytes.size();
         inicio_ = comprimento_ - uint64_t(kEstoque.size()) * registro_;
         ASSERT_GT(depois_.size(), comprimento_) << "records appended";
         ASSERT_NE(depois_.substr(0, comprimento_), antes_) << "records rewritten";
-        // Where the header's copies and each entry end.
-        const size_t copia = Cabecalho(c_.tabelas).size() / 2;
-        fins_ = {copia, 2 * copia};
-        for (const auto& i : c_.imagens) fins_.push_back(fins_.back() + Imagem(i).size());
-        ASSERT_EQ(fins_.back(), diario_.size());
+        // Where the first copy of the tables, the header and each batch end.
+        const size_t cabecalho = Cabecalho(c_.tabelas).size();
+        fins_ = {64 + (cabecalho - 64) / 2, cabecalho, cabecalho + Lote(1, 0, 1).size(),
+                 diario_.size()};
     }
 
     static void Zera() {
@@ -170,13 +176,20 @@ class DiarioDoEstoque : public EstoqueInterrompido {
     std::string Cabecalho(const std::vector<gravacao::TabelaDiario>& tabelas) const {
         return gravacao::CodificaCabecalho(c_.identidade, tabelas);
     }
-    std::string Imagem(const gravacao::ImagemAnterior& i) const {
-        return gravacao::CodificaImagem(c_.identidade, i);
+    // Batch `numero`, of the images kept from `de` to `ate`.
+    std::string Lote(uint32_t numero, size_t de, size_t ate, uint64_t identidade = 0) const {
+        gravacao::LoteDiario lote;
+        for (size_t i = de; i < ate; ++i) lote.Acrescenta(c_.imagens[i]);
+        return lote.Codifica(identidade ? identidade : c_.identidade, numero);
     }
-    std::string Imagens() const {
-        std::string bytes;
-        for (const auto& i : c_.imagens) bytes += Imagem(i);
-        return bytes;
+    // The first image kept in a batch of its own, the others in a second one.
+    std::string Lotes() const { return Lote(1, 0, 1) + Lote(2, 1, c_.imagens.size()); }
+    // One more batch after the two.
+    template <typename Entrada>
+    std::string ComLote(const Entrada& entrada) const {
+        gravacao::LoteDiario lote;
+        lote.Acrescenta(entrada);
+        return diario_ + lote.Codifica(c_.identidade, 3);
     }
 
     // The start's undo of the killed table under the journal given: the messages it showed.
@@ -197,11 +210,10 @@ class DiarioDoEstoque : public EstoqueInterrompido {
             t.replace(c_.imagens[i].posicao, registro_, c_.imagens[i].bytes);
         return t;
     }
-    // How many entries end by byte n.
+    // How many images the batches that end by byte n hold.
     size_t Inteiras(size_t n) const {
-        size_t k = 0;
-        while (k + 2 < fins_.size() && fins_[k + 2] <= n) ++k;
-        return k;
+        if (n >= fins_[3]) return c_.imagens.size();
+        return n >= fins_[2] ? 1 : 0;
     }
 
     // A damaged journal: set aside as it was, the table left as the kill left it, the user told.
@@ -225,9 +237,9 @@ TEST_F(DiarioDoEstoque, TheWholeJournalGivesTheOldStockBack) {
 }
 
 // Cut at every byte, as a crash cuts it: a header cut short is dropped (no table was touched
-// under it yet), every entry whole before the cut is written back, the one cut short is passed
-// over (its record was not touched yet).
-TEST_F(DiarioDoEstoque, AJournalCutAnywhereUndoesTheEntriesWrittenWhole) {
+// under it yet), every batch whole before the cut is written back, the one cut short is passed
+// over (none of its records was touched yet).
+TEST_F(DiarioDoEstoque, AJournalCutAnywhereUndoesTheBatchesWrittenWhole) {
     for (size_t n = 0; n <= diario_.size(); ++n) {
         SCOPED_TRACE(n);
         const QStringList mensagens = Desfaz(diario_.substr(0, n));
@@ -242,22 +254,25 @@ TEST_F(DiarioDoEstoque, AJournalCutAnywhereUndoesTheEntriesWrittenWhole) {
     }
 }
 
-// What a crash may leave past the last part whole: stale bytes, zeros where the last entry was
-// being written, entries of an older journal that the disk held there.
+// What a crash may leave past the last batch whole: stale bytes, zeros where the last batch was
+// being written, batches of an older journal that the disk held there.
 TEST_F(DiarioDoEstoque, GarbageAtTheEndIsWhereTheSaveStopped) {
     const size_t k = c_.imagens.size();
-    const auto antiga = gravacao::CodificaImagem(c_.identidade + 1, c_.imagens[0]);
+    const auto antiga = Lote(3, 0, 1, c_.identidade + 1);
     const struct {
         const char* nome;
         std::string diario;
         size_t desfeitas;
     } casos[] = {
-        {"stale bytes after the last entry", diario_ + std::string(100, '\x5a'), k},
-        {"the last entry's end zeroed",
-         diario_.substr(0, diario_.size() - 9) + std::string(9, '\0'), k - 1},
-        {"an older journal's entry after the last one", diario_ + antiga, k},
-        {"an older journal's entry in place of the last one", diario_.substr(0, fins_[k]) + antiga,
-         k - 1},
+        {"stale bytes after the last batch", diario_ + std::string(100, '\x5a'), k},
+        {"the last batch's end zeroed",
+         diario_.substr(0, diario_.size() - 9) + std::string(9, '\0'), 1},
+        {"the last batch's first entry zeroed",
+         diario_.substr(0, fins_[2] + 30) + std::string(20, '\0') + diario_.substr(fins_[2] + 50),
+         1},
+        {"an older journal's batch after the last one", diario_ + antiga, k},
+        {"an older journal's batch in place of the last one", diario_.substr(0, fins_[2]) + antiga,
+         1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -266,18 +281,18 @@ TEST_F(DiarioDoEstoque, GarbageAtTheEndIsWhereTheSaveStopped) {
     }
 }
 
-// One byte damaged at every offset: in a copy of the header or in an entry that others follow
-// it is damage no crash leaves, and nothing is applied. In the last entry it cannot be told from
-// that entry torn by a crash, which is passed over.
+// One byte damaged at every offset: in a copy of the header or in a batch that another follows
+// it is damage no crash leaves, and nothing is applied. In the last batch it cannot be told from
+// that batch torn by a crash, which is passed over.
 TEST_F(DiarioDoEstoque, ADamagedByteIsNeverAppliedInPart) {
     for (size_t n = 0; n < diario_.size(); ++n) {
         SCOPED_TRACE(n);
         std::string diario = diario_;
         diario[n] = static_cast<char>(diario[n] ^ 0x20);
         const QStringList mensagens = Desfaz(diario);
-        if (n >= fins_[fins_.size() - 2]) {
+        if (n >= fins_[2]) {
             EXPECT_EQ(mensagens, QStringList{kDesfeita});
-            EXPECT_EQ(LeBytes(Caminho("jov_estoque")), DesfeitaAte(c_.imagens.size() - 1));
+            EXPECT_EQ(LeBytes(Caminho("jov_estoque")), DesfeitaAte(1));
         } else {
             ConfereRecusado(diario, mensagens);
             // A copy of the header is whole: the registration is named.
@@ -287,8 +302,10 @@ TEST_F(DiarioDoEstoque, ADamagedByteIsNeverAppliedInPart) {
 }
 
 // Journals whose checks are right and whose contents no save of the program writes: nothing of
-// them is applied, no file outside the application folder is touched, no folder removed.
+// them is applied, no file outside the application folder is touched, no folder removed; and so
+// in whatever order they come.
 TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
+    // Beside the application folder, on its file system: a hard link may reach it.
     const QTemporaryDir outra;
     const QString fora = outra.filePath("fora.vlm");
     GravaBytes(fora, antes_);
@@ -299,34 +316,43 @@ TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
     GravaBytes(home.File("123456789/jov_estoque.vlm.bak"), antes_);
     QFile::link(fora, home.File("123456789/elo.vlm"));
     QDir().mkdir(outra.filePath("pasta"));
+    GravaBytes(outra.filePath("pasta/jov_estoque.vlm"), antes_);
     QFile::link(outra.filePath("pasta"), home.File("987654321"));
+    GravaBytes(home.File("tabelas_genericas/atividade_economica.vlm"), antes_);
+    const std::string estoque = c_.tabelas[0].caminho;
 
-    const std::string tabela = c_.tabelas[0].caminho;
+    // Each case's files made just before it and removed just after: a table with a second name
+    // is refused by either.
+    struct Caso {
+        const char* nome;
+        std::string diario;
+        std::function<void()> prepara = [] {};
+        std::function<void()> desfaz = [] {};
+    };
+    const auto link = [](const QString& de, const QString& para) {
+        return [=] { EXPECT_EQ(::link(CaminhoMotor(de).c_str(), CaminhoMotor(para).c_str()), 0); };
+    };
+    const auto remove = [](const QString& caminho) { return [=] { QFile::remove(caminho); }; };
     const auto comTabela = [&](const std::string& nome, uint64_t comprimento) {
-        return Cabecalho({{nome, comprimento}}) + Imagens();
+        return Cabecalho({{nome, comprimento}}) + Lotes();
     };
     const auto comImagem = [&](uint32_t t, uint64_t posicao, size_t tamanho) {
-        return diario_ + Imagem({t, posicao, std::string(tamanho, 'X')});
+        return ComLote(gravacao::ImagemAnterior{t, posicao, std::string(tamanho, 'X')});
     };
-    // A folder's entry as earlier builds wrote it, or with the inode of the folder made.
-    const auto comPasta = [&](const std::string& pasta,
-                              std::optional<uint64_t> inode = std::nullopt) {
-        return diario_ + gravacao::CodificaPasta(c_.identidade, {pasta, inode});
+    const auto comPasta = [&](const std::string& pasta, uint64_t inode = 0) {
+        return ComLote(gravacao::PastaColocada{pasta, inode});
     };
     const auto inode = [](const QString& caminho) {
         struct stat st {};
         EXPECT_EQ(stat(CaminhoMotor(caminho).c_str(), &st), 0);
         return uint64_t(st.st_ino);
     };
-    const struct {
-        const char* nome;
-        std::string diario;
-    } casos[] = {
-        {"a length short of the records kept", comTabela(tabela, inicio_ + 2 * registro_)},
-        {"a length inside a record", comTabela(tabela, inicio_ + 2 * registro_ + 7)},
-        {"a length below the header", comTabela(tabela, inicio_ - 1)},
-        {"a length past the table's end", comTabela(tabela, depois_.size() + registro_)},
-        {"a length of a terabyte", comTabela(tabela, uint64_t{1} << 40)},
+    std::vector<Caso> casos = {
+        {"a length short of the records kept", comTabela(estoque, inicio_ + 2 * registro_)},
+        {"a length inside a record", comTabela(estoque, inicio_ + 2 * registro_ + 7)},
+        {"a length below the header", comTabela(estoque, inicio_ - 1)},
+        {"a length past the table's end", comTabela(estoque, depois_.size() + registro_)},
+        {"a length of a terabyte", comTabela(estoque, uint64_t{1} << 40)},
         {"an image of four bytes at the start", comImagem(0, 0, 4)},
         {"an image near the end of the numbers",
          comImagem(0, UINT64_MAX - registro_ + 1, registro_)},
@@ -339,12 +365,37 @@ TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
         {"a folder named as a table", comTabela("123456789/pasta.vlm", comprimento_)},
         {"a file that is no table", comTabela("123456789/nota.vlm", comprimento_)},
         {"a file of another kind", comTabela("123456789/jov_estoque.vlm.bak", comprimento_)},
+        {"a table of tabelas_genericas that no save writes",
+         comTabela("tabelas_genericas/atividade_economica.vlm", comprimento_)},
         {"a table outside by ..", comTabela(nomeFora, comprimento_)},
         {"a table outside by its whole path", comTabela(CaminhoMotor(fora), comprimento_)},
         {"a link to a table outside", comTabela("123456789/elo.vlm", comprimento_)},
+        {"a link to the table itself", comTabela("123456789/jov_anexo.vlm", comprimento_),
+         [&] {
+             QFile::rename(Caminho("jov_anexo"), home.File("123456789/anexo.bak"));
+             QFile::link(Caminho("jov_estoque"), Caminho("jov_anexo"));
+         },
+         [&] {
+             QFile::remove(Caminho("jov_anexo"));
+             QFile::rename(home.File("123456789/anexo.bak"), Caminho("jov_anexo"));
+         }},
+        {"a hard link to a file outside", comTabela("123456789/jov_anexo.vlm", comprimento_),
+         [&] {
+             QFile::rename(Caminho("jov_anexo"), home.File("123456789/anexo.bak"));
+             link(fora, Caminho("jov_anexo"))();
+         },
+         [&] {
+             QFile::remove(Caminho("jov_anexo"));
+             QFile::rename(home.File("123456789/anexo.bak"), Caminho("jov_anexo"));
+         }},
+        {"the table beside its own hard link", diario_,
+         link(Caminho("jov_estoque"), home.File("123456789/copia")),
+         remove(home.File("123456789/copia"))},
+        {"a table through a folder link to a folder outside",
+         comTabela("987654321/jov_estoque.vlm", comprimento_)},
         {"a name through .", comTabela("123456789/./jov_estoque.vlm", comprimento_)},
         {"the table twice",
-         Cabecalho({{tabela, comprimento_}, {tabela, comprimento_}}) + Imagens()},
+         Cabecalho({{estoque, comprimento_}, {estoque, comprimento_}}) + Lotes()},
         {"a folder outside", comPasta("../" + QFileInfo(outra.path()).fileName().toStdString())},
         {"a folder that is no registration's", comPasta("tabelas_genericas")},
         {"a registration's folder holding records", comPasta("123456789")},
@@ -354,12 +405,22 @@ TEST_F(DiarioDoEstoque, AJournalThatSaysWhatNoSaveWritesIsSetAside) {
         {"a link to a folder outside, named with that folder's inode",
          comPasta("987654321", inode(outra.filePath("pasta")))},
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        ConfereRecusado(caso.diario, Desfaz(caso.diario));
-        EXPECT_EQ(LeBytes(fora), antes_);
-        EXPECT_TRUE(QFileInfo(home.File("123456789/jov_estoque.vlm")).isFile());
-        EXPECT_TRUE(QFileInfo(outra.filePath("pasta")).isDir());
+    const std::string genericas = LeBytes(home.File("tabelas_genericas/atividade_economica.vlm"));
+    for (const bool inversa : {false, true}) {
+        SCOPED_TRACE(inversa ? "last case first" : "first case first");
+        if (inversa) std::reverse(casos.begin(), casos.end());
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.nome);
+            caso.prepara();
+            ConfereRecusado(caso.diario, Desfaz(caso.diario));
+            caso.desfaz();
+            EXPECT_EQ(LeBytes(fora), antes_);
+            EXPECT_EQ(LeBytes(outra.filePath("pasta/jov_estoque.vlm")), antes_);
+            EXPECT_EQ(LeBytes(home.File("tabelas_genericas/atividade_economica.vlm")), genericas);
+            EXPECT_TRUE(QFileInfo(home.File("123456789/jov_estoque.vlm")).isFile());
+            EXPECT_TRUE(QFileInfo(Caminho("jov_anexo")).isFile());
+            EXPECT_TRUE(QFileInfo(outra.filePath("pasta")).isDir());
+        }
     }
 }
 

@@ -21,9 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace jov::test {
 
@@ -36,16 +38,19 @@ enum class FimDaExecucao {
 
 namespace detail {
 
-// A file of the file system: not a pipe, a socket, a terminal or the like, whose writes change
-// nothing that stays.
+// A regular file, wherever it lies (on a disk or in a folder in memory such as /dev/shm): not a
+// pipe, a socket, a terminal, a device, a file of the kernel's (/proc, /sys) or an anonymous
+// file in memory, whose writes change nothing that stays.
 inline bool ArquivoComum(pid_t filho, uint64_t fd) {
-    char alvo[512];
     const std::string link = "/proc/" + std::to_string(filho) + "/fd/" + std::to_string(fd);
+    char alvo[512];
     const ssize_t n = readlink(link.c_str(), alvo, sizeof alvo - 1);
     if (n <= 0) return false;
     const std::string caminho(alvo, size_t(n));
-    return caminho.front() == '/' && caminho.rfind("/dev/", 0) != 0 &&
-           caminho.rfind("/proc/", 0) != 0;
+    struct stat st {};
+    return caminho.front() == '/' && caminho.rfind("/proc/", 0) != 0 &&
+           caminho.rfind("/sys/", 0) != 0 && caminho.rfind("/memfd:", 0) != 0 &&
+           ::stat(link.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 inline bool MudaArquivos(pid_t filho, const __ptrace_syscall_info& info) {
@@ -97,10 +102,12 @@ inline int Espera(pid_t filho) {
     return status;
 }
 
-}  // namespace detail
-
-// Runs corpo in a traced child killed just before its n-th change (n from 1).
-inline FimDaExecucao ExecutaAteMudanca(int n, const std::function<bool()>& corpo) {
+// Runs corpo in a child that this process traces; at each stop of the child at the entry or the
+// exit of a system call, `mata` answers whether to kill it there (before the call is made, at an
+// entry; once it returned, at an exit).
+inline FimDaExecucao Rastreia(
+    const std::function<bool()>& corpo,
+    const std::function<bool(pid_t, const __ptrace_syscall_info&)>& mata) {
     std::fflush(nullptr);
     const pid_t filho = fork();
     if (filho == 0) {
@@ -114,15 +121,14 @@ inline FimDaExecucao ExecutaAteMudanca(int n, const std::function<bool()>& corpo
         }
         _exit(ok ? 0 : 1);
     }
-    int status = detail::Espera(filho);
+    int status = Espera(filho);
     if (!WIFSTOPPED(status)) return FimDaExecucao::SemRastreio;
     ptrace(PTRACE_SETOPTIONS, filho, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    int contadas = 0;
     int sinal = 0;
     while (true) {
         ptrace(PTRACE_SYSCALL, filho, nullptr, sinal);
         sinal = 0;
-        status = detail::Espera(filho);
+        status = Espera(filho);
         if (WIFEXITED(status))
             return WEXITSTATUS(status) == 0 ? FimDaExecucao::Concluida : FimDaExecucao::Falhou;
         if (!WIFSTOPPED(status)) return FimDaExecucao::Falhou;
@@ -132,14 +138,79 @@ inline FimDaExecucao ExecutaAteMudanca(int n, const std::function<bool()>& corpo
         }
         __ptrace_syscall_info info{};
         if (ptrace(PTRACE_GET_SYSCALL_INFO, filho, sizeof info, &info) <= 0) continue;
-        if (info.op == PTRACE_SYSCALL_INFO_ENTRY && detail::MudaArquivos(filho, info) &&
-            ++contadas == n) {
-            // Stopped at the call's entry: the call is never made.
+        if (mata(filho, info)) {
             kill(filho, SIGKILL);
-            detail::Espera(filho);
+            Espera(filho);
             return FimDaExecucao::Morta;
         }
     }
+}
+
+// The path a file descriptor of the child names.
+inline std::string CaminhoDoDescritor(pid_t filho, uint64_t fd) {
+    char alvo[512];
+    const std::string link = "/proc/" + std::to_string(filho) + "/fd/" + std::to_string(fd);
+    const ssize_t n = readlink(link.c_str(), alvo, sizeof alvo - 1);
+    return n > 0 ? std::string(alvo, size_t(n)) : std::string();
+}
+
+}  // namespace detail
+
+// Runs corpo in a traced child killed just before its n-th change (n from 1).
+inline FimDaExecucao ExecutaAteMudanca(int n, const std::function<bool()>& corpo) {
+    int contadas = 0;
+    return detail::Rastreia(corpo, [&](pid_t filho, const __ptrace_syscall_info& info) {
+        // Stopped at the call's entry: the call is never made.
+        return info.op == PTRACE_SYSCALL_INFO_ENTRY && detail::MudaArquivos(filho, info) &&
+               ++contadas == n;
+    });
+}
+
+// A run stopped right after a flush of one file: the flush returned, and nothing after it was
+// made. What a power cut in the middle of the next write finds on the disk, but for the sectors
+// of the last write that it leaves stale.
+struct ParadaAposDescarga {
+    FimDaExecucao fim = FimDaExecucao::Falhou;
+    // Each flush, the last one included: the file's length, and its first bytes, which tell one
+    // file of that name from the next one made under it (whose inode may be the same).
+    struct Descarga {
+        uint64_t tamanho = 0;
+        std::string comeco;
+    };
+    std::vector<Descarga> descargas;
+};
+
+// Runs corpo in a traced child killed right after its n-th flush (fsync, fdatasync; n from 1)
+// of a file whose name is `nome`.
+inline ParadaAposDescarga ExecutaAteDescarga(int n, const std::string& nome,
+                                             const std::function<bool()>& corpo) {
+    ParadaAposDescarga r;
+    int64_t descarregando = -1;  // the file's descriptor, between the flush's entry and exit
+    r.fim = detail::Rastreia(corpo, [&](pid_t filho, const __ptrace_syscall_info& info) {
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            descarregando = -1;
+            if (info.entry.nr != SYS_fsync && info.entry.nr != SYS_fdatasync) return false;
+            const std::string caminho = detail::CaminhoDoDescritor(filho, info.entry.args[0]);
+            if (caminho.size() > nome.size() && caminho.compare(caminho.size() - nome.size() - 1,
+                                                                std::string::npos, "/" + nome) == 0)
+                descarregando = int64_t(info.entry.args[0]);
+            return false;
+        }
+        if (info.op != PTRACE_SYSCALL_INFO_EXIT || descarregando < 0) return false;
+        struct stat st {};
+        const std::string link =
+            "/proc/" + std::to_string(filho) + "/fd/" + std::to_string(descarregando);
+        descarregando = -1;
+        if (info.exit.rval != 0 || ::stat(link.c_str(), &st) != 0) return false;
+        ParadaAposDescarga::Descarga d{uint64_t(st.st_size), std::string(64, '\0')};
+        const int fd = ::open(link.c_str(), O_RDONLY | O_CLOEXEC);
+        const ssize_t lidos = fd < 0 ? 0 : ::pread(fd, d.comeco.data(), d.comeco.size(), 0);
+        if (fd >= 0) ::close(fd);
+        d.comeco.resize(size_t(std::max<ssize_t>(lidos, 0)));
+        r.descargas.push_back(std::move(d));
+        return int(r.descargas.size()) == n;
+    });
+    return r;
 }
 
 // Whether this machine lets a test trace its child and see its calls: a child that makes one

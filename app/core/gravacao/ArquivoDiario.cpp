@@ -51,6 +51,13 @@ Descritor::Descritor(const QString& caminho, int flags, bool faltaPermitida) : c
         FalhaArquivo(caminho, errno, (flags & O_ACCMODE) == O_RDONLY);
 }
 
+Descritor Descritor::Assume(int fd, const QString& caminho) {
+    Descritor d;
+    d.fd_ = fd;
+    d.caminho_ = caminho;
+    return d;
+}
+
 Descritor::~Descritor() {
     Fecha();
 }
@@ -172,19 +179,6 @@ LeiauteTabela LeLeiaute(const Descritor& arquivo, uint64_t tamanhoArquivo) {
     const auto h = format::TableHeader::Decode(
         reinterpret_cast<const unsigned char*>(cabecalho.data()), cabecalho.size());
     return {h.Length(), static_cast<uint64_t>(h.RecordLength())};
-}
-
-QString PoeDiarioDeLado() {
-    const QString diario = CaminhoDiario();
-    const QString pasta = QFileInfo(diario).path();
-    QString destino;
-    for (int n = 1; destino.isEmpty() || QFileInfo::exists(destino); ++n)
-        destino = pasta + (n == 1 ? QStringLiteral("/gravacao-danificada.jnl")
-                                  : QStringLiteral("/gravacao-danificada-%1.jnl").arg(n));
-    if (rename(CaminhoMotor(diario).c_str(), CaminhoMotor(destino).c_str()) != 0)
-        FalhaArquivo(destino, errno);
-    SincronizaPasta(pasta);
-    return destino;
 }
 
 }  // namespace jov::gravacao

@@ -36,6 +36,8 @@ class Descritor {
     // Opens the file; throws FalhaArquivo, except for a missing file when faltaPermitida, which
     // leaves the object without a file.
     Descritor(const QString& caminho, int flags, bool faltaPermitida = false);
+    // Takes an open file descriptor, to close it at its end.
+    static Descritor Assume(int fd, const QString& caminho);
     ~Descritor();
     Descritor(Descritor&& outro) noexcept;
     Descritor& operator=(Descritor&& outro) noexcept;
@@ -43,6 +45,7 @@ class Descritor {
     Descritor& operator=(const Descritor&) = delete;
 
     bool Aberto() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
     const QString& Caminho() const { return caminho_; }
 
     uint64_t Tamanho() const;
@@ -87,9 +90,5 @@ struct LeiauteTabela {
     uint64_t tamanho = 0;
 };
 LeiauteTabela LeLeiaute(const Descritor& arquivo, uint64_t tamanhoArquivo);
-
-// Moves the journal aside under a name that says it is damaged and was not applied, one that
-// names no earlier journal set aside, and gives its path.
-QString PoeDiarioDeLado();
 
 }  // namespace jov::gravacao

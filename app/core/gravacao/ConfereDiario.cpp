@@ -12,6 +12,7 @@
 #include <set>
 
 #include "PastaNova.h"
+#include "TabelasDoDiario.h"
 #include "VelmorError.h"
 #include "core/platform/AppFolder.h"
 #include "core/tables/CaminhoMotor.h"
@@ -34,44 +35,13 @@ bool NomeRelativo(std::string_view nome) {
     }
 }
 
-bool NomeDeTabela(std::string_view nome) {
-    constexpr std::string_view kExtensao = ".vlm";
-    if (nome.size() <= kExtensao.size()) return false;
-    const std::string_view fim = nome.substr(nome.size() - kExtensao.size());
-    return std::equal(fim.begin(), fim.end(), kExtensao.begin(),
-                      [](char a, char b) { return (a | 0x20) == b; });
-}
-
-// The application folder with its links followed, ending with a slash.
+// The application folder with its links followed: the folder the program was started on,
+// wherever it lies. Below it, nothing is followed.
 std::string Raiz() {
     const std::string raiz = CaminhoMotor(AppFolder::Root());
     char real[PATH_MAX];
     if (!realpath(raiz.c_str(), real)) FalhaArquivo(NomeDoDisco(raiz), errno, true);
-    std::string r(real);
-    if (r.back() != '/') r += '/';
-    return r;
-}
-
-struct Lugar {
-    enum class Estado { Dentro, Ausente, Fora } estado;
-    std::string caminho;  // Dentro: with its links followed
-};
-
-// Where a name of the journal leads, its links followed: inside the application folder, to
-// nothing, or anywhere else.
-Lugar Resolve(const std::string& raiz, std::string_view nome) {
-    using Estado = Lugar::Estado;
-    if (!NomeRelativo(nome)) return {Estado::Fora, {}};
-    const std::string caminho = raiz + std::string(nome);
-    char real[PATH_MAX];
-    if (!realpath(caminho.c_str(), real)) {
-        if (errno == ENOENT) return {Estado::Ausente, {}};
-        if (errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG) return {Estado::Fora, {}};
-        FalhaArquivo(NomeDoDisco(caminho), errno, true);
-    }
-    const std::string r(real);
-    if (r.size() <= raiz.size() || r.compare(0, raiz.size(), raiz) != 0) return {Estado::Fora, {}};
-    return {Estado::Dentro, r};
+    return real;
 }
 
 // Whether a place in a table file is where one of its records starts.
@@ -88,59 +58,68 @@ bool NomeDePastaDeInscricao(std::string_view nome) {
 // The table's layout and length checked; false when the journal's word on it is refused.
 bool ConfereTabela(const std::string& raiz, const TabelaDiario& t, PlanoDesfazer::Tabela& tabela,
                    LeiauteTabela& leiaute, std::set<std::pair<dev_t, ino_t>>& vistas) {
-    if (!NomeDeTabela(t.caminho)) return false;
-    const Lugar lugar = Resolve(raiz, t.caminho);
-    if (lugar.estado == Lugar::Estado::Fora) return false;
-    if (lugar.estado == Lugar::Estado::Ausente) return true;  // nothing left to undo
-    struct stat st {};
-    if (lstat(lugar.caminho.c_str(), &st) != 0)
-        FalhaArquivo(NomeDoDisco(lugar.caminho), errno, true);
-    if (!S_ISREG(st.st_mode)) return false;
-    tabela.arquivo = Descritor(NomeDoDisco(lugar.caminho), O_RDWR | O_NOFOLLOW);
-    if (!vistas.insert(tabela.arquivo.Identidade()).second) return false;
-    const uint64_t tamanho = tabela.arquivo.Tamanho();
+    if (!NomeRelativo(t.caminho) || !TabelaDeGravacao(t.caminho)) return false;
+    const ArquivoAlcancado a = AbreSemAtalhos(raiz, t.caminho, O_RDONLY);
+    if (a.estado == ArquivoAlcancado::Estado::Recusado) return false;
+    if (a.estado == ArquivoAlcancado::Estado::Ausente) return true;  // nothing left to undo
+    tabela.existe = true;
+    tabela.identidade = a.arquivo.Identidade();
+    if (!vistas.insert(tabela.identidade).second) return false;
+    const uint64_t tamanho = a.arquivo.Tamanho();
     try {
-        leiaute = LeLeiaute(tabela.arquivo, tamanho);
+        leiaute = LeLeiaute(a.arquivo, tamanho);
     } catch (const velmor::VelmorError&) {
         return false;  // no table file
     }
     // The save only appends to a table: what it found there is there still.
-    return InicioDeRegistro(t.comprimento, leiaute) && t.comprimento <= tamanho;
+    if (!InicioDeRegistro(t.comprimento, leiaute) || t.comprimento > tamanho) return false;
+    tabela.altera = tamanho > t.comprimento;
+    return true;
 }
 
 }  // namespace
 
 std::optional<PlanoDesfazer> ConfereDiario(const ConteudoDiario& conteudo) {
-    const std::string raiz = Raiz();
     PlanoDesfazer plano;
+    plano.raiz = Raiz();
     std::vector<LeiauteTabela> leiautes;
     std::set<std::pair<dev_t, ino_t>> vistas;
     for (const TabelaDiario& t : conteudo.tabelas) {
-        PlanoDesfazer::Tabela tabela{{}, t.comprimento};
+        PlanoDesfazer::Tabela tabela{false, false, {}, t.comprimento};
         LeiauteTabela leiaute;
-        if (!ConfereTabela(raiz, t, tabela, leiaute, vistas)) return std::nullopt;
-        plano.tabelas.push_back(std::move(tabela));
+        if (!ConfereTabela(plano.raiz, t, tabela, leiaute, vistas)) return std::nullopt;
+        plano.tabelas.push_back(tabela);
         leiautes.push_back(leiaute);
     }
     // A record kept is one that was there when the save began.
     for (const ImagemAnterior& imagem : conteudo.imagens) {
-        const PlanoDesfazer::Tabela& tabela = plano.tabelas.at(imagem.tabela);
-        if (!tabela.arquivo.Aberto()) continue;
+        PlanoDesfazer::Tabela& tabela = plano.tabelas.at(imagem.tabela);
+        if (!tabela.existe) continue;
         const LeiauteTabela& l = leiautes[imagem.tabela];
         if (imagem.bytes.size() != l.tamanho || !InicioDeRegistro(imagem.posicao, l) ||
             imagem.posicao > tabela.comprimento || tabela.comprimento - imagem.posicao < l.tamanho)
+            return std::nullopt;
+        tabela.altera = true;
+    }
+    // A table the undo writes must take the writes before the first of them is made: the undo
+    // stops at nothing half done for a file it could have tried first.
+    for (size_t i = 0; i < plano.tabelas.size(); ++i) {
+        const PlanoDesfazer::Tabela& tabela = plano.tabelas[i];
+        if (!tabela.altera) continue;
+        const ArquivoAlcancado a = AbreSemAtalhos(plano.raiz, conteudo.tabelas[i].caminho, O_RDWR);
+        if (a.estado != ArquivoAlcancado::Estado::Aberto ||
+            a.arquivo.Identidade() != tabela.identidade)
             return std::nullopt;
     }
     // A registration's folder may be put in place, removed with a part of the save undone, and
     // put in place again by a later part: each time it is another folder, with another inode.
     std::map<std::string, std::set<uint64_t>> inodes;
-    for (const PastaColocada& pasta : conteudo.pastas)
-        if (pasta.inode) inodes[pasta.caminho].insert(*pasta.inode);
+    for (const PastaColocada& pasta : conteudo.pastas) inodes[pasta.caminho].insert(pasta.inode);
     std::set<std::string> pastasVistas;
     for (const PastaColocada& pasta : conteudo.pastas) {
         if (!NomeDePastaDeInscricao(pasta.caminho)) return std::nullopt;
         if (!pastasVistas.insert(pasta.caminho).second) continue;
-        const std::string caminho = raiz + pasta.caminho;
+        const std::string caminho = plano.raiz + "/" + pasta.caminho;
         struct stat st {};
         if (lstat(caminho.c_str(), &st) != 0) {
             if (errno == ENOENT) continue;  // the crash came before it was put in place

@@ -12,10 +12,14 @@
 // The journal is checked whole before any of it is applied (FormatoDiario, ConfereDiario). One
 // that holds what no crash leaves is damaged: applying it could change records the save never
 // touched, or files that are no tables of the program, so it is moved aside and nothing is
-// undone.
+// undone. So is anything under the journal's name that is not a regular file of a size a save
+// can write.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
+
+#include "ArquivoDoInicio.h"
 
 namespace jov {
 
@@ -24,14 +28,23 @@ struct ResultadoDesfazer {
         Nenhuma,   // no journal, or one cut short before the save touched any table (removed)
         Desfeita,  // the save was undone whole
         Recusada,  // the journal was damaged: moved aside, nothing undone
+        NaoLida,   // no regular file of a journal's size had its name: moved aside, not read
     };
     Fim fim = Fim::Nenhuma;
     // Recusada: the tables and folders the journal named, as it names them (below the
-    // application folder), when it could tell; and where it was moved.
+    // application folder), when it could tell. Recusada and NaoLida: where it was moved.
     std::vector<QString> tabelas;
     std::vector<QString> pastas;
     QString guardadoEm;
+    // NaoLida: what it was, and its size when too large.
+    gravacao::ArquivoRecusado recusa = gravacao::ArquivoRecusado::Especial;
+    uint64_t tamanho = 0;
 };
+
+// Far more than the journal of the largest save: an import's batch of 64 declarations keeps at
+// most every record they held, some tens of megabytes even for declarations with a row for every
+// municipality.
+inline constexpr uint64_t kMaiorDiario = uint64_t{1} << 30;
 
 // Throws FalhaArquivo when a file cannot be read or a table cannot be set right; the journal
 // then stays for the next start.

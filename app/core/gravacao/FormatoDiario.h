@@ -1,30 +1,38 @@
 #pragma once
 // The journal of a save that writes several records, byte by byte. The header lists the tables
 // the save may change, each with the length of its whole records when the save began; each
-// entry after it holds either the bytes of one record as they were before the save changed them
-// in place (a field rewritten, the deleted flag set), or the name of a folder the save put in
-// place. Undoing the save writes the records back, cuts each table to its length and removes
-// the folders: what was appended or made goes, what was changed returns.
+// batch after it holds what one flush of the journal wrote: the bytes of records as they were
+// before the save changed them in place (a field rewritten, the deleted flag set), and the names
+// of folders the save put in place. Undoing the save writes the records back, cuts each table to
+// its length and removes the folders: what was appended or made goes, what was changed returns.
 //
-//     journal := header header entry*
-//     header  := "JOVDIAR2" identity(8) count(4) { nameSize(4) name length(8) }*count sum(8)
-//     entry   := "IMAG" table(4) position(8) size(4) bytes sum(8)
-//              | "PAST" nameSize(4) name sum(8)
+//     journal := header batch*
+//     header  := prelude prelude tables tables
+//     prelude := "JOVDIAR3" identity(8) tablesSize(8) sum(8)
+//     tables  := count(4) { nameSize(4) name length(8) }*count sum(8)    (tablesSize bytes)
+//     batch   := "LOTE" number(4) entries(4) bodySize(8) headSum(8) body sum(8)
+//     body    := entry*entries                                           (bodySize bytes)
+//     entry   := "IMAG" table(4) position(8) size(4) bytes
+//              | "PSTI" nameSize(4) name inode(8)
 //
-// All integers are little-endian; each sum is FNV-1a. The header's sum covers its own bytes;
-// an entry's covers the journal's identity (a number drawn for each journal) and its own bytes,
-// so that the bytes of an older journal that the disk may still hold past the end of this one
-// never read as its entries.
+// All integers are little-endian; each sum is FNV-1a. The prelude's sum covers its own bytes;
+// every other sum starts from the journal's identity (a number drawn for each journal), so that
+// the bytes of an older journal that the disk may still hold past the end of this one never read
+// as its parts. A batch's head sum covers its first 20 bytes, its sum everything before it from
+// "LOTE" on; batches are numbered from 1.
 //
 // What a crash can leave, and so what a reader must take as the save stopping rather than as
-// damage: the journal is written by one write and one flush for the header and for each entry,
-// in order, so a crash leaves the parts written before it whole and at most the last one torn:
-// cut short, or with stale bytes in its sectors. The header is written twice in its one write:
-// a header torn by a crash leaves nothing after it (no entry is written before its flush), while
-// a copy damaged afterwards leaves the other copy whole, and the entries after both.
+// damage. The header is written and flushed first, in one write, then each batch in one write
+// and one flush, in order; nothing is written after a batch until its flush returns. A killed
+// process leaves every write whole; a power cut may leave any sector of the last write not yet
+// flushed stale (old bytes or zeros), in any order, and the file's length anywhere within it. So
+// the parts flushed before the last one are whole, and the last one may be torn anywhere, none of
+// its records yet changed. The header is written twice in its one write: a torn header has
+// nothing after it, while a copy damaged afterwards leaves the other copy whole, and the batches
+// after both. The prelude has a fixed size, so that the second copy of the tables is found
+// without a search.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +40,12 @@
 namespace jov::gravacao {
 
 // The first bytes of every journal; a later layout gets another.
-constexpr std::string_view kAssinaturaDiario = "JOVDIAR2";
-// The first bytes of each kind of entry: an entry is found by them where the one before it is
-// damaged.
+constexpr std::string_view kAssinaturaDiario = "JOVDIAR3";
+// The first bytes of each batch: a batch is found by them where the one before it is damaged.
+constexpr std::string_view kMarcaLote = "LOTE";
+// The first bytes of each kind of entry.
 constexpr std::string_view kMarcaImagem = "IMAG";
-constexpr std::string_view kMarcaPasta = "PAST";
-constexpr std::string_view kMarcaPastaComInode = "PSTI";
+constexpr std::string_view kMarcaPasta = "PSTI";
 
 struct TabelaDiario {
     std::string caminho;       // below the application folder, in the file system's encoding
@@ -53,8 +61,8 @@ struct ImagemAnterior {
 // A folder the save put in place. The inode tells the folder the save made from one of the same
 // name that was there before: only the save's own may hold records when it is removed.
 struct PastaColocada {
-    std::string caminho;            // below the application folder
-    std::optional<uint64_t> inode;  // none in an entry of an earlier build
+    std::string caminho;  // below the application folder
+    uint64_t inode = 0;
     bool operator==(const PastaColocada&) const = default;
 };
 
@@ -67,27 +75,41 @@ struct ConteudoDiario {
 
 // Both copies of the header.
 std::string CodificaCabecalho(uint64_t identidade, const std::vector<TabelaDiario>& tabelas);
-std::string CodificaImagem(uint64_t identidade, const ImagemAnterior& imagem);
-// A folder without an inode is written as earlier builds wrote it.
-std::string CodificaPasta(uint64_t identidade, const PastaColocada& pasta);
+
+// The entries of one flush of the journal, gathered and then written as one batch.
+class LoteDiario {
+  public:
+    void Acrescenta(const ImagemAnterior& imagem);
+    void Acrescenta(const PastaColocada& pasta);
+    bool Vazio() const { return entradas_ == 0; }
+    // The batch's bytes, numbered: the first batch of a journal is 1, each next one more.
+    std::string Codifica(uint64_t identidade, uint32_t numero) const;
+
+  private:
+    std::string corpo_;
+    uint32_t entradas_ = 0;
+};
 
 struct LeituraDiario {
     enum class Estado {
         Cortado,     // the header never reached the disk whole: no table was touched under it
-        Inteiro,     // the header and the entries up to where the save stopped
+        Inteiro,     // the header and the batches up to where the save stopped
         Danificado,  // damage a crash cannot leave: not to be applied, not even in part
     };
     Estado estado = Estado::Cortado;
     // Inteiro: what to undo. Danificado: the header when a copy of it is whole (the tables the
-    // save touched), and the entries read before the damage.
+    // save touched), and the batches read before the damage.
     ConteudoDiario conteudo;
 };
 
-// What a journal's bytes hold. Cortado when neither copy of the header is whole. Inteiro with
-// the entries up to the first part that is not whole, when nothing whole follows it (where the
-// save stopped). Danificado when a copy of the header is not whole and anything follows the
-// header; when a part that is not whole is followed by a whole entry; when a whole entry names
-// a table the header lacks.
+// What a journal's bytes hold, read in time linear in their size. Cortado when neither copy of
+// the prelude is whole (but for a journal of an earlier layout, Danificado: not this build's to
+// undo), or no copy of the tables is whole and nothing follows. Inteiro with the
+// batches up to the first that is not whole, when no whole batch follows it (the last flush,
+// torn). Danificado when the two copies of the prelude or of the tables differ, or a copy is not
+// whole and anything follows the header; when a batch that is not whole is followed by a whole
+// one; when a whole batch is out of its turn, does not hold the entries it counts, or names a
+// table the header lacks.
 LeituraDiario LeDiario(std::string_view bytes);
 
 }  // namespace jov::gravacao

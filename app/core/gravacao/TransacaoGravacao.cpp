@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "PastaNova.h"
+#include "TabelasDoDiario.h"
 #include "TableFormat.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/FalhaArquivo.h"
@@ -38,7 +39,16 @@ std::string CaminhoNoDiario(const QString& caminho) {
     return CaminhoMotor(relativo);
 }
 
-// Tells this journal's entries from the bytes an older one may have left on the disk.
+// A table as the journal names it. The start-up refuses a journal naming a table no save writes:
+// a save that would write another must be told of it there first.
+std::string TabelaNoDiario(const QString& caminho) {
+    std::string nome = CaminhoNoDiario(caminho);
+    if (!gravacao::TabelaDeGravacao(nome))
+        throw std::logic_error("a table the start-up would not undo: " + nome);
+    return nome;
+}
+
+// Tells this journal's batches from the bytes an older one may have left on the disk.
 uint64_t NovaIdentidade() {
     std::random_device fonte;
     return (uint64_t(fonte()) << 32) ^ fonte();
@@ -82,7 +92,7 @@ TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas)
     std::vector<gravacao::TabelaDiario> diario;
     for (const TabelaGravada& t : tabelas)
         if (AcrescentaTabela(t))
-            diario.push_back({CaminhoNoDiario(t.caminho), tabelas_.back().Comprimento()});
+            diario.push_back({TabelaNoDiario(t.caminho), tabelas_.back().Comprimento()});
     const QString caminho = gravacao::CaminhoDiario();
     try {
         diario_ = Descritor(caminho, O_WRONLY | O_CREAT | O_EXCL);
@@ -91,8 +101,10 @@ TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas)
         throw;
     }
     try {
-        diario_.Escreve(gravacao::CodificaCabecalho(identidade_, diario));
+        const std::string cabecalho = gravacao::CodificaCabecalho(identidade_, diario);
+        diario_.Escreve(cabecalho);
         diario_.Sincroniza();
+        fimDiario_ = cabecalho.size();
         gravacao::SincronizaPasta(QFileInfo(caminho).path());
     } catch (...) {
         // Nothing was written under it yet: a journal half made is only in the way.
@@ -127,30 +139,44 @@ void TransacaoGravacao::Guarda(velmor::Velmor& tabela, const std::vector<int32_t
     Guarda({{tabela, registros}});
 }
 
+void TransacaoGravacao::Descarrega(const gravacao::LoteDiario& lote) {
+    // Written where the last whole batch ends: the bytes of a batch whose write failed are
+    // written over, so that no whole batch ever follows one that is not.
+    const std::string bytes = lote.Codifica(identidade_, lotes_ + 1);
+    diario_.EscreveEm(fimDiario_, bytes);
+    diario_.Sincroniza();
+    fimDiario_ += bytes.size();
+    ++lotes_;
+}
+
 void TransacaoGravacao::Guarda(const std::vector<Guardados>& grupos) {
-    std::string entradas;
+    gravacao::LoteDiario lote;
     std::vector<gravacao::ImagemAnterior> novas;
-    std::vector<Tabela*> guardaram;
+    // The records of this call, by table: they count as kept once the journal holds them.
+    std::map<Tabela*, std::set<int64_t>> guardando;
     for (const Guardados& g : grupos) {
         Tabela& t = DaTabela(g.tabela);
         const auto indice = static_cast<uint32_t>(&t - tabelas_.data());
         std::optional<Descritor> arquivo;
         for (const int32_t r : g.numeros) {
-            if (r < 0 || uint64_t(r) >= t.registros || t.guardados.count(r)) continue;
+            if (r < 0 || uint64_t(r) >= t.registros || t.guardados.count(r) ||
+                !guardando[&t].insert(r).second)
+                continue;
             gravacao::ImagemAnterior imagem{indice, t.inicio + uint64_t(r) * t.tamanho,
                                             std::string(t.tamanho, '\0')};
             if (!arquivo) arquivo.emplace(t.caminho, O_RDONLY);
             arquivo->LeEm(imagem.posicao, imagem.bytes);
-            entradas += gravacao::CodificaImagem(identidade_, imagem);
+            lote.Acrescenta(imagem);
             novas.push_back(std::move(imagem));
-            t.guardados.insert(r);
         }
-        if (arquivo) guardaram.push_back(&t);
     }
     if (novas.empty()) return;
-    diario_.Escreve(entradas);
-    diario_.Sincroniza();
-    for (Tabela* t : guardaram) t->guardou = true;
+    Descarrega(lote);
+    for (auto& [t, registros] : guardando) {
+        if (registros.empty()) continue;
+        t->guardados.insert(registros.begin(), registros.end());
+        t->guardou = true;
+    }
     for (auto& imagem : novas) imagens_.push_back(std::move(imagem));
 }
 
@@ -174,13 +200,12 @@ void TransacaoGravacao::DesfazAte(const Marca& ponto) {
     Restaura(ponto.registros, ponto.imagens);
 }
 
-void TransacaoGravacao::AnunciaPasta(const gravacao::PastaNova& pasta) {
+void TransacaoGravacao::AnunciaPasta(const gravacao::PastaNova& pasta, gravacao::LoteDiario& lote) {
     const QString destino = BasVelmor::PastaInscricao(pasta.Inscricao());
     struct stat st {};
     if (stat(CaminhoMotor(pasta.Caminho()).c_str(), &st) != 0)
         gravacao::FalhaArquivo(pasta.Caminho(), errno, true);
-    diario_.Escreve(gravacao::CodificaPasta(
-        identidade_, {CaminhoNoDiario(destino), static_cast<uint64_t>(st.st_ino)}));
+    lote.Acrescenta(gravacao::PastaColocada{CaminhoNoDiario(destino), uint64_t(st.st_ino)});
 }
 
 void TransacaoGravacao::PoePasta(gravacao::PastaNova& pasta) {
@@ -215,8 +240,9 @@ void TransacaoGravacao::PreparaPastas(const std::vector<QString>& inscricoes) {
     }
     if (novas.empty()) return;
     try {
-        for (const gravacao::PastaNova* pasta : novas) AnunciaPasta(*pasta);
-        diario_.Sincroniza();
+        gravacao::LoteDiario lote;
+        for (const gravacao::PastaNova* pasta : novas) AnunciaPasta(*pasta, lote);
+        Descarrega(lote);
     } catch (...) {
         // None may be put in place unless the journal surely knows of it.
         preparadas_.clear();
@@ -231,8 +257,9 @@ bool TransacaoGravacao::ColocaPastaQueFalta(const QString& inscricao) {
         // Not built by PreparaPastas, or built and removed since with a failed part of the
         // save: built now, under another inode, and told to the journal before it is placed.
         auto pasta = std::make_unique<gravacao::PastaNova>(inscricao);
-        AnunciaPasta(*pasta);
-        diario_.Sincroniza();
+        gravacao::LoteDiario lote;
+        AnunciaPasta(*pasta, lote);
+        Descarrega(lote);
         preparada = preparadas_.emplace(inscricao, std::move(pasta)).first;
     }
     const std::unique_ptr<gravacao::PastaNova> pasta = std::move(preparada->second);
@@ -288,22 +315,30 @@ void TransacaoGravacao::Confirma() {
 
 void TransacaoGravacao::Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros,
                                  size_t desde) {
-    std::map<uint32_t, Descritor> abertas;
-    const auto abre = [&](uint32_t i) -> const Descritor& {
-        auto it = abertas.find(i);
-        if (it == abertas.end())
-            it = abertas.emplace(i, Descritor(tabelas_[i].caminho, O_RDWR)).first;
-        return it->second;
+    // One table open at a time: a save may list more tables than a process may hold open.
+    struct PorTabela {
+        std::vector<size_t> imagens;    // latest first
+        std::optional<uint64_t> antes;  // its records at the point
     };
+    std::map<uint32_t, PorTabela> porTabela;
+    // Latest first, so that a record kept twice ends as it was first.
     for (size_t k = imagens_.size(); k-- > desde;)
-        abre(imagens_[k].tabela).EscreveEm(imagens_[k].posicao, imagens_[k].bytes);
+        porTabela[imagens_[k].tabela].imagens.push_back(k);
+    for (const auto& [i, antes] : registros) porTabela[i].antes = antes;
     const char flag = static_cast<char>(velmor::format::kFlagged);
-    for (const auto& [i, antes] : registros) {
+    for (const auto& [i, desfazer] : porTabela) {
         const Tabela& t = tabelas_[i];
+        std::optional<Descritor> arquivo;
+        const auto escreve = [&](uint64_t posicao, std::string_view bytes) {
+            if (!arquivo) arquivo.emplace(t.caminho, O_RDWR);
+            arquivo->EscreveEm(posicao, bytes);
+        };
+        for (const size_t k : desfazer.imagens) escreve(imagens_[k].posicao, imagens_[k].bytes);
+        if (!desfazer.antes) continue;
         const uint64_t agora = Registros(t);
-        for (uint64_t r = antes; r < agora; ++r) {
+        for (uint64_t r = *desfazer.antes; r < agora; ++r) {
             BasSelfCheck::MarcaCompact(t.contador);
-            abre(i).EscreveEm(t.inicio + r * t.tamanho, std::string_view(&flag, 1));
+            escreve(t.inicio + r * t.tamanho, std::string_view(&flag, 1));
         }
     }
 }

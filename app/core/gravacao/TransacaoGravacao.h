@@ -123,8 +123,10 @@ class TransacaoGravacao {
     // Reads the table's layout and length and adds it to the save; false when it does not
     // exist.
     bool AcrescentaTabela(const TabelaGravada& t);
-    // Writes the folder's entry to the journal, not yet flushed.
-    void AnunciaPasta(const gravacao::PastaNova& pasta);
+    // Adds the folder's entry to a batch of the journal.
+    void AnunciaPasta(const gravacao::PastaNova& pasta, gravacao::LoteDiario& lote);
+    // Writes the batch to the journal and flushes it.
+    void Descarrega(const gravacao::LoteDiario& lote);
     // Renames the folder into place, after its entry was flushed, and adds its tables.
     void PoePasta(gravacao::PastaNova& pasta);
     static uint64_t TamanhoArquivo(const Tabela& t);
@@ -142,6 +144,8 @@ class TransacaoGravacao {
     bool Encerra();
 
     uint64_t identidade_ = 0;  // of this save's journal
+    uint32_t lotes_ = 0;       // batches written whole to the journal
+    uint64_t fimDiario_ = 0;   // where the last of them ends
     std::vector<Tabela> tabelas_;
     std::map<QString, uint32_t> porCaminho_;  // the tables by the path the caller named
     std::vector<gravacao::ImagemAnterior> imagens_;

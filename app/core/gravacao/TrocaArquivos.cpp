@@ -12,6 +12,7 @@
 #include <set>
 
 #include "ArquivoDiario.h"
+#include "ArquivoDoInicio.h"
 #include "FormatoTroca.h"
 #include "VelmorError.h"
 #include "core/platform/AppFolder.h"
@@ -36,7 +37,8 @@ bool Existe(const QString& caminho) {
 }
 
 void Renomeia(const QString& de, const QString& para) {
-    if (::rename(CaminhoMotor(de).c_str(), CaminhoMotor(para).c_str()) != 0) Falha(para);
+    if (::rename(CaminhoMotor(de).c_str(), CaminhoMotor(para).c_str()) != 0)
+        FalhaArquivo(para, errno);
 }
 
 QString Absoluto(const QString& relativo) {
@@ -166,21 +168,21 @@ void RemoveRegistro() {
     SincronizaPasta(AppFolder::Root());
 }
 
-// The plan a record holds; nothing when it cannot be used. Throws when it cannot be read.
-std::optional<PlanoTroca> LeRegistro() {
-    const Descritor registro(CaminhoRegistroTroca(), O_RDONLY);
-    const uint64_t tamanho = registro.Tamanho();
-    if (tamanho > kMaiorRegistro) return std::nullopt;
-    std::string bytes(tamanho, '\0');
-    registro.LeEm(0, bytes);
-    std::optional<PlanoTroca> plano = LePlano(QByteArray::fromStdString(bytes));
-    if (plano && !PlanoDentroDaPasta(*plano)) return std::nullopt;
-    return plano;
-}
+const QString kNomeRegistro = QStringLiteral("restauracao");
 
-void PoeDeLado() {
-    Renomeia(CaminhoRegistroTroca(), CaminhoTrocaPostaDeLado());
-    SincronizaPasta(AppFolder::Root());
+// The record as found, and the plan it holds when that can be used. Throws when a regular file
+// cannot be read.
+struct Registro {
+    LeituraInicio leitura;
+    std::optional<PlanoTroca> plano;
+};
+
+Registro LeRegistro() {
+    Registro r{LeArquivoDoInicio(CaminhoRegistroTroca(), kMaiorRegistro), std::nullopt};
+    if (r.leitura.estado != LeituraInicio::Estado::Lido) return r;
+    r.plano = LePlano(QByteArray::fromStdString(r.leitura.bytes));
+    if (r.plano && !PlanoDentroDaPasta(*r.plano)) r.plano.reset();
+    return r;
 }
 
 QString Relativo(const QString& caminho) {
@@ -192,10 +194,6 @@ QString Relativo(const QString& caminho) {
 // The program alone makes these files, always with this spelling.
 QString CaminhoRegistroTroca() {
     return Absoluto(QStringLiteral("restauracao.jnl"));
-}
-
-QString CaminhoTrocaPostaDeLado() {
-    return Absoluto(QStringLiteral("restauracao-nao-resolvida.jnl"));
 }
 
 QString CaminhoAntigo(const QString& destino) {
@@ -218,7 +216,7 @@ void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas) {
         if (!Existe(t.destino))
             Renomeia(antigo, t.destino);
         else if (::unlink(CaminhoMotor(antigo).c_str()) != 0)
-            Falha(t.destino);
+            FalhaArquivo(antigo, errno);
     }
     for (size_t i = 0; i < trocas.size(); ++i) {
         const Troca& t = trocas[i];
@@ -245,9 +243,15 @@ void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas) {
     RemoveRegistro();
 }
 
-DesfechoTroca ResolveTrocaPendente() {
-    if (!Existe(CaminhoRegistroTroca())) return DesfechoTroca::Nenhuma;
-    const std::optional<PlanoTroca> plano = LeRegistro();
+ResultadoTroca ResolveTrocaPendente() {
+    const Registro registro = LeRegistro();
+    if (registro.leitura.estado == LeituraInicio::Estado::Ausente) return {};
+    if (registro.leitura.estado == LeituraInicio::Estado::Recusado)
+        return {
+            DesfechoTroca::NaoLida,
+            PoeDeLado(CaminhoRegistroTroca(), NomeDeLado(kNomeRegistro, registro.leitura.recusa)),
+            registro.leitura.recusa, registro.leitura.tamanho};
+    const std::optional<PlanoTroca>& plano = registro.plano;
     DesfechoTroca desfecho = DesfechoTroca::PostaDeLado;
     if (plano && Concluivel(*plano)) {
         try {
@@ -263,20 +267,19 @@ DesfechoTroca ResolveTrocaPendente() {
         Desfaz(*plano);
         desfecho = DesfechoTroca::Desfeita;
     } else {
-        PoeDeLado();
-        return desfecho;
+        return {desfecho, PoeDeLado(CaminhoRegistroTroca(),
+                                    kNomeRegistro + QStringLiteral("-nao-resolvida"))};
     }
     RemoveRegistro();
     // Only copies are left in it; should it not go, the next start's cleaning takes it.
     QDir(Absoluto(plano->trabalho)).removeRecursively();
-    return desfecho;
+    return {desfecho, {}};
 }
 
 QString PastaDaTrocaPendente() {
-    if (!Existe(CaminhoRegistroTroca())) return {};
     try {
-        const std::optional<PlanoTroca> plano = LeRegistro();
-        return plano ? Absoluto(plano->trabalho) : QString();
+        const Registro registro = LeRegistro();
+        return registro.plano ? Absoluto(registro.plano->trabalho) : QString();
     } catch (...) {
         // Unreadable now: the start-up's own reading of it reports why.
         return {};

@@ -10,7 +10,10 @@
 // runs with no declaration open, and its files are whole tables, not records.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
+
+#include "ArquivoDoInicio.h"
 
 namespace jov::gravacao {
 
@@ -24,8 +27,6 @@ struct Troca {
 
 // The record in the application folder, under a name no other file of the program has.
 QString CaminhoRegistroTroca();
-// Where the start-up sets aside a record it cannot use, for whoever looks into it.
-QString CaminhoTrocaPostaDeLado();
 
 // The copy a live file is kept under while it is replaced: its name without extension, ".old".
 QString CaminhoAntigo(const QString& destino);
@@ -38,8 +39,8 @@ QString CaminhoAntigo(const QString& destino);
 // Throws VelmorError 75 naming the file, with nothing live changed, when a new file is missing,
 // a new folder's place is taken, a name lies outside the application folder, or the record of an
 // earlier swap is still there. When a rename fails part-way, every live file gets its old
-// version back before the error is thrown; should that fail too, the record stays for the
-// start-up.
+// version back before the rename's FalhaArquivo is thrown; should that fail too, the record
+// stays for the start-up.
 void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas);
 
 enum class DesfechoTroca {
@@ -49,12 +50,20 @@ enum class DesfechoTroca {
                   // back
     PostaDeLado,  // the record was damaged, named a file outside the application folder, or
                   // neither could be done: it was set aside and the files left as they were
+    NaoLida,      // no regular file of a record's size had its name: set aside, not read
+};
+
+struct ResultadoTroca {
+    DesfechoTroca desfecho = DesfechoTroca::Nenhuma;
+    QString guardadoEm;  // PostaDeLado, NaoLida: where the record was set aside
+    ArquivoRecusado recusa = ArquivoRecusado::Especial;  // NaoLida: what it was
+    uint64_t tamanho = 0;                                // NaoLida: its size when too large
 };
 
 // The start-up's step, before anything reads the tables: resolves the swap a crash cut short and
-// removes its record and working folder. Throws the failure of a rename or of the record's
-// reading; the record then stays for the next start.
-DesfechoTroca ResolveTrocaPendente();
+// removes its record and working folder. Throws the failure (FalhaArquivo) of a rename or of the
+// record's reading; the record then stays for the next start.
+ResultadoTroca ResolveTrocaPendente();
 
 // The working folder a usable record still needs, or empty: the start-up's removal of what a
 // crash left must keep it.

@@ -8,26 +8,29 @@
 namespace jov {
 namespace {
 
-QString TextoDe(const QString& caminho, int erro, FalhaArquivo::Operacao operacao) {
+QString TextoDe(const QString& nome, int erro, FalhaArquivo::Operacao operacao) {
     const QString verbo = operacao == FalhaArquivo::Operacao::Gravacao ? QStringLiteral("gravar")
                                                                        : QStringLiteral("ler");
     const QString motivo = MotivoDoErro(erro);
-    return QStringLiteral("Não foi possível %1 o arquivo %2")
-               .arg(verbo, QFileInfo(caminho).fileName()) +
+    return QStringLiteral("Não foi possível %1 o arquivo %2").arg(verbo, nome) +
            (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo) + QLatin1Char('.');
 }
 
 }  // namespace
 
 FalhaArquivo::FalhaArquivo(const QString& caminho, int erro, Operacao operacao)
-    : std::runtime_error(TextoDe(caminho, erro, operacao).toStdString()),
+    : std::runtime_error(TextoDe(QFileInfo(caminho).fileName(), erro, operacao).toStdString()),
       caminho_(caminho),
       erro_(erro),
       operacao_(operacao),
-      texto_(TextoDe(caminho, erro, operacao)) {}
+      texto_(TextoDe(QFileInfo(caminho).fileName(), erro, operacao)) {}
 
 QString FalhaArquivo::Nome() const {
     return QFileInfo(caminho_).fileName();
+}
+
+QString FalhaArquivo::TextoNomeando(const QString& nome) const {
+    return TextoDe(nome, erro_, operacao_);
 }
 
 int FalhaArquivo::Numero() const {

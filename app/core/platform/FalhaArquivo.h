@@ -24,6 +24,8 @@ class FalhaArquivo : public std::runtime_error {
     Operacao operacao() const { return operacao_; }
     // "Não foi possível gravar o arquivo <nome>: disco cheio." (no reason when none is known).
     const QString& Texto() const { return texto_; }
+    // The same, naming the file as given (with its folder, say).
+    QString TextoNomeando(const QString& nome) const;
     // The number the system's generic messages carry: the engine's for the same failure.
     int Numero() const;
 

@@ -5,8 +5,9 @@
 #include <QStringList>
 
 #include "BasSelfCheck.h"
+#include "MensagensArquivosInicio.h"
+#include "core/gravacao/ArquivoDiario.h"
 #include "core/gravacao/DesfazGravacaoPendente.h"
-#include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
 #include "core/tables/Esquemas.h"
 
@@ -35,28 +36,46 @@ QString Envolvidas(const ResultadoDesfazer& r) {
 }  // namespace
 
 void DesfazGravacaoInterrompida() {
+    const QString conferir = QStringLiteral(
+        "Se a última gravação foi interrompida, os dados que ela gravou podem estar incompletos: "
+        "confira os dados em que trabalhou por último ou restaure o último BACKUP.");
     try {
         const ResultadoDesfazer r = DesfazGravacaoPendente();
-        if (r.fim == ResultadoDesfazer::Fim::Desfeita)
-            MessageService::Aviso(
-                QStringLiteral("A última gravação foi interrompida antes de terminar e foi "
-                               "desfeita: os dados estão como estavam antes dela."),
-                BasSelfCheck::kTitulo);
-        else if (r.fim == ResultadoDesfazer::Fim::Recusada)
-            MessageService::Erro(
-                QStringLiteral("ERRO: A última gravação foi interrompida e o arquivo que "
-                               "permitiria desfazê-la está danificado: ela não foi desfeita e os "
-                               "dados que gravou podem estar incompletos. Confira esses dados ou "
-                               "restaure o último BACKUP. O arquivo danificado foi guardado como "
-                               "%1.")
-                        .arg(QFileInfo(r.guardadoEm).fileName()) +
-                    Envolvidas(r),
-                BasSelfCheck::kTitulo);
+        switch (r.fim) {
+            case ResultadoDesfazer::Fim::Nenhuma:
+                break;
+            case ResultadoDesfazer::Fim::Desfeita:
+                MessageService::Aviso(
+                    QStringLiteral("A última gravação foi interrompida antes de terminar e foi "
+                                   "desfeita: os dados estão como estavam antes dela."),
+                    BasSelfCheck::kTitulo);
+                break;
+            case ResultadoDesfazer::Fim::Recusada:
+                MessageService::Erro(
+                    QStringLiteral("ERRO: A última gravação foi interrompida e o arquivo que "
+                                   "permitiria desfazê-la está danificado: ela não foi desfeita e "
+                                   "os dados que gravou podem estar incompletos. Confira esses "
+                                   "dados ou restaure o último BACKUP. O arquivo danificado foi "
+                                   "guardado como %1.")
+                            .arg(NomeNaPasta(r.guardadoEm)) +
+                        Envolvidas(r),
+                    BasSelfCheck::kTitulo);
+                break;
+            case ResultadoDesfazer::Fim::NaoLida:
+                MessageService::Erro(
+                    QStringLiteral("ERRO: ") +
+                        ArquivoNaoLido(gravacao::CaminhoDiario(),
+                                       QStringLiteral("desfazer uma gravação interrompida"),
+                                       r.recusa, r.tamanho, r.guardadoEm) +
+                        QLatin1Char(' ') + conferir,
+                    BasSelfCheck::kTitulo);
+                break;
+        }
     } catch (...) {
         MessageService::Erro(
-            QStringLiteral("ERRO: A última gravação foi interrompida e não pôde ser desfeita. "
-                           "Verifique o disco e abra o programa novamente. [%1]")
-                .arg(MensagemDaFalha(std::current_exception())),
+            QStringLiteral("ERRO: A última gravação foi interrompida e não pôde ser desfeita. ") +
+                FalhaNoInicio(std::current_exception(), QStringLiteral("a desfará"),
+                              QStringLiteral("restaure o último BACKUP")),
             BasSelfCheck::kTitulo);
         throw BasSelfCheck::EncerraPrograma();
     }

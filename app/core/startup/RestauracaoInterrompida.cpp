@@ -1,26 +1,27 @@
 #include "RestauracaoInterrompida.h"
 
 #include "BasSelfCheck.h"
+#include "MensagensArquivosInicio.h"
 #include "core/gravacao/TrocaArquivos.h"
-#include "core/platform/FalhaNumerada.h"
 #include "core/platform/MessageService.h"
 
 namespace jov {
 
 void ResolveRestauracaoInterrompida() {
     using gravacao::DesfechoTroca;
-    DesfechoTroca desfecho = DesfechoTroca::Nenhuma;
+    gravacao::ResultadoTroca r;
     try {
-        desfecho = gravacao::ResolveTrocaPendente();
+        r = gravacao::ResolveTrocaPendente();
     } catch (...) {
         MessageService::Erro(
             QStringLiteral("ERRO: A última restauração foi interrompida e não pôde ser concluída "
-                           "nem desfeita. Verifique o disco e abra o programa novamente. [%1]")
-                .arg(MensagemDaFalha(std::current_exception())),
+                           "nem desfeita. ") +
+                FalhaNoInicio(std::current_exception(), QStringLiteral("a concluirá ou desfará"),
+                              QStringLiteral("restaure novamente a cópia de segurança")),
             BasSelfCheck::kTitulo);
         throw BasSelfCheck::EncerraPrograma();
     }
-    switch (desfecho) {
+    switch (r.desfecho) {
         case DesfechoTroca::Nenhuma:
             break;
         case DesfechoTroca::Concluida:
@@ -31,7 +32,19 @@ void ResolveRestauracaoInterrompida() {
             break;
         case DesfechoTroca::PostaDeLado:
             // The self-check that follows names any table still missing.
-            MessageService::Erro(kRestauracaoPostaDeLado, BasSelfCheck::kTitulo);
+            MessageService::Erro(kRestauracaoPostaDeLado.arg(NomeNaPasta(r.guardadoEm)),
+                                 BasSelfCheck::kTitulo);
+            break;
+        case DesfechoTroca::NaoLida:
+            MessageService::Erro(
+                QStringLiteral("ERRO: ") +
+                    ArquivoNaoLido(gravacao::CaminhoRegistroTroca(),
+                                   QStringLiteral("concluir ou desfazer uma restauração "
+                                                  "interrompida"),
+                                   r.recusa, r.tamanho, r.guardadoEm) +
+                    QStringLiteral(" Se a última restauração foi interrompida, restaure novamente "
+                                   "a cópia de segurança."),
+                BasSelfCheck::kTitulo);
             break;
     }
 }

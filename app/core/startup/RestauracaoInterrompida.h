@@ -13,9 +13,10 @@ inline const QString kRestauracaoConcluida = QStringLiteral(
 inline const QString kRestauracaoDesfeita = QStringLiteral(
     "A última restauração foi interrompida antes de terminar e foi desfeita: as tabelas estão "
     "como estavam antes dela. Restaure novamente a cópia de segurança.");
+// %1: the name the record was set aside under.
 inline const QString kRestauracaoPostaDeLado = QStringLiteral(
     "ERRO: A última restauração foi interrompida e não pôde ser concluída nem desfeita; o seu "
-    "registro foi posto de lado. Restaure novamente a cópia de segurança.");
+    "registro foi guardado como %1. Restaure novamente a cópia de segurança.");
 
 // Finishes the swap the record names, or puts the old tables back, and says which it did. When
 // neither can be done for a failure of the disk it says so and throws

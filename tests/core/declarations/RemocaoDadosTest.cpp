@@ -7,6 +7,7 @@
 #include "core/declarations/RemocaoDados.h"
 #include "core/platform/MessageService.h"
 #include "core/tables/DeclaracaoAtual.h"
+#include "support/DescargaRasgada.h"
 #include "support/GravacaoInterrompida.h"
 #include "support/TempAppHome.h"
 
@@ -214,6 +215,34 @@ TEST_F(RemocaoDados, AKillAnywhereInADeletionLeavesTheDeclarationWholeOrGone) {
             leitura.StopDb();
         });
     EXPECT_GT(mortes, 30);
+}
+
+// A power cut in the middle of any flush of a deletion's journal, that flush's sectors left stale
+// in any way: the flushes before it are undone, and the declaration is there whole again.
+TEST_F(RemocaoDados, AFlushTornByAPowerCutLeavesTheDeclarationWhole) {
+    JOV_PRECISA_RASTREIO();
+    GravaRegistro({{kInscricao, "199712", "N"}, {kInscricao, "199712", "S"}});
+    const int descargas = VarreDescargasRasgadas(
+        home.Path(),
+        [&] {
+            velmor::Velmor geral;
+            velmor::Velmor selecao;
+            selecao.StartDb(CaminhoMotor(registro::Caminho()));
+            ExcluiDeclaracao(geral, selecao, chave, true);
+        },
+        [&] {
+            for (const std::string& t : kTabelas) {
+                SCOPED_TRACE(t);
+                EXPECT_EQ(Linhas(kInscricao, t, "199712", "S"), kTodas);
+                EXPECT_EQ(Linhas(kInscricao, t, "199712", "N"), 2);
+            }
+            velmor::Velmor leitura;
+            leitura.StartDb(CaminhoMotor(registro::Caminho()));
+            EXPECT_TRUE(registro::Procura(leitura, chave.inscricao, "199712", "S"));
+            leitura.StopDb();
+        });
+    // The journal's header, then the records of each table the deletion flags.
+    EXPECT_GT(descargas, 5);
 }
 
 }  // namespace

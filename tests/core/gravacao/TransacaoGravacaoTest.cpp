@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "core/TabelasTeste.h"
 #include "core/gravacao/ArquivoDiario.h"
@@ -342,6 +345,89 @@ TEST_F(TransacaoGravacaoTest, AFolderWithRecordsIsRemovedOnlyWhenItIsTheOneTheSa
     EXPECT_EQ(r.fim, Fim::Recusada);
     EXPECT_EQ(r.pastas, std::vector<QString>{"123456789"});
     EXPECT_EQ(LeBytes(pasta + "/jov_estoque.vlm"), estoque);
+}
+
+// A save of more tables than a process may hold open: 86 registrations of 14 tables and the
+// register, each with a record the save appended. Undone at once or at the next start, under the
+// usual limit of 1,024 open files, each table is opened, set right and closed in turn.
+TEST_F(TransacaoGravacaoTest, ASaveOfMoreTablesThanFilesAProcessMayOpenIsUndone) {
+    struct Limite {
+        rlimit antes{};
+        Limite() {
+            getrlimit(RLIMIT_NOFILE, &antes);
+            rlimit menor = antes;
+            menor.rlim_cur = std::min<rlim_t>(antes.rlim_cur, 1024);
+            setrlimit(RLIMIT_NOFILE, &menor);
+        }
+        ~Limite() { setrlimit(RLIMIT_NOFILE, &antes); }
+    };
+    // One registration's tables made and copied: each with one record of its own.
+    const QString modelo = home_.File(".modelo");
+    QDir().mkpath(modelo);
+    std::vector<TabelaGravada> tabelas = {{Registro(), "jov"}};
+    {
+        velmor::Velmor cursor;
+        for (const BasVelmor::Esquema& e : BasVelmor::TabelasInscricao())
+            BasVelmor::CriaTabela(
+                cursor, e,
+                modelo + "/" + QString::fromLatin1(e.tabela.data(), qsizetype(e.tabela.size())) +
+                    ".vlm");
+    }
+    const QStringList nomes = QDir(modelo).entryList(QDir::Files);
+    for (int i = 0; i < 86; ++i) {
+        const QString pasta = home_.File(QString::number(100000000 + i));
+        QDir().mkpath(pasta);
+        for (const QString& nome : nomes) {
+            ASSERT_TRUE(QFile::copy(modelo + "/" + nome, pasta + "/" + nome));
+            tabelas.push_back({pasta + "/" + nome, nome.toStdString()});
+        }
+    }
+    QDir(modelo).removeRecursively();
+    ASSERT_GT(tabelas.size(), 1200u);
+    std::map<QString, std::string> antes;
+    for (const TabelaGravada& t : tabelas) antes[t.caminho] = LeBytes(t.caminho);
+    const auto grava = [&](TransacaoGravacao&) {
+        for (const TabelaGravada& t : tabelas)
+            Acrescenta(t.caminho, {{{{"dtr_referencia_jov", "201203"}}}});
+    };
+    const auto confere = [&](bool cortadas) {
+        for (const TabelaGravada& t : tabelas) {
+            const std::string agora = LeBytes(t.caminho);
+            if (cortadas) {
+                ASSERT_EQ(agora, antes[t.caminho]) << t.caminho.toStdString();
+            } else {
+                // Flagged, for the compaction: the appended record's status byte.
+                ASSERT_GT(agora.size(), antes[t.caminho].size()) << t.caminho.toStdString();
+                ASSERT_EQ(agora.substr(0, antes[t.caminho].size()), antes[t.caminho]);
+                velmor::Velmor tabela;
+                tabela.StartDb(CaminhoMotor(t.caminho));
+                tabela.MoveLast();
+                ASSERT_TRUE(tabela.Deleted) << t.caminho.toStdString();
+                tabela.StopDb();
+            }
+        }
+    };
+
+    const Limite limite;
+    EXPECT_EQ(GravaAte(1 << 20,
+                       [&] {
+                           TransacaoGravacao transacao(tabelas);
+                           grava(transacao);
+                           raise(SIGKILL);
+                       }),
+              FimDaGravacao::Interrompida);
+    EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Desfeita);
+    confere(true);
+
+    EXPECT_THROW(
+        {
+            TransacaoGravacao transacao(tabelas);
+            grava(transacao);
+            throw std::runtime_error("falha no meio");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+    confere(false);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "VelmorError.h"
 #include "core/gravacao/FormatoTroca.h"
 #include "core/gravacao/TrocaArquivos.h"
+#include "core/platform/FalhaArquivo.h"
 #include "core/startup/LimpaTemporarios.h"
 #include "support/DiscoCheio.h"
 #include "support/Instantaneo.h"
@@ -102,10 +103,10 @@ TEST_F(TrocaArquivosTest, ARenameThatFailsPartWayPutsEveryOldFileBack) {
     EXPECT_THROW(Troca({{T("a.vlm"), F("vivo/a.vlm")},
                         {T("b.vlm"), F("vivo/b.vlm")},
                         {T("c.vlm"), F("outro/c.vlm")}}),
-                 velmor::VelmorError);
+                 jov::FalhaArquivo);
     EXPECT_EQ(Vivo(), antes);
     // Nothing is left for the start-up.
-    EXPECT_EQ(ResolveTrocaPendente(), DesfechoTroca::Nenhuma);
+    EXPECT_EQ(ResolveTrocaPendente().desfecho, DesfechoTroca::Nenhuma);
 }
 
 TEST_F(TrocaArquivosTest, AStartThatCannotFinishTheSwapPutsTheOldFilesBack) {
@@ -120,7 +121,7 @@ TEST_F(TrocaArquivosTest, AStartThatCannotFinishTheSwapPutsTheOldFilesBack) {
     const QByteArray registro =
         CodificaPlano({kTrabalho, {{kTrabalho + "/a.vlm", "vivo/a.vlm", false, true, inode}}});
     GravaBytes(CaminhoRegistroTroca(), registro.toStdString());
-    EXPECT_EQ(ResolveTrocaPendente(), DesfechoTroca::Desfeita);
+    EXPECT_EQ(ResolveTrocaPendente().desfecho, DesfechoTroca::Desfeita);
     EXPECT_EQ(LeBytes(F("vivo/a.vlm")), "a velho");
     EXPECT_EQ(Pasta("vivo"), QStringList({"a.vlm"}));
     EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
@@ -195,7 +196,7 @@ TEST_F(TrocaInterrompidaTest, ACrashAnywhereLeavesEveryFileOldOrEveryFileNew) {
             EXPECT_EQ(PastaDaTrocaPendente(), registrada ? F(kTrabalho) : QString());
             LimpaTemporarios();
             EXPECT_EQ(QFile::exists(F(kTrabalho)), registrada);
-            EXPECT_EQ(ResolveTrocaPendente(),
+            EXPECT_EQ(ResolveTrocaPendente().desfecho,
                       registrada ? DesfechoTroca::Concluida : DesfechoTroca::Nenhuma);
             // Nothing is left: no record, no working folder, no ".old" copy, no half-written file.
             EXPECT_EQ(Instantaneo(home_.Path()), registrada ? novo_ : velho_);
@@ -231,7 +232,7 @@ TEST_F(TrocaInterrompidaTest, WithoutEveryNewFileTheOldOnesComeBack) {
                 SCOPED_TRACE(perdido.toStdString());
                 refaz(ponto);
                 ASSERT_TRUE(QFile::remove(T(perdido)));
-                EXPECT_EQ(ResolveTrocaPendente(), DesfechoTroca::Desfeita);
+                EXPECT_EQ(ResolveTrocaPendente().desfecho, DesfechoTroca::Desfeita);
                 EXPECT_EQ(Instantaneo(home_.Path()), velho_);
                 ++desfeitas;
 
@@ -243,10 +244,10 @@ TEST_F(TrocaInterrompidaTest, WithoutEveryNewFileTheOldOnesComeBack) {
                 Arvore esperada = Instantaneo(home_.Path());
                 const std::string registro =
                     QFileInfo(CaminhoRegistroTroca()).fileName().toStdString();
-                esperada[QFileInfo(CaminhoTrocaPostaDeLado()).fileName().toStdString()] =
+                esperada[QFileInfo(F("restauracao-nao-resolvida.jnl")).fileName().toStdString()] =
                     esperada[registro];
                 esperada.erase(registro);
-                EXPECT_EQ(ResolveTrocaPendente(), DesfechoTroca::PostaDeLado);
+                EXPECT_EQ(ResolveTrocaPendente().desfecho, DesfechoTroca::PostaDeLado);
                 EXPECT_EQ(Instantaneo(home_.Path()), esperada);
                 ++postasDeLado;
             }
@@ -287,14 +288,14 @@ TEST_F(TrocaInterrompidaTest, ARecordThatCannotBeTrustedIsSetAsideAndNothingMove
         EXPECT_EQ(PastaDaTrocaPendente(), QString());
         Arvore antes = Instantaneo(home_.Path());
         antes.erase(QFileInfo(CaminhoRegistroTroca()).fileName().toStdString());
-        EXPECT_EQ(ResolveTrocaPendente(), DesfechoTroca::PostaDeLado);
+        EXPECT_EQ(ResolveTrocaPendente().desfecho, DesfechoTroca::PostaDeLado);
         EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
-        EXPECT_EQ(LeBytes(CaminhoTrocaPostaDeLado()), c.bytes.toStdString());
+        EXPECT_EQ(LeBytes(F("restauracao-nao-resolvida.jnl")), c.bytes.toStdString());
         Arvore depois = Instantaneo(home_.Path());
-        depois.erase(QFileInfo(CaminhoTrocaPostaDeLado()).fileName().toStdString());
+        depois.erase(QFileInfo(F("restauracao-nao-resolvida.jnl")).fileName().toStdString());
         EXPECT_EQ(depois, antes);
         EXPECT_EQ(LeBytes(fora.filePath("jov.vlm")), "de outro programa");
-        QFile::remove(CaminhoTrocaPostaDeLado());
+        QFile::remove(F("restauracao-nao-resolvida.jnl"));
     }
 }
 

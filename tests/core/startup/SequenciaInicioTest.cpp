@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -392,11 +396,14 @@ TEST_F(Inicio, AnUndoThatFailsEndsTheProgramAndKeepsTheJournalForTheNextStart) {
     EXPECT_EQ(Executa(), Resultado::Encerrar);
     EXPECT_TRUE(passos.empty()) << "nothing else ran";
     ASSERT_EQ(mensagens.Requests().size(), 1u);
+    // The table named with its folder, and what the user can do.
     EXPECT_EQ(mensagens.Texts().front(),
               QStringLiteral("ERRO: A última gravação foi interrompida e não pôde ser desfeita. "
-                             "Verifique o disco e abra o programa novamente. [Erro 70: Não foi "
-                             "possível gravar o arquivo jov.vlm: disco protegido contra "
-                             "gravação.]"));
+                             "Não foi possível gravar o arquivo tabelas_genericas\\jov.vlm: disco "
+                             "protegido contra gravação. Libere esse arquivo (verifique se ele não "
+                             "está protegido contra gravação nem aberto em outro programa, e se há "
+                             "espaço no disco) e abra o programa novamente, que a desfará; se não "
+                             "for possível, restaure o último BACKUP. [Erro 70]"));
     EXPECT_EQ(test::LeBytes(gravacao::CaminhoDiario()), diario);
 }
 
@@ -413,10 +420,12 @@ TEST_F(Inicio, ADamagedJournalIsSetAsideAndReportedAndTheStartGoesOn) {
     const std::string antes = test::LeBytes(fora);
     const std::string nomeFora =
         "../" + QFileInfo(outra.path()).fileName().toStdString() + "/fora.vlm";
+    gravacao::LoteDiario lote;
+    lote.Acrescenta(gravacao::ImagemAnterior{1, antes.size() - 4, "XXXX"});
     const std::string diario =
         gravacao::CodificaCabecalho(
             7, {{"123456789/jov_estoque.vlm", antes.size()}, {nomeFora, antes.size()}}) +
-        gravacao::CodificaImagem(7, {1, antes.size() - 4, "XXXX"});
+        lote.Codifica(7, 1);
     test::GravaBytes(gravacao::CaminhoDiario(), diario);
 
     EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
@@ -471,12 +480,8 @@ TEST_F(Inicio, ARestoreCutShortIsSettledBeforeTheSelfCheckAndTheUserIsTold) {
              danificado[5] = 'x';
              test::GravaBytes(gravacao::CaminhoRegistroTroca(), danificado.toStdString());
          },
-         Resultado::MostrarPrincipal, kRestauracaoPostaDeLado, false},
-        {"a record that cannot be read",
-         [&] { ASSERT_TRUE(QDir().mkpath(gravacao::CaminhoRegistroTroca())); }, Resultado::Encerrar,
-         QStringLiteral("ERRO: A última restauração foi interrompida e não pôde ser concluída "
-                        "nem desfeita. Verifique o disco e abra o programa novamente. [Erro "),
-         true},
+         Resultado::MostrarPrincipal,
+         kRestauracaoPostaDeLado.arg(QStringLiteral("restauracao-nao-resolvida.jnl")), false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -493,10 +498,207 @@ TEST_F(Inicio, ARestoreCutShortIsSettledBeforeTheSelfCheckAndTheUserIsTold) {
         EXPECT_EQ(test::LeBytes(vivo), bytes);
         EXPECT_FALSE(QFileInfo::exists(antigo));
         EXPECT_FALSE(QFileInfo::exists(home.File(trabalho)));
-        QDir(gravacao::CaminhoRegistroTroca()).removeRecursively();
-        QFile::remove(gravacao::CaminhoTrocaPostaDeLado());
+        QFile::remove(home.File("restauracao-nao-resolvida.jnl"));
         QFile::remove(BasSelfCheck::CaminhoControle());  // the next case starts as the first
     }
+}
+
+// A restore's swap that can be neither finished nor undone, for a disk that refuses every write,
+// ends the program naming the table with its folder and what the user can do; the record stays
+// for the next start.
+TEST_F(Inicio, ARestoreThatCannotBeSettledEndsTheProgramNamingTheTable) {
+    QDir(home.File("tabelas_genericas")).removeRecursively();
+    test::DiscoCheio disco(home.File("tabelas_genericas"));
+    JOV_PRECISA_DISCO(disco);
+    test::CriaRegistro({});
+    velmor::SharedTableFile::Forget(CaminhoMotor(registro::Caminho()));
+    // The old register waits under its old name; the new one is still in the working folder,
+    // on another disk: it cannot be put in place, nor the old one back.
+    const QString trabalho = QStringLiteral(".restauracao-Ab12Cd");
+    ASSERT_TRUE(QFile::rename(registro::Caminho(), home.File("tabelas_genericas/jov.old")));
+    test::GravaBytes(home.File(trabalho + "/jov.vlm"), "registro novo");
+    struct stat st {};
+    ASSERT_EQ(::stat(CaminhoMotor(home.File(trabalho + "/jov.vlm")).c_str(), &st), 0);
+    const QByteArray plano = gravacao::CodificaPlano(
+        {trabalho,
+         {{trabalho + "/jov.vlm", "tabelas_genericas/jov.vlm", false, true, uint64_t(st.st_ino)}}});
+    test::GravaBytes(gravacao::CaminhoRegistroTroca(), plano.toStdString());
+    ASSERT_TRUE(disco.SomenteLeitura());
+
+    EXPECT_EQ(Executa(), Resultado::Encerrar);
+    EXPECT_TRUE(passos.empty()) << "nothing else ran";
+    ASSERT_EQ(mensagens.Requests().size(), 1u);
+    EXPECT_EQ(mensagens.Texts().front(),
+              QStringLiteral("ERRO: A última restauração foi interrompida e não pôde ser "
+                             "concluída nem desfeita. Não foi possível gravar o arquivo "
+                             "tabelas_genericas\\jov.vlm: disco protegido contra gravação. Libere "
+                             "esse arquivo (verifique se ele não está protegido contra gravação "
+                             "nem aberto em outro programa, e se há espaço no disco) e abra o "
+                             "programa novamente, que a concluirá ou desfará; se não for possível, "
+                             "restaure novamente a cópia de segurança. [Erro 70]"));
+    EXPECT_EQ(test::LeBytes(gravacao::CaminhoRegistroTroca()), plano.toStdString());
+}
+
+// Ends the test run should a start wait forever: a start that hangs fails here rather than
+// holding the whole run until its time runs out.
+class LimiteDeTempo {
+  public:
+    explicit LimiteDeTempo(unsigned segundos) { alarm(segundos); }
+    ~LimiteDeTempo() { alarm(0); }
+};
+
+// What a crash, a copy of the folder or a hand may leave under the names of the start-up's own
+// files: each is set aside under a name that says what it was, the user is told which file and
+// what it means, and the start goes on; the next start has nothing left to say. No start waits on
+// a pipe, follows a link, or reads a file larger than the program writes.
+TEST_F(Inicio, OddFilesUnderTheStartUpsOwnNamesAreSetAsideAndTheStartGoesOn) {
+    const QString diario = gravacao::CaminhoDiario();
+    const QString troca = gravacao::CaminhoRegistroTroca();
+    const auto fifo = [](const QString& caminho) {
+        return [=] { ASSERT_EQ(::mkfifo(CaminhoMotor(caminho).c_str(), 0600), 0); };
+    };
+    const auto pasta = [](const QString& caminho) {
+        return [=] { ASSERT_TRUE(QDir().mkpath(caminho)); };
+    };
+    const auto atalho = [&](const QString& caminho, const QString& alvo) {
+        return [=] { ASSERT_TRUE(QFile::link(alvo, caminho)); };
+    };
+    const auto esparso = [](const QString& caminho) {
+        return [=] {
+            test::GravaBytes(caminho, "");
+            ASSERT_EQ(::truncate(CaminhoMotor(caminho).c_str(), off_t{64} << 30), 0);
+        };
+    };
+    const auto soquete = [](const QString& caminho) {
+        return [=] {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un endereco{};
+            endereco.sun_family = AF_UNIX;
+            const std::string nome = CaminhoMotor(caminho);
+            ASSERT_LT(nome.size(), sizeof endereco.sun_path);
+            std::copy(nome.begin(), nome.end(), endereco.sun_path);
+            ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+            ::close(s);
+        };
+    };
+    const QString gravacao = QStringLiteral("que permite desfazer uma gravação interrompida, ");
+    const QString restauracao =
+        QStringLiteral("que permite concluir ou desfazer uma restauração interrompida, ");
+    const QString depoisGravacao = QStringLiteral(
+        " Se a última gravação foi interrompida, os dados que ela gravou podem estar incompletos: "
+        "confira os dados em que trabalhou por último ou restaure o último BACKUP.");
+    const QString depoisRestauracao = QStringLiteral(
+        " Se a última restauração foi interrompida, restaure novamente a cópia de segurança.");
+    const QString especial = QStringLiteral("há um arquivo especial, que não guarda dados.");
+    const QString grande = QStringLiteral(
+        "tem 68.719.476.736 bytes: é maior do que qualquer um que o programa grava.");
+    const auto lugar = [](const QString& arquivo, const QString& papel, const QString& oQue,
+                          const QString& guardado) {
+        return QStringLiteral(
+                   "ERRO: No lugar do arquivo %1, %2%3 O que estava lá não foi lido e "
+                   "foi guardado como %4.")
+            .arg(arquivo, papel, oQue, guardado);
+    };
+    const auto grandeDemais = [&](const QString& arquivo, const QString& papel,
+                                  const QString& guardado) {
+        return QStringLiteral(
+                   "ERRO: O arquivo %1, %2%3 O que estava lá não foi lido e foi "
+                   "guardado como %4.")
+            .arg(arquivo, papel, grande, guardado);
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+        QString mensagem;
+        QString guardado;  // what it was set aside as
+    } casos[] = {
+        {"the journal a pipe", fifo(diario),
+         lugar("gravacao.jnl", gravacao, especial, "gravacao-nao-e-arquivo.jnl") + depoisGravacao,
+         "gravacao-nao-e-arquivo.jnl"},
+        {"the journal a socket", soquete(diario),
+         lugar("gravacao.jnl", gravacao, especial, "gravacao-nao-e-arquivo.jnl") + depoisGravacao,
+         "gravacao-nao-e-arquivo.jnl"},
+        {"the journal a folder", pasta(diario),
+         lugar("gravacao.jnl", gravacao, "há uma pasta.", "gravacao-nao-e-arquivo.jnl") +
+             depoisGravacao,
+         "gravacao-nao-e-arquivo.jnl"},
+        {"the journal a dangling link", atalho(diario, home.File("nada")),
+         lugar("gravacao.jnl", gravacao, "há um atalho.", "gravacao-nao-e-arquivo.jnl") +
+             depoisGravacao,
+         "gravacao-nao-e-arquivo.jnl"},
+        {"the journal a link to a file", atalho(diario, home.File("Icones/Sair.ico")),
+         lugar("gravacao.jnl", gravacao, "há um atalho.", "gravacao-nao-e-arquivo.jnl") +
+             depoisGravacao,
+         "gravacao-nao-e-arquivo.jnl"},
+        {"the journal a sparse file of 64 GiB", esparso(diario),
+         grandeDemais("gravacao.jnl", gravacao, "gravacao-grande-demais.jnl") + depoisGravacao,
+         "gravacao-grande-demais.jnl"},
+        {"the journal a folder, its set-aside name taken by a folder",
+         [&] {
+             pasta(diario)();
+             pasta(home.File("gravacao-nao-e-arquivo.jnl"))();
+         },
+         lugar("gravacao.jnl", gravacao, "há uma pasta.", "gravacao-nao-e-arquivo-2.jnl") +
+             depoisGravacao,
+         "gravacao-nao-e-arquivo-2.jnl"},
+        {"the restore's record a pipe", fifo(troca),
+         lugar("restauracao.jnl", restauracao, especial, "restauracao-nao-e-arquivo.jnl") +
+             depoisRestauracao,
+         "restauracao-nao-e-arquivo.jnl"},
+        {"the restore's record a folder", pasta(troca),
+         lugar("restauracao.jnl", restauracao, "há uma pasta.", "restauracao-nao-e-arquivo.jnl") +
+             depoisRestauracao,
+         "restauracao-nao-e-arquivo.jnl"},
+        {"the restore's record a dangling link", atalho(troca, home.File("nada")),
+         lugar("restauracao.jnl", restauracao, "há um atalho.", "restauracao-nao-e-arquivo.jnl") +
+             depoisRestauracao,
+         "restauracao-nao-e-arquivo.jnl"},
+        {"the restore's record a sparse file of 64 GiB", esparso(troca),
+         grandeDemais("restauracao.jnl", restauracao, "restauracao-grande-demais.jnl") +
+             depoisRestauracao,
+         "restauracao-grande-demais.jnl"},
+        {"the restore's record damaged, its set-aside name taken by a folder",
+         [&] {
+             test::GravaBytes(troca, "JOVTROC1 danificado");
+             pasta(home.File("restauracao-nao-resolvida.jnl"))();
+         },
+         kRestauracaoPostaDeLado.arg(QStringLiteral("restauracao-nao-resolvida-2.jnl")),
+         "restauracao-nao-resolvida-2.jnl"},
+    };
+    test::CriaRegistro({});
+    const auto limpa = [&] {
+        for (const QString& nome :
+             QDir(home.Path())
+                 .entryList({"*.jnl"}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
+            QFile::remove(home.File(nome));
+            QDir(home.File(nome)).removeRecursively();
+        }
+        QFile::remove(BasSelfCheck::CaminhoControle());
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        c.prepara();
+        for (const int inicio : {1, 2}) {
+            SCOPED_TRACE(inicio == 1 ? "first start" : "second start");
+            const LimiteDeTempo limite(120);
+            mensagens.Clear();
+            passos.clear();
+            EXPECT_EQ(Executa(), Resultado::MostrarPrincipal);
+            EXPECT_EQ(passos, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+            if (inicio == 1)
+                EXPECT_EQ(mensagens.Texts(), QStringList{c.mensagem});
+            else
+                EXPECT_TRUE(mensagens.Texts().isEmpty())
+                    << mensagens.Texts().join('\n').toStdString();
+            BasSelfCheck::Shutdown();
+        }
+        struct stat st {};
+        EXPECT_EQ(::lstat(CaminhoMotor(home.File(c.guardado)).c_str(), &st), 0);
+        EXPECT_FALSE(QFileInfo::exists(diario) || QFileInfo(diario).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(troca) || QFileInfo(troca).isSymLink());
+    }
+    limpa();
 }
 
 TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {
