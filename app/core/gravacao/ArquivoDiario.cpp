@@ -139,6 +139,37 @@ void Descritor::Fecha() {
     fd_ = -1;
 }
 
+ArquivoRegular AbreRegular(int pasta, const std::string& nome, const QString& caminho, int flags) {
+    ArquivoRegular r;
+    struct stat visto {};
+    if (fstatat(pasta, nome.c_str(), &visto, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return r;
+        FalhaArquivo(caminho, errno, true);
+    }
+    const auto outro = [&r](mode_t tipo) {
+        r.estado = ArquivoRegular::Estado::Outro;
+        r.tipo = tipo;
+        return std::move(r);
+    };
+    if (!S_ISREG(visto.st_mode)) return outro(visto.st_mode);
+    int fd = -1;
+    do {
+        fd = openat(pasta, nome.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // Replaced since it was looked at.
+        if (errno == ENOENT) return r;
+        if (errno == ELOOP) return outro(S_IFLNK);
+        FalhaArquivo(caminho, errno, (flags & O_ACCMODE) == O_RDONLY);
+    }
+    r.arquivo = Descritor::Assume(fd, caminho);
+    if (fstat(fd, &r.st) != 0) FalhaArquivo(caminho, errno, true);
+    if (!S_ISREG(r.st.st_mode) || r.st.st_ino != visto.st_ino || r.st.st_dev != visto.st_dev)
+        return outro(r.st.st_mode);
+    r.estado = ArquivoRegular::Estado::Aberto;
+    return r;
+}
+
 QString NomeDoDisco(const std::string& nome) {
     return QFile::decodeName(QByteArray::fromStdString(nome));
 }

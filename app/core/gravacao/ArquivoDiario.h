@@ -3,6 +3,7 @@
 // an open file that closes itself, and the writes and flushes that either complete or throw the
 // engine's error for the failure, naming the file.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <QString>
@@ -67,6 +68,21 @@ class Descritor {
     int fd_ = -1;
     QString caminho_;
 };
+
+// A regular file opened as itself: the entry is looked at without following a link (opening a
+// device may do something), then opened without following one or waiting on a pipe, and must be
+// the very entry looked at.
+struct ArquivoRegular {
+    enum class Estado { Ausente, Outro, Aberto };
+    Estado estado = Estado::Ausente;
+    mode_t tipo = 0;    // Outro: what the entry is
+    struct stat st {};  // Aberto: the file's status
+    Descritor arquivo;  // Aberto
+};
+
+// `nome` in the folder open as `pasta` (AT_FDCWD: a path), opened with `flags`; `caminho` names it
+// in failures. Throws FalhaArquivo when it can be neither looked at nor opened.
+ArquivoRegular AbreRegular(int pasta, const std::string& nome, const QString& caminho, int flags);
 
 // A name in the file system's encoding, as text.
 QString NomeDoDisco(const std::string& nome);

@@ -31,29 +31,11 @@ LeituraInicio Recusado(ArquivoRecusado recusa, uint64_t tamanho = 0) {
 }  // namespace
 
 LeituraInicio LeArquivoDoInicio(const QString& caminho, uint64_t limite) {
-    const std::string nome = CaminhoMotor(caminho);
-    // The entry is looked at before it is opened: opening a device may do something.
-    struct stat st {};
-    if (lstat(nome.c_str(), &st) != 0) {
-        if (errno == ENOENT) return {};
-        FalhaArquivo(caminho, errno, true);
-    }
-    if (!S_ISREG(st.st_mode)) return Recusado(Tipo(st.st_mode));
-    int fd = -1;
-    do {
-        fd = open(nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        // Replaced since it was looked at.
-        if (errno == ENOENT) return {};
-        if (errno == ELOOP) return Recusado(ArquivoRecusado::Atalho);
-        FalhaArquivo(caminho, errno, true);
-    }
-    Descritor arquivo = Descritor::Assume(fd, caminho);
-    struct stat aberto {};
-    if (fstat(fd, &aberto) != 0) FalhaArquivo(caminho, errno, true);
-    if (!S_ISREG(aberto.st_mode)) return Recusado(Tipo(aberto.st_mode));
-    const auto tamanho = static_cast<uint64_t>(aberto.st_size);
+    const ArquivoRegular aberto = AbreRegular(AT_FDCWD, CaminhoMotor(caminho), caminho, O_RDONLY);
+    if (aberto.estado == ArquivoRegular::Estado::Ausente) return {};
+    if (aberto.estado == ArquivoRegular::Estado::Outro) return Recusado(Tipo(aberto.tipo));
+    const int fd = aberto.arquivo.Fd();
+    const auto tamanho = static_cast<uint64_t>(aberto.st.st_size);
     if (tamanho > limite) return Recusado(ArquivoRecusado::GrandeDemais, tamanho);
 
     // Read to its end, whatever its length says: no more than the bound is ever held.

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <QFile>
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,24 +14,9 @@
 #include "VelmorError.h"
 #include "core/platform/AppFolder.h"
 #include "core/tables/CaminhoMotor.h"
-#include "core/tables/Esquemas.h"
 
 namespace jov::gravacao {
 namespace {
-
-// A name as the journal keeps one: relative, with no empty, "." or ".." component.
-bool NomeRelativo(std::string_view nome) {
-    if (nome.empty() || nome.front() == '/' || nome.find('\0') != std::string_view::npos)
-        return false;
-    for (size_t inicio = 0;;) {
-        const size_t fim = nome.find('/', inicio);
-        const std::string_view parte =
-            nome.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
-        if (parte.empty() || parte == "." || parte == "..") return false;
-        if (fim == std::string_view::npos) return true;
-        inicio = fim + 1;
-    }
-}
 
 // The application folder with its links followed: the folder the program was started on,
 // wherever it lies. Below it, nothing is followed.
@@ -49,16 +32,10 @@ bool InicioDeRegistro(uint64_t posicao, const LeiauteTabela& l) {
     return posicao >= l.inicio && (posicao - l.inicio) % l.tamanho == 0;
 }
 
-// A registration's folder, named exactly as the program names it (no blanks around it).
-bool NomeDePastaDeInscricao(std::string_view nome) {
-    return nome.size() == 9 && BasVelmor::InscricaoServeDePasta(
-                                   QString::fromLatin1(nome.data(), qsizetype(nome.size())));
-}
-
 // The table's layout and length checked; false when the journal's word on it is refused.
 bool ConfereTabela(const std::string& raiz, const TabelaDiario& t, PlanoDesfazer::Tabela& tabela,
                    LeiauteTabela& leiaute, std::set<std::pair<dev_t, ino_t>>& vistas) {
-    if (!NomeRelativo(t.caminho) || !TabelaDeGravacao(t.caminho)) return false;
+    if (!TabelaDeGravacao(t.caminho)) return false;
     const ArquivoAlcancado a = AbreSemAtalhos(raiz, t.caminho, O_RDONLY);
     if (a.estado == ArquivoAlcancado::Estado::Recusado) return false;
     if (a.estado == ArquivoAlcancado::Estado::Ausente) return true;  // nothing left to undo
@@ -117,7 +94,7 @@ std::optional<PlanoDesfazer> ConfereDiario(const ConteudoDiario& conteudo) {
     for (const PastaColocada& pasta : conteudo.pastas) inodes[pasta.caminho].insert(pasta.inode);
     std::set<std::string> pastasVistas;
     for (const PastaColocada& pasta : conteudo.pastas) {
-        if (!NomeDePastaDeInscricao(pasta.caminho)) return std::nullopt;
+        if (!PastaDeInscricao(pasta.caminho)) return std::nullopt;
         if (!pastasVistas.insert(pasta.caminho).second) continue;
         const std::string caminho = plano.raiz + "/" + pasta.caminho;
         struct stat st {};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "core/tables/Esquemas.h"
 
@@ -34,11 +35,6 @@ bool NomeDeTabela(std::string_view arquivo, std::string_view tabela) {
            Iguais(arquivo.substr(tabela.size()), kExtensao);
 }
 
-bool PastaDeInscricao(std::string_view nome) {
-    return nome.size() == 9 &&
-           std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 ArquivoAlcancado Recusado() {
     ArquivoAlcancado a;
     a.estado = ArquivoAlcancado::Estado::Recusado;
@@ -50,6 +46,11 @@ QString Nome(const std::string& raiz, std::string_view relativo) {
 }
 
 }  // namespace
+
+bool PastaDeInscricao(std::string_view nome) {
+    return nome.size() == 9 &&
+           std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 bool TabelaDeGravacao(std::string_view relativo) {
     const size_t barra = relativo.find('/');
@@ -66,9 +67,7 @@ bool TabelaDeGravacao(std::string_view relativo) {
 }
 
 ArquivoAlcancado AbreSemAtalhos(const std::string& raiz, std::string_view relativo, int flags) {
-    using Estado = ArquivoAlcancado::Estado;
     const QString nome = Nome(raiz, relativo);
-    const bool leitura = (flags & O_ACCMODE) == O_RDONLY;
     Descritor pasta(NomeDoDisco(raiz), O_RDONLY | O_DIRECTORY);
     std::string_view resto = relativo;
     for (size_t barra; (barra = resto.find('/')) != std::string_view::npos;
@@ -83,32 +82,13 @@ ArquivoAlcancado AbreSemAtalhos(const std::string& raiz, std::string_view relati
         }
         pasta = Descritor::Assume(fd, nome);
     }
-    const std::string final(resto);
-    // Looked at before it is opened: opening a device may do something.
-    struct stat st {};
-    if (fstatat(pasta.Fd(), final.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) return {};
-        FalhaArquivo(nome, errno, true);
-    }
-    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return Recusado();
-    int fd = -1;
-    do {
-        fd = openat(pasta.Fd(), final.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno == ENOENT) return {};
-        if (errno == ELOOP) return Recusado();
-        FalhaArquivo(nome, errno, leitura);
-    }
+    ArquivoRegular r = AbreRegular(pasta.Fd(), std::string(resto), nome, flags);
+    if (r.estado == ArquivoRegular::Estado::Ausente) return {};
+    // A file with another name: what is written here would land there too.
+    if (r.estado == ArquivoRegular::Estado::Outro || r.st.st_nlink != 1) return Recusado();
     ArquivoAlcancado a;
-    a.arquivo = Descritor::Assume(fd, nome);
-    struct stat aberto {};
-    if (fstat(fd, &aberto) != 0) FalhaArquivo(nome, errno, true);
-    // Replaced between the look and the opening.
-    if (!S_ISREG(aberto.st_mode) || aberto.st_nlink != 1 || aberto.st_ino != st.st_ino ||
-        aberto.st_dev != st.st_dev)
-        return Recusado();
-    a.estado = Estado::Aberto;
+    a.estado = ArquivoAlcancado::Estado::Aberto;
+    a.arquivo = std::move(r.arquivo);
     return a;
 }
 

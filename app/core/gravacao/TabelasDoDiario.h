@@ -11,6 +11,9 @@
 
 namespace jov::gravacao {
 
+// A registration's folder named exactly as the program names it: nine digits, no blanks.
+bool PastaDeInscricao(std::string_view nome);
+
 // Whether a save may write the table, named as the journal names it (below the application
 // folder, "/" between components): a registration's own tables, and the four of
 // tabelas_genericas that saves write (the register of declarations, the responsible persons, the
