@@ -79,12 +79,12 @@ void ReplacementFile::Commit() {
     Finish(true);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
     committed_ = true;
-    // Make the rename itself durable; the new table is in place either way.
+    // Until the folder is on the disk a power cut may bring the old table back.
     const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    if (folder < 0) ThrowSystemError(errno);
+    const int error = fsync(folder) == 0 ? 0 : errno;
+    close(folder);
+    if (error != 0) ThrowSystemError(error);
 }
 
 void ReplacementFile::CommitNew(bool flush) {

@@ -24,9 +24,11 @@ class ReplacementFile {
 
     void Write(const void* data, size_t size);
 
-    // Flushes the new file to the disk with the old one's permissions and renames it
-    // over the old one.
+    // Flushes the new file to the disk with the old one's permissions, renames it over the
+    // old one and flushes the folder. A failure of that last flush is raised with the new
+    // file already in place (Committed).
     void Commit();
+    bool Committed() const { return committed_; }
 
     // Gives the new file the target's name, which must still be free: a file that took it
     // meanwhile is never replaced, and the engine's "file already exists" is raised. With

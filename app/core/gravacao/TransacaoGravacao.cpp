@@ -108,9 +108,14 @@ TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas)
         fimDiario_ = cabecalho.size();
         SincronizaPasta(QFileInfo(caminho).path());
     } catch (...) {
-        // Nothing was written under it yet: a journal half made is only in the way.
+        // Nothing was written under it yet: a journal half made is only in the way, and its
+        // removal is flushed like any other. The failure told is the one that stopped the save.
         diario_.Fecha();
         unlink(CaminhoMotor(caminho).c_str());
+        try {
+            SincronizaPasta(QFileInfo(caminho).path());
+        } catch (const FalhaArquivo&) {
+        }
         throw;
     }
 }

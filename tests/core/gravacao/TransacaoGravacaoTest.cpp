@@ -261,6 +261,19 @@ TEST_F(TransacaoGravacaoTest, EveryRemovalOfTheJournalReachesTheDiskHoweverTheSa
              }
          }},
         {"ended without a write nor a confirm", [] { TransacaoGravacao{Tabelas()}; }},
+        {"a journal that cannot be written whole",
+         [] {
+             // A disk that takes no more than 100 bytes of a file: the journal's head fails.
+             signal(SIGXFSZ, SIG_IGN);
+             const struct rlimit limite { 100, 100 };
+             setrlimit(RLIMIT_FSIZE, &limite);
+             try {
+                 TransacaoGravacao{Tabelas()};
+             } catch (const FalhaArquivo&) {
+                 return;
+             }
+             throw std::logic_error("the journal was written");
+         }},
         {"a new folder, confirmed",
          [] {
              TransacaoGravacao transacao(Tabelas());
@@ -295,9 +308,10 @@ TEST_F(TransacaoGravacaoTest, AFolderFlushThatFailsFailsTheSaveWhichIsUndone) {
     const QStringList vivos = Vivos();
     const QTemporaryDir saida;
     const QString dito = saida.filePath("dito");
-    const QString falha =
+    const std::string falha =
         QStringLiteral("Não foi possível gravar a pasta %1: erro de leitura ou gravação no disco.")
-            .arg(QFileInfo(home_.Path()).fileName());
+            .arg(QFileInfo(home_.Path()).fileName())
+            .toStdString();
     int falhas = 0;
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
@@ -319,12 +333,12 @@ TEST_F(TransacaoGravacaoTest, AFolderFlushThatFailsFailsTheSaveWhichIsUndone) {
         EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma);
         if (!r.falhou) {
             EXPECT_EQ(LeBytes(dito), "confirmada");
-            EXPECT_EQ(Vivos(), (QStringList{"999999999", "444444444", "555555555"}));
+            EXPECT_EQ(Vivos().join(' ').toStdString(), "999999999 444444444 555555555");
             break;
         }
         ++falhas;
-        EXPECT_EQ(QString::fromStdString(LeBytes(dito)), falha);
-        EXPECT_EQ(Vivos(), vivos);
+        EXPECT_EQ(LeBytes(dito), falha);
+        EXPECT_EQ(Vivos().join(' ').toStdString(), vivos.join(' ').toStdString());
     }
     EXPECT_EQ(falhas, 2) << "the journal's making and its removal";
 }

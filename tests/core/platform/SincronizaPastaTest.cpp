@@ -60,10 +60,11 @@ TEST(SincronizaPasta, AFolderThatCannotBeFlushedFailsTheWriteNamingIt) {
         });
         ASSERT_EQ(r.fim, test::FimDaExecucao::Concluida);
         EXPECT_TRUE(r.falhou);
-        EXPECT_EQ(QString::fromStdString(test::LeBytes(dito)),
+        EXPECT_EQ(test::LeBytes(dito),
                   QStringLiteral("Não foi possível gravar a pasta %1: erro de leitura ou gravação "
                                  "no disco.")
-                      .arg(QFileInfo(home.File(e.pasta)).fileName()));
+                      .arg(QFileInfo(home.File(e.pasta)).fileName())
+                      .toStdString());
     }
 }
 
