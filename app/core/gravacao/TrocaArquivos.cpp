@@ -240,6 +240,9 @@ void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas) {
     try {
         Conclui(plano);
     } catch (...) {
+        // Once the old copies go, only the new files are left: undone then, the swap would
+        // leave no live file at all. The record stays, and the start-up finishes the swap.
+        if (!Desfazivel(plano)) throw;
         try {
             Desfaz(plano);
             RemoveRegistro();
