@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,20 +67,40 @@ void ReplacementFile::Write(const void* data, size_t size) {
     buffer_.insert(buffer_.end(), bytes, bytes + size);
 }
 
-void ReplacementFile::Commit() {
+void ReplacementFile::Finish(bool flush) {
     Flush();
-    if (fchmod(fd_, mode_) != 0 || fsync(fd_) != 0) ThrowSystemError(errno);
+    if (fchmod(fd_, mode_) != 0 || (flush && fsync(fd_) != 0)) ThrowSystemError(errno);
     const int closed = close(fd_);
     fd_ = -1;
     if (closed != 0) ThrowSystemError(errno);
+}
+
+void ReplacementFile::Commit() {
+    Finish(true);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
     committed_ = true;
-    // Make the rename itself durable; the new table is in place either way.
+    // Until the folder is on the disk a power cut may bring the old table back.
     const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
+    if (folder < 0) ThrowSystemError(errno);
+    const int error = fsync(folder) == 0 ? 0 : errno;
+    close(folder);
+    if (error != 0) ThrowSystemError(error);
+}
+
+void ReplacementFile::CommitNew(bool flush) {
+    Finish(flush);
+    if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) {
+        committed_ = true;
+        return;
     }
+    // A file system that cannot rename without replacing (NFS, say) can still refuse to link
+    // over a name that is taken.
+    if (errno != EINVAL && errno != ENOSYS) ThrowSystemError(errno);
+    if (link(temporary_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
+    committed_ = true;
+    // The table is whole under its name; a second name that a crash leaves is the owner's
+    // to remove.
+    unlink(temporary_.c_str());
 }
 
 }  // namespace velmor

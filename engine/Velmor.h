@@ -52,6 +52,17 @@ class clsIndex {
     int32_t Variation = 0;
 };
 
+// How CreateDb leaves a new table. Either way the file shows under its name only whole: its
+// header is written under a temporary name beside it first.
+enum class NewFile {
+    // Its bytes are on the disk before it is named, so that a power cut leaves it whole or
+    // absent. Its name is on the disk once the caller flushes the folder, a flush that several
+    // new tables may share.
+    Flushed,
+    // For a table in a folder that its maker flushes whole before anything relies on it.
+    Unflushed,
+};
+
 // How a late-bound call reaches a member.
 enum class InvokeKind { Method, PropertyGet, PropertyPut };
 
@@ -80,7 +91,7 @@ class Velmor {
     void StartCreate();
     void AddField(const Variant& fname, const Variant& ftype,
                   const std::optional<Variant>& flength = std::nullopt);
-    int16_t CreateDb(std::string_view DbName);
+    int16_t CreateDb(std::string_view DbName, NewFile flush = NewFile::Flushed);
     Variant FileExists(const Variant& temp) const;
     int16_t KillDB(std::string_view Db);
     std::string DatabaseName() const { return databaseName_; }

@@ -1,6 +1,5 @@
 // Defining a table, creating and deleting table files, and the field list.
 
-#include <fcntl.h>
 #include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +8,7 @@
 
 #include "Cp1252.h"
 #include "FieldCodec.h"
-#include "FileIo.h"
+#include "ReplacementFile.h"
 #include "SharedTableFile.h"
 #include "TableFormat.h"
 #include "TableLayout.h"
@@ -72,7 +71,7 @@ void Velmor::AddField(const Variant& fname, const Variant& ftype,
     AppendField(std::move(f));
 }
 
-int16_t Velmor::CreateDb(std::string_view DbName) {
+int16_t Velmor::CreateDb(std::string_view DbName, NewFile flush) {
     databaseName_ = std::string(TrimSpaces(DbName));
     // Without the status field first the new file would be refused by StartDb: a field
     // added after StopDb emptied the list starts no definition of its own.
@@ -85,20 +84,12 @@ int16_t Velmor::CreateDb(std::string_view DbName) {
     const std::string bytes = header.Encode();
 
     testing::NoteCreate();
-    int fd = open(databaseName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) ThrowSystemError(errno);
-    try {
-        WriteAll(fd, bytes.data(), bytes.size());
-        if (close(fd) != 0) {
-            fd = -1;
-            ThrowSystemError(errno);
-        }
-    } catch (...) {
-        // A table that was not written whole is no table: leave nothing behind.
-        if (fd >= 0) close(fd);
-        unlink(databaseName_.c_str());
-        throw;
-    }
+    // A name that is taken, a dangling link's included, gets nothing written for it.
+    struct stat st {};
+    if (lstat(databaseName_.c_str(), &st) == 0) throw VelmorError(err::FileAlreadyExists);
+    ReplacementFile file(databaseName_);
+    file.Write(bytes.data(), bytes.size());
+    file.CommitNew(flush == NewFile::Flushed);
     return True;
 }
 

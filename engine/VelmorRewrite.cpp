@@ -179,7 +179,14 @@ int16_t Velmor::Rewrite(std::string_view DbName, const std::string* keyField) {
         SetMoveFlags();
         if (key && !order.empty()) Record(order.back());
         if (replacement) {
-            replacement->Commit();
+            try {
+                replacement->Commit();
+            } catch (...) {
+                // Only the folder's flush failed: the new table is in place all the same, and
+                // every control must follow it.
+                if (replacement->Committed()) file_->MarkReplaced();
+                throw;
+            }
             file_->MarkReplaced();
         }
         lock.reset();

@@ -14,6 +14,7 @@
 
 #include "EngineFixture.h"
 #include "WriteSeam.h"
+#include "support/OrdemNoDisco.h"
 
 namespace enginetest {
 namespace {
@@ -294,6 +295,37 @@ TEST_F(CursorAcrossARewrite, KeepsItsRecordNumberClampedAndMovesFromThere) {
         v.StopDb();
         std::filesystem::remove(path);
     }
+}
+
+// The rewriting program's flush of the folder fails once the new table is in place: its rewrite
+// fails, and this program follows the new table all the same, so that what it appends next goes
+// to the table its name leads to.
+TEST_F(CursorAcrossARewrite, FollowsANewTableWhoseFolderCouldNotBeFlushed) {
+    JOV_PRECISA_FALHA_INJETADA();
+    Velmor v;
+    const std::string path = Prepare(v, Rewrite::Compact);
+    v.Record(0);
+    const jov::test::ExecucaoComFalha r = jov::test::ExecutaComDescargaDePastaFalhando(1, EIO, [&] {
+        try {
+            Velmor w;
+            w.CompactDB(path);
+        } catch (const velmor::VelmorError& e) {
+            return e.Number == velmor::err::DeviceIo;
+        }
+        return false;
+    });
+    ASSERT_EQ(r.fim, jov::test::FimDaExecucao::Concluida);
+    EXPECT_TRUE(r.falhou);
+    v.MoveFirst();
+    EXPECT_EQ(v.RecordCount(), 4);
+    v.AddNew();
+    v.Field("k", std::string("z"));
+    v.StopDb();
+    Velmor reader;
+    reader.StartDb(path);
+    EXPECT_EQ(reader.RecordCount(), 5);
+    reader.MoveLast();
+    EXPECT_EQ(reader.Field("k"), Variant(std::string("z")));
 }
 
 TEST_F(CursorAcrossARewrite, AWriteToARecordChosenBeforeFailsAndAnAppendGoesToTheNewTable) {

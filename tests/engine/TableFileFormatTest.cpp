@@ -1,6 +1,18 @@
 // The table file's bytes: the header written by a definition, and headers the engine
 // must refuse.
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <set>
+
 #include "EngineFixture.h"
 
 namespace enginetest {
@@ -21,7 +33,16 @@ std::string GoldenCpfSenhaHeader() {
            + "num_senha" + Blanks(41) + "\0\0\x07\0"s;
 }
 
-class TableFileFormat : public EngineTest {};
+class TableFileFormat : public EngineTest {
+  protected:
+    // Every name in the test's folder, hidden ones included.
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+};
 
 TEST_F(TableFileFormat, CreateDbWritesTheHeaderByteForByte) {
     Velmor v;
@@ -88,6 +109,18 @@ TEST_F(TableFileFormat, CreateDbOnAnExistingFileLeavesItUntouched) {
     Define(v, {{"a", 0, 2}});
     EXPECT_VELMOR_ERROR(v.CreateDb(PathOf("t.vlm")), 58);
     EXPECT_EQ(ReadBytes(PathOf("t.vlm")), "keep me");
+
+    // A name taken by anything else is taken all the same: a link leading nowhere gets no file
+    // made where it points.
+    std::filesystem::create_symlink(PathOf("nowhere.vlm"), PathOf("link.vlm"));
+    std::filesystem::create_directory(PathOf("folder.vlm"));
+    for (const char* name : {"link.vlm", "folder.vlm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_VELMOR_ERROR(v.CreateDb(PathOf(name)), 58);
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("nowhere.vlm")));
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder.vlm")));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"t.vlm", "link.vlm", "folder.vlm"}));
 }
 
 TEST_F(TableFileFormat, CreatedFilesAreReadableByTheirOwnerOnly) {
@@ -109,7 +142,40 @@ TEST_F(TableFileFormat, FailedCreateDbLeavesNoPartialFile) {
         FileSizeLimit full(100);
         EXPECT_VELMOR_ERROR(v.CreateDb(PathOf("full.vlm")), 61);
     }
-    EXPECT_FALSE(std::filesystem::exists(PathOf("full.vlm")));
+    EXPECT_TRUE(Entries().empty()) << "nothing is left under any name";
+}
+
+// Runs f in a child process in which renameat2 fails as it does on a file system that cannot
+// rename without replacing (NFS, say); whether f gave true there.
+bool WithoutRenameNoReplace(const std::function<bool()>& f) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            _exit(2);
+        _exit(f() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(TableFileFormat, AFileSystemThatCannotRenameWithoutReplacingStillGetsTheTableWhole) {
+    ASSERT_TRUE(WithoutRenameNoReplace([&] {
+        Velmor v;
+        Define(v, {{"num_cpf_resp_jov", 0, 11}, {"num_senha", 0, 7}});
+        return v.CreateDb(PathOf("senha.vlm")) == True;
+    }));
+    EXPECT_EQ(ReadBytes(PathOf("senha.vlm")), GoldenCpfSenhaHeader());
+    EXPECT_EQ(std::filesystem::hard_link_count(PathOf("senha.vlm")), 1u);
+    EXPECT_EQ(Entries(), std::set<std::string>{"senha.vlm"});
 }
 
 TEST_F(TableFileFormat, CreateDbWithoutAnyDefinitionIsRefused) {

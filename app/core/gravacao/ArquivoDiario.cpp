@@ -191,10 +191,6 @@ void SincronizaArquivos(const std::vector<QString>& caminhos) {
     }
 }
 
-void SincronizaPasta(const QString& pasta) {
-    Descritor(pasta, O_RDONLY | O_DIRECTORY).Sincroniza();
-}
-
 LeiauteTabela LeLeiaute(const Descritor& arquivo, uint64_t tamanhoArquivo) {
     namespace format = velmor::format;
     std::string prefixo(std::min<uint64_t>(tamanhoArquivo, format::kPrefixSize), '\0');

@@ -96,9 +96,6 @@ void RemoveArquivo(const QString& caminho);
 // whatever other programs left unwritten on a busy disk).
 void SincronizaArquivos(const std::vector<QString>& caminhos);
 
-// Makes a file's creation or removal in the folder survive a power cut.
-void SincronizaPasta(const QString& pasta);
-
 // Where the records of a table file start and how long each is, from its header. Throws the
 // engine's error for a file that is no table.
 struct LeiauteTabela {

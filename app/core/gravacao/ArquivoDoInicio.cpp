@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "ArquivoDiario.h"
+#include "core/platform/SincronizaPasta.h"
 #include "core/tables/CaminhoMotor.h"
 
 namespace jov::gravacao {

@@ -9,6 +9,7 @@
 #include "FormatoDiario.h"
 #include "PastaNova.h"
 #include "TabelasDoDiario.h"
+#include "core/platform/SincronizaPasta.h"
 
 namespace jov {
 namespace {

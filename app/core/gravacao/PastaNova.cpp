@@ -17,6 +17,7 @@
 #include "VelmorError.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/FalhaArquivo.h"
+#include "core/platform/SincronizaPasta.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/Esquemas.h"
 

@@ -20,6 +20,7 @@
 #include "TableFormat.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/FalhaArquivo.h"
+#include "core/platform/SincronizaPasta.h"
 #include "core/startup/BasSelfCheck.h"
 #include "core/tables/CaminhoMotor.h"
 #include "core/tables/Esquemas.h"
@@ -105,11 +106,16 @@ TransacaoGravacao::TransacaoGravacao(const std::vector<TabelaGravada>& tabelas)
         diario_.Escreve(cabecalho);
         diario_.Sincroniza();
         fimDiario_ = cabecalho.size();
-        gravacao::SincronizaPasta(QFileInfo(caminho).path());
+        SincronizaPasta(QFileInfo(caminho).path());
     } catch (...) {
-        // Nothing was written under it yet: a journal half made is only in the way.
+        // Nothing was written under it yet: a journal half made is only in the way, and its
+        // removal is flushed like any other. The failure told is the one that stopped the save.
         diario_.Fecha();
         unlink(CaminhoMotor(caminho).c_str());
+        try {
+            SincronizaPasta(QFileInfo(caminho).path());
+        } catch (const FalhaArquivo&) {
+        }
         throw;
     }
 }
@@ -283,11 +289,11 @@ bool TransacaoGravacao::Alterada(const Tabela& t) const {
     return t.guardou || TamanhoArquivo(t) != t.Comprimento();
 }
 
-bool TransacaoGravacao::Encerra() {
-    std::vector<QString> alteradas;
-    for (const Tabela& t : tabelas_)
-        if (Alterada(t)) alteradas.push_back(t.caminho);
+void TransacaoGravacao::Encerra() {
     if (pastas_.empty()) {
+        std::vector<QString> alteradas;
+        for (const Tabela& t : tabelas_)
+            if (Alterada(t)) alteradas.push_back(t.caminho);
         gravacao::SincronizaArquivos(alteradas);
     } else {
         // A folder put in place brings fourteen tables, written or not, the folder itself and
@@ -298,19 +304,18 @@ bool TransacaoGravacao::Encerra() {
         diario_.SincronizaSistema();
     }
     diario_.Fecha();
-    gravacao::RemoveArquivo(gravacao::CaminhoDiario());
+    const QString caminho = gravacao::CaminhoDiario();
+    gravacao::RemoveArquivo(caminho);
+    // Whatever the save did, confirmed, undone or nothing at all: a journal that a power cut
+    // brings back would have the next start undo a save that stands, or tell of one.
+    SincronizaPasta(QFileInfo(caminho).path());
     encerrada_ = true;
-    return !alteradas.empty() || !pastas_.empty();
 }
 
 void TransacaoGravacao::Confirma() {
-    // The save is whole once the journal is gone, whatever follows.
-    if (Encerra()) try {
-            gravacao::SincronizaPasta(QFileInfo(gravacao::CaminhoDiario()).path());
-        } catch (...) {
-            // A power cut before the removal reaches the disk undoes a whole save at the next
-            // start: the tables stay whole either way.
-        }
+    // A journal whose removal did not reach the disk may come back: the save then fails, and
+    // the destructor undoes it in the process as it undoes any other failed save.
+    Encerra();
 }
 
 void TransacaoGravacao::Restaura(const std::vector<std::pair<uint32_t, uint64_t>>& registros,

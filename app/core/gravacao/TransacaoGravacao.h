@@ -97,8 +97,9 @@ class TransacaoGravacao {
     // ColocaPastaQueFalta, which meets the failure again for that registration alone.
     void PreparaPastas(const std::vector<QString>& inscricoes);
 
-    // The save is whole: the tables written are flushed, then the journal is removed. Throws
-    // when a flush fails; the save is then undone by the destructor.
+    // The save is whole: the tables written are flushed, then the journal is removed and the
+    // removal flushed. Throws when a flush fails (FalhaArquivo naming the table or the folder);
+    // the save is then undone by the destructor.
     void Confirma();
 
   private:
@@ -140,8 +141,8 @@ class TransacaoGravacao {
     // the save.
     void RemovePastas(size_t desde);
     void Desfaz();
-    // Flushes the tables the save changed, then removes the journal; whether any changed.
-    bool Encerra();
+    // Flushes the tables the save changed, then removes the journal and flushes its folder.
+    void Encerra();
 
     uint64_t identidade_ = 0;  // of this save's journal
     uint32_t lotes_ = 0;       // batches written whole to the journal

@@ -17,6 +17,7 @@
 #include "VelmorError.h"
 #include "core/platform/AppFolder.h"
 #include "core/platform/ArquivoNovo.h"
+#include "core/platform/SincronizaPasta.h"
 #include "core/tables/CaminhoMotor.h"
 
 namespace jov::gravacao {
@@ -228,10 +229,20 @@ void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas) {
 
     SincronizaArquivos(ConteudoNovo(plano));
     for (ItemTroca& item : plano.itens) item.identidade = Inode(Absoluto(item.novo));
-    GravaArquivoInteiro(CaminhoRegistroTroca(), CodificaPlano(plano));
+    try {
+        GravaArquivoInteiro(CaminhoRegistroTroca(), CodificaPlano(plano));
+    } catch (...) {
+        // A record in place whose folder could not be flushed: the restore fails, and the next
+        // start must not finish it.
+        ::unlink(CaminhoMotor(CaminhoRegistroTroca()).c_str());
+        throw;
+    }
     try {
         Conclui(plano);
     } catch (...) {
+        // Once the old copies go, only the new files are left: undone then, the swap would
+        // leave no live file at all. The record stays, and the start-up finishes the swap.
+        if (!Desfazivel(plano)) throw;
         try {
             Desfaz(plano);
             RemoveRegistro();

@@ -38,9 +38,11 @@ QString CaminhoAntigo(const QString& destino);
 //
 // Throws VelmorError 75 naming the file, with nothing live changed, when a new file is missing,
 // a new folder's place is taken, a name lies outside the application folder, or the record of an
-// earlier swap is still there. When a rename fails part-way, every live file gets its old
-// version back before the rename's FalhaArquivo is thrown; should that fail too, the record
-// stays for the start-up.
+// earlier swap is still there. When a rename or a flush of a folder fails part-way, every live
+// file gets its old version back before the FalhaArquivo is thrown; should that fail too, or the
+// ".old" copies be gone already, the record stays for the start-up, which finishes the swap.
+// A record that could not be flushed is removed again: the start-up finishes no swap told as
+// failed with the old files still live.
 void TrocaArquivos(const QString& trabalho, const std::vector<Troca>& trocas);
 
 enum class DesfechoTroca {

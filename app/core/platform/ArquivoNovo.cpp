@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "SincronizaPasta.h"
+
 namespace jov {
 namespace {
 
@@ -109,13 +111,8 @@ void ArquivoNovo::Conclui() {
     Fecha();
     if (::rename(temporario_.c_str(), Nativo(destino_).c_str()) != 0) Falha(errno);
     concluido_ = true;
-    // Make the rename itself durable; the new file is in place either way.
-    const int pasta =
-        ::open(Nativo(QFileInfo(destino_).path()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
-    }
+    // Until its folder is on the disk, a power cut may bring the old version back.
+    SincronizaPasta(QFileInfo(destino_).path());
 }
 
 QString ArquivoNovo::Temporario() const {

@@ -37,8 +37,10 @@ class ArquivoNovo {
     // Every byte to the disk: written, flushed and closed, without taking the final name yet.
     // Throws FalhaArquivo. Done by Conclui when not called before.
     void Fecha();
-    // Fecha, then the new version takes the final name (data files are private: 0600). Throws
-    // FalhaArquivo; the old file then stays as it was.
+    // Fecha, then the new version takes the final name (data files are private: 0600) and the
+    // folder is flushed. Throws FalhaArquivo; the old file then stays as it was, unless only the
+    // folder's flush failed (the failure names the folder): the new version is then in place,
+    // but a power cut may still bring the old one back.
     void Conclui();
 
     const QString& Destino() const { return destino_; }

@@ -8,29 +8,39 @@
 namespace jov {
 namespace {
 
-QString TextoDe(const QString& nome, int erro, FalhaArquivo::Operacao operacao) {
+QString TextoDe(const QString& nome, int erro, FalhaArquivo::Operacao operacao, bool pasta) {
     const QString verbo = operacao == FalhaArquivo::Operacao::Gravacao ? QStringLiteral("gravar")
                                                                        : QStringLiteral("ler");
     const QString motivo = MotivoDoErro(erro);
-    return QStringLiteral("Não foi possível %1 o arquivo %2").arg(verbo, nome) +
+    return QStringLiteral("Não foi possível %1 %2 %3")
+               .arg(verbo, pasta ? QStringLiteral("a pasta") : QStringLiteral("o arquivo"), nome) +
            (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo) + QLatin1Char('.');
 }
 
 }  // namespace
 
 FalhaArquivo::FalhaArquivo(const QString& caminho, int erro, Operacao operacao)
-    : std::runtime_error(TextoDe(QFileInfo(caminho).fileName(), erro, operacao).toStdString()),
+    : FalhaArquivo(caminho, erro, operacao, false) {}
+
+FalhaArquivo::FalhaArquivo(const QString& caminho, int erro, Operacao operacao, bool pasta)
+    : std::runtime_error(
+          TextoDe(QFileInfo(caminho).fileName(), erro, operacao, pasta).toStdString()),
       caminho_(caminho),
       erro_(erro),
       operacao_(operacao),
-      texto_(TextoDe(QFileInfo(caminho).fileName(), erro, operacao)) {}
+      pasta_(pasta),
+      texto_(TextoDe(QFileInfo(caminho).fileName(), erro, operacao, pasta)) {}
+
+FalhaArquivo FalhaArquivo::DaPasta(const QString& pasta, int erro) {
+    return FalhaArquivo(pasta, erro, Operacao::Gravacao, true);
+}
 
 QString FalhaArquivo::Nome() const {
     return QFileInfo(caminho_).fileName();
 }
 
 QString FalhaArquivo::TextoNomeando(const QString& nome) const {
-    return TextoDe(nome, erro_, operacao_);
+    return TextoDe(nome, erro_, operacao_, pasta_);
 }
 
 int FalhaArquivo::Numero() const {

@@ -16,6 +16,9 @@ class FalhaArquivo : public std::runtime_error {
 
     // caminho: the file; erro: the errno of the failed call (0: no reason known).
     FalhaArquivo(const QString& caminho, int erro, Operacao operacao = Operacao::Gravacao);
+    // A folder whose new or removed names could not be written: "Não foi possível gravar a
+    // pasta <nome>: <motivo>."
+    static FalhaArquivo DaPasta(const QString& pasta, int erro);
 
     const QString& Caminho() const { return caminho_; }
     // The file's name without its folder, as the messages show it.
@@ -30,9 +33,12 @@ class FalhaArquivo : public std::runtime_error {
     int Numero() const;
 
   private:
+    FalhaArquivo(const QString& caminho, int erro, Operacao operacao, bool pasta);
+
     QString caminho_;
     int erro_;
     Operacao operacao_;
+    bool pasta_;
     QString texto_;
 };
 

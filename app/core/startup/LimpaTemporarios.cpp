@@ -86,8 +86,8 @@ void LimpaTemporarios() {
         raiz,
         Exato(QRegularExpression::escape(QLatin1String(gravacao::kPrefixoPastaNova)) + kUnico));
 
-    // The tables' folders: the engine writes a sorted or compacted table as "." + the table's
-    // file name + "." + six characters, beside it.
+    // The tables' folders: the engine writes a new, sorted or compacted table as "." + the
+    // table's file name + "." + six characters, beside it.
     QStringList tabelas =
         Subpastas(raiz, [](const QString& nome) { return BasVelmor::InscricaoServeDePasta(nome); });
     tabelas << AppFolder::TabelasGenericas();

@@ -28,9 +28,12 @@ void CarregaListas(JanelaPrincipal& principal, const std::function<void(int)>& p
         BasSelfCheck::MostraArquivoDanificado(e.Caminho(), e.Motivo());
         throw BasSelfCheck::EncerraPrograma();
     } catch (...) {
+        // The main window made its missing tables on its way here: a file or folder that
+        // could not be written is named.
         MessageService::Erro(QStringLiteral("ERRO: Genérico em %1. [%2]")
-                                 .arg(QLatin1String(rotina))
-                                 .arg(NumeroDaFalha(std::current_exception())),
+                                     .arg(QLatin1String(rotina))
+                                     .arg(NumeroDaFalha(std::current_exception())) +
+                                 ArquivoDaFalha(std::current_exception()),
                              BasSelfCheck::kTitulo);
         throw BasSelfCheck::EncerraPrograma();
     }

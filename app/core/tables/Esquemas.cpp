@@ -4,6 +4,7 @@
 
 #include "CaminhoMotor.h"
 #include "core/platform/AppFolder.h"
+#include "core/platform/SincronizaPasta.h"
 
 namespace BasVelmor {
 namespace {
@@ -20,10 +21,11 @@ Esquema DaInscricao(std::string_view tabela, std::vector<Campo> campos) {
     return {tabela, std::move(campos)};
 }
 
-void Cria(velmor::Velmor& cursor, const Esquema& e, const std::string& caminho) {
+void Cria(velmor::Velmor& cursor, const Esquema& e, const std::string& caminho,
+          velmor::NewFile descarga) {
     cursor.StartCreate();
     for (const Campo& c : e.campos) cursor.AddField(std::string(c.nome), int16_t{0}, c.largura);
-    cursor.CreateDb(caminho);
+    cursor.CreateDb(caminho, descarga);
 }
 
 // The folder is listed once: resolving each missing table by name would list it again for
@@ -33,17 +35,25 @@ void CriaFaltantes(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
     const QString folder = jov::AppFolder::Resolve(pasta);
     const QStringList existentes =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    bool criou = false;
     for (const Esquema& e : esquemas) {
         const QString nome = QString::fromLatin1(e.tabela) + QStringLiteral(".vlm");
         if (existentes.contains(nome, Qt::CaseInsensitive)) continue;
-        Cria(cursor, e, jov::CaminhoMotor(folder + QLatin1Char('/') + nome));
+        // Each table is on the disk before it is named; one flush of the folder then puts all
+        // their names there before anything opens them. A power cut leaves each whole or absent,
+        // and an absent one is made again at the next start.
+        Cria(cursor, e, jov::CaminhoMotor(folder + QLatin1Char('/') + nome),
+             velmor::NewFile::Flushed);
+        criou = true;
     }
+    if (criou) jov::SincronizaPasta(folder);
 }
 
 void CriaPeloNome(velmor::Velmor& cursor, const std::vector<Esquema>& esquemas,
                   std::string_view tabela, const QString& path) {
     for (const Esquema& e : esquemas)
-        if (e.tabela == tabela) return Cria(cursor, e, jov::CaminhoMotor(path));
+        if (e.tabela == tabela)
+            return Cria(cursor, e, jov::CaminhoMotor(path), velmor::NewFile::Unflushed);
     throw velmor::VelmorError(velmor::err::FileNotFound,
                               "No table is named " + std::string(tabela) + ".");
 }
@@ -226,7 +236,7 @@ void CriaTabelaInscricao(velmor::Velmor& cursor, std::string_view tabela, const 
 }
 
 void CriaTabela(velmor::Velmor& cursor, const Esquema& esquema, const QString& path) {
-    Cria(cursor, esquema, jov::CaminhoMotor(path));
+    Cria(cursor, esquema, jov::CaminhoMotor(path), velmor::NewFile::Unflushed);
 }
 
 void CriaTabelasInscricao(velmor::Velmor& cursor, const QString& inscricao) {

@@ -27,16 +27,20 @@ const std::vector<Esquema>& TabelasGenericas();
 const std::vector<Esquema>& TabelasInscricao();
 
 // Create each listed table whose file does not exist yet; an existing file is left alone
-// whatever it holds. They create no folder: a missing folder makes the engine's CreateDb fail
-// and that error reaches the caller, the tables before it staying created. The control must
-// have no table open.
+// whatever it holds. Each new table is on the disk, under its name, when they return: a power
+// cut leaves it whole or absent. They create no folder: a missing folder makes the engine's
+// CreateDb fail and that error reaches the caller, the tables before it staying created; a
+// folder that cannot be flushed throws FalhaArquivo naming it. The control must have no table
+// open.
 void CriaTabelasGenericas(velmor::Velmor& cursor);
 void CriaTabelasInscricao(velmor::Velmor& cursor, const QString& inscricao);
+// The routines below make a table in a folder being built under another name, which its maker
+// flushes whole before anything relies on it: the table itself is not flushed.
+//
 // Create the empty table of the generic or registration schema named tabela at a path of its
 // own; VelmorError 53 when no schema of the kind has that name.
 void CriaTabelaGenerica(velmor::Velmor& cursor, std::string_view tabela, const QString& path);
-// Creates the empty table of a schema at a path of its own (a folder being built under another
-// name).
+// Creates the empty table of a schema at a path of its own.
 void CriaTabela(velmor::Velmor& cursor, const Esquema& esquema, const QString& path);
 void CriaTabelaInscricao(velmor::Velmor& cursor, std::string_view tabela, const QString& path);
 

@@ -13,6 +13,7 @@
 
 #include "LeitorZip.h"
 #include "core/platform/FalhaArquivo.h"
+#include "core/platform/SincronizaPasta.h"
 
 namespace jov::zip {
 namespace {
@@ -187,6 +188,12 @@ void GravaZip(const QString& caminho, const std::vector<MembroNovo>& membros,
     } catch (...) {
         QFile::remove(temporario);
         throw;
+    }
+    // Until its folder is on the disk, a power cut may take the archive's name away again.
+    try {
+        SincronizaPasta(QFileInfo(caminho).absolutePath());
+    } catch (const FalhaArquivo& e) {
+        throw ZipErro(ZipErro::Tipo::Destino, e.Texto());
     }
 }
 

@@ -27,8 +27,10 @@ enum class Existente { Recusa, Substitui };
 // is not empty, encrypted with the traditional PKWARE method (read by any standard unzip given
 // the password). The archive is written under a temporary name beside caminho (caminho, a dot,
 // eight hex digits and ".tmp"), flushed to the disk, read back with senha and compared byte for
-// byte with its sources, piece by piece, and only then renamed to caminho: after a failure
-// nothing new is left at caminho nor under the temporary name.
+// byte with its sources, piece by piece, and only then renamed to caminho, whose folder is then
+// flushed: after a failure nothing new is left at caminho nor under the temporary name, but for
+// a folder that could not be flushed (the failure names it; the archive is in place, but a power
+// cut may take its name away).
 // Throws ZipErro (Membro: no member, or a name that is not a plain file name; Origem: a source
 // cannot be read; Destino: the archive cannot be written, its text naming the file and why, or
 // caminho exists; Danificado: the archive read back differs).

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -18,10 +20,12 @@
 #include "core/gravacao/DesfazGravacaoPendente.h"
 #include "core/gravacao/PastaNova.h"
 #include "core/gravacao/TransacaoGravacao.h"
+#include "core/platform/FalhaArquivo.h"
 #include "core/tables/CamposTabela.h"
 #include "core/tables/Esquemas.h"
 #include "core/tables/PercorreRegistros.h"
 #include "support/GravacaoInterrompida.h"
+#include "support/OrdemNoDisco.h"
 #include "support/TempAppHome.h"
 
 namespace jov::test {
@@ -233,6 +237,110 @@ TEST_F(TransacaoGravacaoTest, NoSaveBeginsWhileAnInterruptedOneWaitsForItsUndo) 
     const std::string diario = LeBytes(gravacao::CaminhoDiario());
     EXPECT_THROW(TransacaoGravacao{Tabelas()}, gravacao::GravacaoPorDesfazer);
     EXPECT_EQ(LeBytes(gravacao::CaminhoDiario()), diario) << "the waiting journal is kept";
+}
+
+// A journal whose removal a power cut takes back has the next start undo a save that stands, or
+// tell of one that was never cut short: every removal reaches the disk before the save returns.
+TEST_F(TransacaoGravacaoTest, EveryRemovalOfTheJournalReachesTheDiskHoweverTheSaveEnds) {
+    JOV_PRECISA_RASTREIO();
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"confirmed",
+         [] {
+             TransacaoGravacao transacao(Tabelas());
+             Grava(transacao);
+             transacao.Confirma();
+         }},
+        {"confirmed with nothing written", [] { TransacaoGravacao(Tabelas()).Confirma(); }},
+        {"undone by an exception",
+         [] {
+             try {
+                 TransacaoGravacao transacao(Tabelas());
+                 Grava(transacao);
+                 throw std::runtime_error("falha no meio");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"ended without a write nor a confirm", [] { TransacaoGravacao{Tabelas()}; }},
+        {"a journal that cannot be written whole",
+         [] {
+             // A disk that takes no more than 100 bytes of a file: the journal's head fails.
+             signal(SIGXFSZ, SIG_IGN);
+             const struct rlimit limite { 100, 100 };
+             setrlimit(RLIMIT_FSIZE, &limite);
+             try {
+                 TransacaoGravacao{Tabelas()};
+             } catch (const FalhaArquivo&) {
+                 return;
+             }
+             throw std::logic_error("the journal was written");
+         }},
+        {"a new folder, confirmed",
+         [] {
+             TransacaoGravacao transacao(Tabelas());
+             transacao.ColocaPastaQueFalta("123456789");
+             transacao.Confirma();
+         }},
+        {"a new folder, undone",
+         [] {
+             TransacaoGravacao transacao(Tabelas());
+             transacao.ColocaPastaQueFalta("987654321");
+         }},
+    };
+    for (const auto& [save, executa] : saves) {
+        SCOPED_TRACE(save);
+        const RegistroDisco r = RegistraDisco([&] {
+            executa();
+            return !QFileInfo::exists(gravacao::CaminhoDiario());
+        });
+        ASSERT_EQ(r.fim, FimDaExecucao::Concluida);
+        const Remocoes remocoes = RemocoesDe(r.chamadas, "gravacao.jnl");
+        EXPECT_EQ(remocoes.total, 1);
+        EXPECT_EQ(remocoes.semDescarga, 0);
+    }
+}
+
+// A flush of the folder that fails, when the journal is made or when it is removed, fails the
+// save with the folder named, as any other failed write does; undone in the process, the save
+// leaves the tables as they were and no journal behind.
+TEST_F(TransacaoGravacaoTest, AFolderFlushThatFailsFailsTheSaveWhichIsUndone) {
+    JOV_PRECISA_FALHA_INJETADA();
+    const auto antes = Bytes();
+    const QStringList vivos = Vivos();
+    const QTemporaryDir saida;
+    const QString dito = saida.filePath("dito");
+    const std::string falha =
+        QStringLiteral("Não foi possível gravar a pasta %1: erro de leitura ou gravação no disco.")
+            .arg(QFileInfo(home_.Path()).fileName())
+            .toStdString();
+    int falhas = 0;
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
+        GravaBytes(Registro(), antes[0]);
+        GravaBytes(Pessoas(), antes[1]);
+        const ExecucaoComFalha r = ExecutaComDescargaDePastaFalhando(n, EIO, [&] {
+            try {
+                TransacaoGravacao transacao(Tabelas());
+                Grava(transacao);
+                transacao.Confirma();
+                GravaBytes(dito, "confirmada");
+            } catch (const FalhaArquivo& e) {
+                GravaBytes(dito, e.Texto().toStdString());
+            }
+            return true;
+        });
+        ASSERT_EQ(r.fim, FimDaExecucao::Concluida);
+        EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
+        EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma);
+        if (!r.falhou) {
+            EXPECT_EQ(LeBytes(dito), "confirmada");
+            EXPECT_EQ(Vivos().join(' ').toStdString(), "999999999 444444444 555555555");
+            break;
+        }
+        ++falhas;
+        EXPECT_EQ(LeBytes(dito), falha);
+        EXPECT_EQ(Vivos().join(' ').toStdString(), vivos.join(' ').toStdString());
+    }
+    EXPECT_EQ(falhas, 2) << "the journal's making and its removal";
 }
 
 TEST_F(TransacaoGravacaoTest, ATableThatDoesNotExistIsLeftOutAndAnotherIsRefused) {

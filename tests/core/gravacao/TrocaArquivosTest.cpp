@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <set>
 
 #include "../TabelasTeste.h"
 #include "VelmorError.h"
@@ -18,6 +19,7 @@
 #include "support/DiscoCheio.h"
 #include "support/Instantaneo.h"
 #include "support/MorteAntesDaMudanca.h"
+#include "support/OrdemNoDisco.h"
 #include "support/TempAppHome.h"
 
 namespace jov::gravacao {
@@ -107,6 +109,63 @@ TEST_F(TrocaArquivosTest, ARenameThatFailsPartWayPutsEveryOldFileBack) {
     EXPECT_EQ(Vivo(), antes);
     // Nothing is left for the start-up.
     EXPECT_EQ(ResolveTrocaPendente().desfecho, DesfechoTroca::Nenhuma);
+}
+
+// A failing disk: whichever flush of a folder fails, the swap says so and leaves every live file
+// old, with no record for the next start to act on, or every one new; the next start then leaves
+// them as they are. Never a live file missing: once the old copies go, the swap is not undone.
+TEST_F(TrocaArquivosTest, AFolderThatCannotBeFlushedFailsTheSwapLeavingEveryFileOldOrNew) {
+    JOV_PRECISA_FALHA_INJETADA();
+    GravaBytes(F("vivo/a.vlm"), "a velho");
+    const auto inicio = test::Instantaneo(home_.Path());
+    const Arvore antes = Vivo();
+    const Arvore novos = {{"vivo/", ""}, {"vivo/a.vlm", "a novo"}, {"vivo/b.vlm", "b novo"}};
+    const QTemporaryDir saida;
+    const QString dito = saida.filePath(QStringLiteral("dito"));
+    std::set<std::string> desfechos;
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
+        ASSERT_TRUE(test::PoeInstantaneo(home_.Path(), inicio));
+        GravaBytes(T("a.vlm"), "a novo");
+        GravaBytes(T("b.vlm"), "b novo");
+        const test::ExecucaoComFalha r = test::ExecutaComDescargaDePastaFalhando(n, EIO, [&] {
+            try {
+                Troca({{T("a.vlm"), F("vivo/a.vlm")}, {T("b.vlm"), F("vivo/b.vlm")}});
+                GravaBytes(dito, "trocados");
+            } catch (const jov::FalhaArquivo& e) {
+                GravaBytes(dito, e.Texto().toStdString());
+            }
+            return true;
+        });
+        ASSERT_EQ(r.fim, test::FimDaExecucao::Concluida);
+        // The live files alone; the record is looked at by its own.
+        const auto vivos = [&] {
+            Arvore arvore = Vivo();
+            arvore.erase(QFileInfo(CaminhoRegistroTroca()).fileName().toStdString());
+            return arvore;
+        };
+        const Arvore vivo = vivos();
+        if (!r.falhou) {
+            EXPECT_EQ(LeBytes(dito), "trocados");
+            EXPECT_EQ(vivo, novos);
+            EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
+            break;
+        }
+        EXPECT_EQ(LeBytes(dito).rfind("Não foi possível gravar ", 0), 0u) << LeBytes(dito);
+        if (vivo == antes) {
+            EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
+            desfechos.insert("old");
+        } else {
+            EXPECT_EQ(vivo, novos);
+            desfechos.insert(QFile::exists(CaminhoRegistroTroca()) ? "new, for the start to end"
+                                                                   : "new");
+        }
+        // The next start.
+        ResolveTrocaPendente();
+        EXPECT_EQ(vivos(), vivo);
+        EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
+    }
+    EXPECT_EQ(desfechos, (std::set<std::string>{"old", "new", "new, for the start to end"}));
 }
 
 TEST_F(TrocaArquivosTest, AStartThatCannotFinishTheSwapPutsTheOldFilesBack) {

@@ -32,6 +32,8 @@
 #include "shell/JOV_mdi.h"
 #include "support/DiscoCheio.h"
 #include "support/GravacaoInterrompida.h"
+#include "support/Instantaneo.h"
+#include "support/OrdemNoDisco.h"
 #include "support/TempAppHome.h"
 #include "support/WaitUntil.h"
 
@@ -699,6 +701,42 @@ TEST_F(Inicio, OddFilesUnderTheStartUpsOwnNamesAreSetAsideAndTheStartGoesOn) {
         EXPECT_FALSE(QFileInfo::exists(troca) || QFileInfo(troca).isSymLink());
     }
     limpa();
+}
+
+// A start on a failing disk: whichever flush of a folder fails (the control file put in place, a
+// table sorted or made), the start ends with one message carrying the failure's number, and
+// never goes on as if the names it made were on the disk.
+TEST_F(Inicio, AFolderFlushThatFailsEndsTheStartWithItsNumber) {
+    JOV_PRECISA_FALHA_INJETADA();
+    const auto instalacao = test::Instantaneo(home.Path());
+    const QTemporaryDir saida;
+    const QString dito = saida.filePath(QStringLiteral("dito"));
+    std::vector<std::string> ditos;
+    for (int n = 1; n <= 100; ++n) {
+        SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
+        ASSERT_TRUE(test::PoeInstantaneo(home.Path(), instalacao));
+        const test::ExecucaoComFalha r = test::ExecutaComDescargaDePastaFalhando(n, EIO, [&] {
+            const bool principal = Executa() == Resultado::MostrarPrincipal;
+            test::GravaBytes(dito, (principal ? "principal" : "encerrada") +
+                                       mensagens.Texts().join(QStringLiteral("\n|")).toStdString());
+            return true;
+        });
+        ASSERT_EQ(r.fim, test::FimDaExecucao::Concluida);
+        const std::string d = test::LeBytes(dito);
+        if (!r.falhou) {
+            EXPECT_EQ(d, "principal");
+            break;
+        }
+        EXPECT_TRUE(d.rfind("encerradaERRO", 0) == 0) << d;
+        EXPECT_NE(d.find(". [57]"), std::string::npos) << d;
+        EXPECT_EQ(d.find("\n|"), std::string::npos) << "one message";
+        ditos.push_back(d);
+    }
+    // The generic tables' folder, when it fails, is named.
+    EXPECT_NE(std::find(ditos.begin(), ditos.end(),
+                        "encerradaERRO: Genérico em CarregaUF. [57]\nNão foi possível gravar a "
+                        "pasta tabelas_genericas: erro de leitura ou gravação no disco."),
+              ditos.end());
 }
 
 TEST_F(Inicio, TheSplashWindowRunsTheSequenceThenShowsTheMainWindow) {

@@ -2,9 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
 
 #include "core/TabelasTeste.h"
+#include "core/gravacao/PastaNova.h"
+#include "core/startup/LimpaTemporarios.h"
 #include "core/tables/Esquemas.h"
+#include "support/OrdemNoDisco.h"
 #include "support/TempAppHome.h"
 
 namespace BasVelmor {
@@ -113,6 +119,132 @@ TEST(CriaTabelasInscricao, ANumberThatIsNotNineDigitsNamesNoFolder) {
         EXPECT_THROW(CriaPastaInscricao(inscricao), velmor::VelmorError) << inscricao;
     }
     EXPECT_TRUE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A power cut keeps a file's bytes only once the file was flushed, and a name made in a folder
+// only once the folder was: a table named before its bytes are flushed may come back empty or
+// short under its name, which the next start takes for a damaged table.
+struct TabelasFeitas {
+    const char* caso;
+    std::function<void()> prepara;    // in the application folder, before the run
+    std::function<void()> faz;        // the run
+    std::set<std::string> esperadas;  // the file names of the tables it makes
+};
+
+std::set<std::string> NomesDe(const std::vector<Esquema>& esquemas) {
+    std::set<std::string> nomes;
+    for (const Esquema& e : esquemas) nomes.insert(std::string(e.tabela) + ".vlm");
+    return nomes;
+}
+
+TEST(TabelasNoDisco, EachTableMadeIsOnTheDiskBeforeItIsNamedAndItsNameAfter) {
+    JOV_PRECISA_RASTREIO();
+    const auto generica = [] {
+        velmor::Velmor cursor;
+        CriaTabelasGenericas(cursor);
+    };
+    const TabelasFeitas casos[] = {
+        {"the first start", [] {}, generica, NomesDe(TabelasGenericas())},
+        {"a start that finds two missing",
+         [&] {
+             generica();
+             QFile::remove(AppFolder::Resolve("tabelas_genericas/jov.vlm"));
+             QFile::remove(AppFolder::Resolve("tabelas_genericas/jov_login_contador.vlm"));
+         },
+         generica,
+         {"jov.vlm", "jov_login_contador.vlm"}},
+        {"a registration's folder that lacks its tables", [] { CriaPastaInscricao("123456789"); },
+         [] {
+             velmor::Velmor cursor;
+             CriaTabelasInscricao(cursor, "123456789");
+         },
+         NomesDe(TabelasInscricao())},
+    };
+    for (const TabelasFeitas& c : casos) {
+        SCOPED_TRACE(c.caso);
+        jov::test::TempAppHome home;
+        QDir().mkpath(home.File("tabelas_genericas"));
+        c.prepara();
+        const jov::test::RegistroDisco r = jov::test::RegistraDisco([&] {
+            c.faz();
+            return true;
+        });
+        ASSERT_EQ(r.fim, jov::test::FimDaExecucao::Concluida);
+        std::set<std::string> feitas;
+        for (const jov::test::NomeDado& n :
+             jov::test::NomesDados(r.chamadas, [](const std::string& caminho) {
+                 const std::string nome = caminho.substr(caminho.rfind('/') + 1);
+                 return nome.front() != '.' && QString::fromStdString(nome).endsWith(".vlm");
+             })) {
+            SCOPED_TRACE(n.caminho);
+            feitas.insert(n.caminho.substr(n.caminho.rfind('/') + 1));
+            EXPECT_TRUE(n.bytesNoDisco) << "named before its bytes were on the disk";
+            EXPECT_TRUE(n.nomeNoDisco) << "its folder was not flushed after";
+        }
+        EXPECT_EQ(feitas, c.esperadas);
+    }
+}
+
+// The bytes of each generic table as made whole, away from the application folder.
+std::map<QString, std::string> GenericasInteiras() {
+    const QTemporaryDir pasta;
+    velmor::Velmor cursor;
+    std::map<QString, std::string> bytes;
+    for (const Esquema& e : TabelasGenericas()) {
+        const QString nome = QString::fromLatin1(e.tabela) + QStringLiteral(".vlm");
+        CriaTabela(cursor, e, pasta.filePath(nome));
+        bytes[nome] = jov::test::LeBytes(pasta.filePath(nome));
+    }
+    return bytes;
+}
+
+TEST(TabelasNoDisco, AKillAtAnyStepLeavesEachTableWholeOrAbsentAndTheNextStartMakesTheRest) {
+    JOV_PRECISA_RASTREIO();
+    jov::test::TempAppHome home;
+    const QString pasta = home.File("tabelas_genericas");
+    QDir().mkpath(pasta);
+    const std::map<QString, std::string> inteiras = GenericasInteiras();
+    const int mortes = jov::test::VarreMudancas(
+        [] {
+            velmor::Velmor cursor;
+            CriaTabelasGenericas(cursor);
+            return true;
+        },
+        [&](int) {
+            for (const auto& [nome, bytes] : inteiras) {
+                if (QFileInfo::exists(pasta + "/" + nome)) {
+                    EXPECT_EQ(jov::test::LeBytes(pasta + "/" + nome), bytes) << nome.toStdString();
+                }
+            }
+            // The next start: its cleaning, then the tables still missing.
+            jov::LimpaTemporarios();
+            velmor::Velmor cursor;
+            CriaTabelasGenericas(cursor);
+            const QStringList todas = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+            EXPECT_EQ(todas.size(), qsizetype(inteiras.size())) << todas.join(' ').toStdString();
+            for (const auto& [nome, bytes] : inteiras)
+                EXPECT_EQ(jov::test::LeBytes(pasta + "/" + nome), bytes) << nome.toStdString();
+            QDir(pasta).removeRecursively();
+            QDir().mkpath(pasta);
+        });
+    // Every table's making was cut short at least once.
+    EXPECT_GE(mortes, int(inteiras.size()));
+}
+
+TEST(TabelasNoDisco, ARegistrationsNewFolderIsMadeWithoutAFlushOfItsOwn) {
+    // The save that puts it in place flushes it whole, with the rest of an import: a flush of
+    // each table would wait on the disk fourteen times more for each new registration.
+    JOV_PRECISA_RASTREIO();
+    jov::test::TempAppHome home;
+    const jov::test::RegistroDisco r = jov::test::RegistraDisco([] {
+        const jov::gravacao::PastaNova pasta("123456789");
+        return QDir(pasta.Caminho()).entryList(QDir::Files).size() == 14;
+    });
+    ASSERT_EQ(r.fim, jov::test::FimDaExecucao::Concluida);
+    for (const jov::test::ChamadaDisco& c : r.chamadas) {
+        EXPECT_NE(c.tipo, jov::test::ChamadaDisco::Tipo::Descarga) << c.caminho;
+        EXPECT_NE(c.tipo, jov::test::ChamadaDisco::Tipo::DescargaGeral);
+    }
 }
 
 }  // namespace
