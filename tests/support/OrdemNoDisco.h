@@ -11,8 +11,10 @@
 #include <sys/user.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -297,6 +299,30 @@ inline ExecucaoComFalha ExecutaComDescargaDePastaFalhando(int n, int erro,
     (void)erro;
     (void)corpo;
 #endif
+    return r;
+}
+
+// The same run, for a child that tells what came of it (what it wrote, the failure it met): the
+// text `relata` gives there comes back in `relato`.
+struct RelatoComFalha : ExecucaoComFalha {
+    std::string relato;
+};
+inline RelatoComFalha RelataComDescargaDePastaFalhando(int n, int erro,
+                                                       const std::function<std::string()>& relata) {
+    // A file with no name, shared with the child through the fork.
+    const std::unique_ptr<FILE, int (*)(FILE*)> arquivo(std::tmpfile(), &std::fclose);
+    const int fd = arquivo ? fileno(arquivo.get()) : -1;
+    RelatoComFalha r;
+    static_cast<ExecucaoComFalha&>(r) = ExecutaComDescargaDePastaFalhando(n, erro, [&] {
+        const std::string relato = relata();
+        return fd >= 0 && ::pwrite(fd, relato.data(), relato.size(), 0) == ssize_t(relato.size());
+    });
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0) {
+        r.relato.resize(size_t(st.st_size));
+        if (::pread(fd, r.relato.data(), r.relato.size(), 0) != ssize_t(r.relato.size()))
+            r.relato.clear();
+    }
     return r;
 }
 

@@ -306,8 +306,6 @@ TEST_F(TransacaoGravacaoTest, AFolderFlushThatFailsFailsTheSaveWhichIsUndone) {
     JOV_PRECISA_FALHA_INJETADA();
     const auto antes = Bytes();
     const QStringList vivos = Vivos();
-    const QTemporaryDir saida;
-    const QString dito = saida.filePath("dito");
     const std::string falha =
         QStringLiteral("Não foi possível gravar a pasta %1: erro de leitura ou gravação no disco.")
             .arg(QFileInfo(home_.Path()).fileName())
@@ -317,27 +315,26 @@ TEST_F(TransacaoGravacaoTest, AFolderFlushThatFailsFailsTheSaveWhichIsUndone) {
         SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
         GravaBytes(Registro(), antes[0]);
         GravaBytes(Pessoas(), antes[1]);
-        const ExecucaoComFalha r = ExecutaComDescargaDePastaFalhando(n, EIO, [&] {
+        const RelatoComFalha r = RelataComDescargaDePastaFalhando(n, EIO, [&]() -> std::string {
             try {
                 TransacaoGravacao transacao(Tabelas());
                 Grava(transacao);
                 transacao.Confirma();
-                GravaBytes(dito, "confirmada");
+                return "confirmada";
             } catch (const FalhaArquivo& e) {
-                GravaBytes(dito, e.Texto().toStdString());
+                return e.Texto().toStdString();
             }
-            return true;
         });
         ASSERT_EQ(r.fim, FimDaExecucao::Concluida);
         EXPECT_FALSE(QFileInfo::exists(gravacao::CaminhoDiario()));
         EXPECT_EQ(DesfazGravacaoPendente().fim, Fim::Nenhuma);
         if (!r.falhou) {
-            EXPECT_EQ(LeBytes(dito), "confirmada");
+            EXPECT_EQ(r.relato, "confirmada");
             EXPECT_EQ(Vivos().join(' ').toStdString(), "999999999 444444444 555555555");
             break;
         }
         ++falhas;
-        EXPECT_EQ(LeBytes(dito), falha);
+        EXPECT_EQ(r.relato, falha);
         EXPECT_EQ(Vivos().join(' ').toStdString(), vivos.join(' ').toStdString());
     }
     EXPECT_EQ(falhas, 2) << "the journal's making and its removal";

@@ -120,38 +120,36 @@ TEST_F(TrocaArquivosTest, AFolderThatCannotBeFlushedFailsTheSwapLeavingEveryFile
     const auto inicio = test::Instantaneo(home_.Path());
     const Arvore antes = Vivo();
     const Arvore novos = {{"vivo/", ""}, {"vivo/a.vlm", "a novo"}, {"vivo/b.vlm", "b novo"}};
-    const QTemporaryDir saida;
-    const QString dito = saida.filePath(QStringLiteral("dito"));
+    // The live files alone; the record is looked at by its own.
+    const auto vivos = [&] {
+        Arvore arvore = Vivo();
+        arvore.erase(QFileInfo(CaminhoRegistroTroca()).fileName().toStdString());
+        return arvore;
+    };
     std::set<std::string> desfechos;
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
         ASSERT_TRUE(test::PoeInstantaneo(home_.Path(), inicio));
         GravaBytes(T("a.vlm"), "a novo");
         GravaBytes(T("b.vlm"), "b novo");
-        const test::ExecucaoComFalha r = test::ExecutaComDescargaDePastaFalhando(n, EIO, [&] {
-            try {
-                Troca({{T("a.vlm"), F("vivo/a.vlm")}, {T("b.vlm"), F("vivo/b.vlm")}});
-                GravaBytes(dito, "trocados");
-            } catch (const jov::FalhaArquivo& e) {
-                GravaBytes(dito, e.Texto().toStdString());
-            }
-            return true;
-        });
+        const test::RelatoComFalha r =
+            test::RelataComDescargaDePastaFalhando(n, EIO, [&]() -> std::string {
+                try {
+                    Troca({{T("a.vlm"), F("vivo/a.vlm")}, {T("b.vlm"), F("vivo/b.vlm")}});
+                    return "trocados";
+                } catch (const jov::FalhaArquivo& e) {
+                    return e.Texto().toStdString();
+                }
+            });
         ASSERT_EQ(r.fim, test::FimDaExecucao::Concluida);
-        // The live files alone; the record is looked at by its own.
-        const auto vivos = [&] {
-            Arvore arvore = Vivo();
-            arvore.erase(QFileInfo(CaminhoRegistroTroca()).fileName().toStdString());
-            return arvore;
-        };
         const Arvore vivo = vivos();
         if (!r.falhou) {
-            EXPECT_EQ(LeBytes(dito), "trocados");
+            EXPECT_EQ(r.relato, "trocados");
             EXPECT_EQ(vivo, novos);
             EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
             break;
         }
-        EXPECT_EQ(LeBytes(dito).rfind("Não foi possível gravar ", 0), 0u) << LeBytes(dito);
+        EXPECT_EQ(r.relato.rfind("Não foi possível gravar ", 0), 0u) << r.relato;
         if (vivo == antes) {
             EXPECT_FALSE(QFile::exists(CaminhoRegistroTroca()));
             desfechos.insert("old");

@@ -5,11 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
 
-#include "core/TabelasTeste.h"
+#include "core/platform/AppFolder.h"
 #include "core/platform/ArquivoNovo.h"
 #include "core/platform/FalhaNumerada.h"
 #include "core/tables/Esquemas.h"
@@ -47,20 +46,18 @@ TEST(SincronizaPasta, AFolderThatCannotBeFlushedFailsTheWriteNamingIt) {
         SCOPED_TRACE(e.caso);
         test::TempAppHome home;
         QDir().mkpath(home.File(e.pasta));
-        const QTemporaryDir saida;
-        const QString dito = saida.filePath(QStringLiteral("dito"));
-        const test::ExecucaoComFalha r = test::ExecutaComDescargaDePastaFalhando(1, EIO, [&] {
-            try {
-                e.escreve();
-                test::GravaBytes(dito, "concluído");
-            } catch (...) {
-                test::GravaBytes(dito, TextoDaFalha(std::current_exception()).toStdString());
-            }
-            return true;
-        });
+        const test::RelatoComFalha r =
+            test::RelataComDescargaDePastaFalhando(1, EIO, [&]() -> std::string {
+                try {
+                    e.escreve();
+                    return "concluído";
+                } catch (...) {
+                    return TextoDaFalha(std::current_exception()).toStdString();
+                }
+            });
         ASSERT_EQ(r.fim, test::FimDaExecucao::Concluida);
         EXPECT_TRUE(r.falhou);
-        EXPECT_EQ(test::LeBytes(dito),
+        EXPECT_EQ(r.relato,
                   QStringLiteral("Não foi possível gravar a pasta %1: erro de leitura ou gravação "
                                  "no disco.")
                       .arg(QFileInfo(home.File(e.pasta)).fileName())

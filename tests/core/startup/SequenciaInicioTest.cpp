@@ -709,20 +709,17 @@ TEST_F(Inicio, OddFilesUnderTheStartUpsOwnNamesAreSetAsideAndTheStartGoesOn) {
 TEST_F(Inicio, AFolderFlushThatFailsEndsTheStartWithItsNumber) {
     JOV_PRECISA_FALHA_INJETADA();
     const auto instalacao = test::Instantaneo(home.Path());
-    const QTemporaryDir saida;
-    const QString dito = saida.filePath(QStringLiteral("dito"));
     std::vector<std::string> ditos;
     for (int n = 1; n <= 100; ++n) {
         SCOPED_TRACE(::testing::Message() << "folder flush " << n << " failed");
         ASSERT_TRUE(test::PoeInstantaneo(home.Path(), instalacao));
-        const test::ExecucaoComFalha r = test::ExecutaComDescargaDePastaFalhando(n, EIO, [&] {
+        const test::RelatoComFalha r = test::RelataComDescargaDePastaFalhando(n, EIO, [&] {
             const bool principal = Executa() == Resultado::MostrarPrincipal;
-            test::GravaBytes(dito, (principal ? "principal" : "encerrada") +
-                                       mensagens.Texts().join(QStringLiteral("\n|")).toStdString());
-            return true;
+            return (principal ? "principal" : "encerrada") +
+                   mensagens.Texts().join(QStringLiteral("\n|")).toStdString();
         });
         ASSERT_EQ(r.fim, test::FimDaExecucao::Concluida);
-        const std::string d = test::LeBytes(dito);
+        const std::string& d = r.relato;
         if (!r.falhou) {
             EXPECT_EQ(d, "principal");
             break;
